@@ -1,0 +1,37 @@
+# The two commands of the README, and a few for development.
+JOBS ?= $(shell nproc)
+WERROR := $(if $(CI),ON,OFF)
+CMAKE_FLAGS := -DPARLIVO_WERROR=$(WERROR)
+
+.PHONY: setup build build-asan run test fuzz bench clean
+
+setup:
+	@scripts/setup
+
+build: setup
+	cmake -S . -B build $(CMAKE_FLAGS) >/dev/null
+	cmake --build build -j $(JOBS)
+
+build-asan: setup
+	cmake -S . -B build-asan $(CMAKE_FLAGS) -DPARLIVO_SANITIZE=ON -DPARLIVO_BENCH=OFF >/dev/null
+	cmake --build build-asan -j $(JOBS)
+
+# Every test on the normal build, then the subsystem tests once more under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+test: build build-asan
+	ctest --test-dir build --output-on-failure -j $(JOBS)
+	ctest --test-dir build-asan --output-on-failure -j $(JOBS) -L 'unit|widgets'
+
+run: build
+	scripts/run
+
+fuzz: setup
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DPARLIVO_FUZZ=ON -DPARLIVO_BENCH=OFF >/dev/null
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_reply
+	build-fuzz/fuzz/fuzz_reply -max_total_time=60 -rss_limit_mb=4096 build-fuzz/fuzz/corpus
+
+bench: build
+	scripts/bench
+
+clean:
+	rm -rf build build-asan build-fuzz

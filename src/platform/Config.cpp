@@ -1,0 +1,26 @@
+#include "platform/Config.h"
+
+#include <cstdlib>
+
+namespace parlivo {
+
+namespace {
+
+void override(std::string& value, const char* variable)
+{
+    if (const char* text = std::getenv(variable); text && *text)
+        value = text;
+}
+
+} // namespace
+
+Config Config::fromEnvironment()
+{
+    Config config;
+    override(config.deeplFreeHost, "PARLIVO_DEEPL_FREE_HOST");
+    override(config.deeplProHost, "PARLIVO_DEEPL_PRO_HOST");
+    override(config.extraCaFile, "PARLIVO_CA_FILE");
+    return config;
+}
+
+} // namespace parlivo
