@@ -4,9 +4,13 @@
 
 namespace parlivo {
 
+class EventPermission;
 class HttpTransport;
+class Keystrokes;
 class LanguageRecognizer;
 class MainQueue;
+class ModifierState;
+class Pasteboard;
 class SecretStore;
 class UserDefaults;
 
@@ -20,6 +24,10 @@ struct Services {
     SecretStore* secretStore = nullptr;
     LanguageRecognizer* languageRecognizer = nullptr;
     HttpTransport* http = nullptr;
+    Pasteboard* pasteboard = nullptr;
+    Keystrokes* keystrokes = nullptr;
+    ModifierState* modifierState = nullptr;
+    EventPermission* eventPermission = nullptr;
 };
 
 // The one process-wide set of installed services.

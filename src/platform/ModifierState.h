@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace parlivo {
+
+// Modifier flags in the platform-neutral bit set the program uses everywhere.
+namespace ModifierFlag {
+inline constexpr std::uint64_t CapsLock = 0x10000;
+inline constexpr std::uint64_t Shift = 0x20000;
+inline constexpr std::uint64_t Control = 0x40000;
+inline constexpr std::uint64_t Option = 0x80000;
+inline constexpr std::uint64_t Command = 0x100000;
+inline constexpr std::uint64_t NumericPad = 0x200000;
+inline constexpr std::uint64_t Function = 0x800000;
+} // namespace ModifierFlag
+
+// The modifier keys physically held right now, whichever program has focus.
+class ModifierState {
+public:
+    virtual ~ModifierState() = default;
+
+    virtual std::uint64_t currentModifierFlags() = 0;
+};
+
+} // namespace parlivo
