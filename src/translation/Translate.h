@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace parlivo {
+
+// (translation, detected source code, error message): exactly one of
+// translation and error message is set.
+using TranslateCompletion = std::function<void(std::optional<std::string> translation,
+    std::optional<std::string> detectedSource, std::optional<std::string> error)>;
+
+// (translation, source language name or "Auto", target code, error message).
+using SmartTranslateCompletion = std::function<void(std::optional<std::string> translation, std::string sourceName,
+    std::string target, std::optional<std::string> error)>;
+
+// Sends `text` to DeepL for `target` with the stored key. The completion runs
+// once: on the transport's thread after a reply, or at once, before this
+// returns, when no usable key is stored (nothing is sent then).
+void deeplTranslate(const std::string& text, const std::string& target, TranslateCompletion completion);
+
+// Translates text in the home language into the other language, and anything
+// else into the home language; text with no recognisable language counts as
+// home-language text. Completes like deeplTranslate.
+void translateSmart(const std::string& text, SmartTranslateCompletion completion);
+
+} // namespace parlivo

@@ -1,0 +1,241 @@
+#include "translation/Translate.h"
+
+#include "FakeHttpTransport.h"
+#include "FakeLanguageRecognizer.h"
+#include "MemorySecretStore.h"
+#include "MemoryUserDefaults.h"
+#include "ScopedServices.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <thread>
+
+using parlivo::HttpResponse;
+using parlivo::translateSmart;
+using namespace parlivo::test;
+
+namespace {
+
+struct Delivered {
+    int calls = 0;
+    std::optional<std::string> translation;
+    std::string sourceName;
+    std::string target;
+    std::optional<std::string> error;
+    std::thread::id thread;
+};
+
+class TranslateTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        installed->userDefaults = &defaults;
+        installed->secretStore = &keys;
+        installed->languageRecognizer = &recognizer;
+        installed->http = &http;
+        installed->config.deeplFreeHost = "free.test";
+        installed->config.deeplProHost = "pro.test";
+        keys.items[{"com.tavrinor.Parlivo.deepl", "default"}] = "k:fx";
+    }
+
+    void translate(const std::string& text)
+    {
+        translateSmart(text,
+            [this](std::optional<std::string> translation, std::string sourceName, std::string target,
+                std::optional<std::string> error) {
+                ++delivered.calls;
+                delivered.translation = std::move(translation);
+                delivered.sourceName = std::move(sourceName);
+                delivered.target = std::move(target);
+                delivered.error = std::move(error);
+                delivered.thread = std::this_thread::get_id();
+            });
+    }
+
+    std::string sentTarget(std::size_t request = 0) const
+    {
+        return nlohmann::json::parse(http.requests.at(request).body).at("target_lang");
+    }
+
+    MemoryUserDefaults defaults;
+    MemorySecretStore keys;
+    FakeLanguageRecognizer recognizer;
+    FakeHttpTransport http;
+    ScopedServices installed;
+    Delivered delivered;
+};
+
+} // namespace
+
+TEST_F(TranslateTest, ChoosesTheTargetByComparingLanguageBases)
+{
+    struct Case {
+        const char* home;
+        const char* other;
+        std::optional<std::string> recognised;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"EN-US", "CS", "en", "CS"}, {"EN-US", "CS", "de", "EN-US"},
+        {"EN-GB", "CS", "en-US", "CS"}, // any English is home-language text
+        {"DE-CH", "FR", "de", "FR"}, {"PT-BR", "EN-US", "pt-PT", "EN-US"}, {"ZH-HANT", "EN-GB", "zh-Hant", "EN-GB"},
+        {"ZH-HANS", "EN-GB", "ja", "ZH-HANS"},
+        {"EN-US", "CS", std::nullopt, "CS"}, // nothing recognised: treated as home
+        {"de", "CS", "DE", "CS"}, // letter case does not matter
+        {"IT", "IT", "en", "IT"}, {"IT", "IT", "it", "IT"},
+        {"x-custom", "CS", "fr", "x-custom"}, // targets are passed on unchecked
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.home) + " / " + c.other + " / " + c.recognised.value_or("none"));
+        defaults.setString("homeLang", c.home);
+        defaults.setString("otherLang", c.other);
+        recognizer.otherwise = c.recognised;
+        http.requests.clear();
+        translate("some text");
+        ASSERT_EQ(http.requests.size(), 1u);
+        EXPECT_EQ(sentTarget(), c.target);
+        http.respond({std::nullopt, 500, "{}"});
+        EXPECT_EQ(delivered.target, c.target);
+    }
+}
+
+TEST_F(TranslateTest, DefaultsSendEnglishToCzechAndTheRestToEnglish)
+{
+    recognizer.answers = {{"Hello there", "en"}, {"Guten Tag", "de"}};
+    translate("Hello there");
+    translate("Guten Tag");
+    ASSERT_EQ(http.requests.size(), 2u);
+    EXPECT_EQ(sentTarget(0), "CS");
+    EXPECT_EQ(sentTarget(1), "EN-US");
+    EXPECT_EQ(recognizer.texts, (std::vector<std::string>{"Hello there", "Guten Tag"}));
+}
+
+TEST_F(TranslateTest, SendsTheTextUntrimmedWithTheStoredKey)
+{
+    recognizer.otherwise = "de";
+    translate("  Guten Tag \n");
+    ASSERT_EQ(http.requests.size(), 1u);
+    const auto& request = http.requests[0];
+    EXPECT_EQ(request.url, "https://free.test/v2/translate");
+    EXPECT_EQ(nlohmann::json::parse(request.body).at("text"), nlohmann::json::array({"  Guten Tag \n"}));
+    EXPECT_EQ(request.headers.at(0), (std::pair<std::string, std::string>{"Authorization", "DeepL-Auth-Key k:fx"}));
+    EXPECT_EQ(recognizer.texts, std::vector<std::string>{"  Guten Tag \n"});
+}
+
+TEST_F(TranslateTest, SuccessNamesTheDetectedSourceOnTheTransportThread)
+{
+    recognizer.otherwise = "de";
+    translate("Guten Tag");
+    EXPECT_EQ(delivered.calls, 0);
+    http.respond({std::nullopt, 200, R"({"translations":[{"detected_source_language":"DE","text":"Good day"}]})"});
+    EXPECT_EQ(delivered.calls, 1);
+    EXPECT_EQ(delivered.translation, "Good day");
+    EXPECT_EQ(delivered.sourceName, "German");
+    EXPECT_EQ(delivered.target, "EN-US");
+    EXPECT_EQ(delivered.error, std::nullopt);
+    EXPECT_NE(delivered.thread, std::this_thread::get_id());
+}
+
+TEST_F(TranslateTest, SourceIsAutoWhenDeepLNamesNone)
+{
+    struct Case {
+        const char* name;
+        HttpResponse response;
+        std::optional<std::string> translation;
+        std::optional<std::string> error;
+    };
+    const Case cases[] = {
+        {"success without source", {std::nullopt, 200, R"({"translations":[{"text":"Ahoj"}]})"}, "Ahoj", std::nullopt},
+        {"source not a string",
+            {std::nullopt, 200, R"({"translations":[{"text":"Ahoj","detected_source_language":1}]})"}, "Ahoj",
+            std::nullopt},
+        {"quota", {std::nullopt, 456, R"({"message":"Quota Exceeded"})"}, std::nullopt, "DeepL monthly quota used up."},
+        {"transport error", {"Operation timed out after 10000 milliseconds with 0 bytes received", 0, ""}, std::nullopt,
+            "Operation timed out after 10000 milliseconds with 0 bytes received"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        delivered = {};
+        translate("Hello");
+        http.respond(c.response);
+        EXPECT_EQ(delivered.calls, 1);
+        EXPECT_EQ(delivered.translation, c.translation);
+        EXPECT_EQ(delivered.sourceName, "Auto");
+        EXPECT_EQ(delivered.target, "CS");
+        EXPECT_EQ(delivered.error, c.error);
+        EXPECT_NE(delivered.thread, std::this_thread::get_id());
+    }
+}
+
+TEST_F(TranslateTest, UnknownDetectedCodeIsShownAsSent)
+{
+    translate("Hello");
+    http.respond({std::nullopt, 200, R"({"translations":[{"detected_source_language":"XQ","text":"t"}]})"});
+    EXPECT_EQ(delivered.sourceName, "XQ");
+}
+
+TEST_F(TranslateTest, WithoutAKeyCompletesBeforeReturningAndSendsNothing)
+{
+    const std::optional<std::string> stored[] = {std::nullopt, std::string()};
+    for (const auto& key : stored) {
+        keys.items.clear();
+        if (key)
+            keys.items[{"com.tavrinor.Parlivo.deepl", "default"}] = *key;
+        delivered = {};
+        recognizer.otherwise = "de";
+        translate("Guten Tag");
+        EXPECT_EQ(delivered.calls, 1);
+        EXPECT_EQ(delivered.translation, std::nullopt);
+        EXPECT_EQ(delivered.sourceName, "Auto");
+        EXPECT_EQ(delivered.target, "EN-US");
+        EXPECT_EQ(delivered.error, "Add your DeepL API key in Parlivo → Settings…");
+        EXPECT_EQ(delivered.thread, std::this_thread::get_id());
+    }
+    EXPECT_TRUE(http.requests.empty());
+}
+
+TEST_F(TranslateTest, KeyWithControlCharactersIsNeverSent)
+{
+    const std::string keysWithControls[] = {"k:fx\r\nX-Evil: 1", "k:fx\n", "\tk", "k\x7F", "k\u0085"};
+    for (const auto& key : keysWithControls) {
+        SCOPED_TRACE(testing::PrintToString(key));
+        keys.items[{"com.tavrinor.Parlivo.deepl", "default"}] = key;
+        delivered = {};
+        translate("Hello");
+        EXPECT_EQ(delivered.calls, 1);
+        EXPECT_EQ(delivered.translation, std::nullopt);
+        EXPECT_EQ(delivered.sourceName, "Auto");
+        EXPECT_EQ(delivered.error,
+            "Your DeepL API key contains a line break or another invisible control character. "
+            "Paste it again in Parlivo → Settings…");
+        EXPECT_EQ(delivered.thread, std::this_thread::get_id());
+    }
+    EXPECT_TRUE(http.requests.empty());
+}
+
+TEST_F(TranslateTest, ReadsTheKeyAndPreferencesAfreshForEveryRequest)
+{
+    recognizer.otherwise = "de";
+    translate("one");
+    keys.items[{"com.tavrinor.Parlivo.deepl", "default"}] = "pro-key";
+    defaults.setString("homeLang", "FR");
+    translate("two");
+    ASSERT_EQ(http.requests.size(), 2u);
+    EXPECT_EQ(http.requests[1].url, "https://pro.test/v2/translate");
+    EXPECT_EQ(sentTarget(1), "FR");
+}
+
+TEST_F(TranslateTest, RequestsInFlightCompleteIndependently)
+{
+    std::vector<std::string> translations;
+    for (const char* text : {"eins", "zwei"})
+        translateSmart(
+            text, [&](std::optional<std::string> translation, std::string, std::string, std::optional<std::string>) {
+                translations.push_back(translation.value_or("-"));
+            });
+    ASSERT_EQ(http.pendingCount(), 2u);
+    http.respond({std::nullopt, 200, R"({"translations":[{"text":"one"}]})"});
+    http.respond({std::nullopt, 403, ""});
+    EXPECT_EQ(translations, (std::vector<std::string>{"one", "-"}));
+}
