@@ -51,8 +51,11 @@ std::optional<std::string> readDeepLKey()
             return std::nullopt;
         return std::move(current.data);
     }
-    // Any unsuccessful lookup, a store that could not be asked included, falls
-    // back to the legacy item; an unreachable store fails that lookup too.
+    // Only a store that really has no current item may take over the legacy
+    // key: after a lookup that failed (timed out, locked) the current key may
+    // well exist, and the legacy key must not be written over it.
+    if (current.status == SecretStore::Status::Failure)
+        return std::nullopt;
     return migrateLegacyKey();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/SecretStore.h"
 
 #include <map>
+#include <set>
 #include <utility>
 
 namespace parlivo::test {
@@ -15,7 +16,7 @@ public:
     Lookup find(const std::string& service, const std::optional<std::string>& account) override
     {
         ++findCalls;
-        if (failFind)
+        if (failFind || failFindFor.count(service))
             return {Status::Failure, {}};
         for (const auto& [attributes, data] : items) {
             if (attributes.first == service && (!account || attributes.second == *account))
@@ -44,6 +45,7 @@ public:
     // (service, account) -> bytes; std::map keeps "first match" deterministic.
     std::map<std::pair<std::string, std::string>, std::string> items;
     bool failFind = false;
+    std::set<std::string> failFindFor; // services whose lookups fail, as a timed-out one does
     bool failStore = false;
     bool failRemove = false;
     int findCalls = 0;

@@ -157,3 +157,14 @@ TEST_F(KeyStoreTest, StoreThatCannotBeAskedGivesNoneAndWritesNothing)
     EXPECT_EQ(store.storeCalls, 0);
     EXPECT_EQ(currentItem(), "key");
 }
+
+TEST_F(KeyStoreTest, FailedLookupOfTheCurrentItemNeverMigratesOverIt)
+{
+    putLegacy("legacy");
+    store.items[current] = "current";
+    store.failFindFor.insert(current.first);
+    EXPECT_EQ(readDeepLKey(), std::nullopt);
+    EXPECT_EQ(store.storeCalls, 0);
+    store.failFindFor.clear();
+    EXPECT_EQ(readDeepLKey(), "current");
+}

@@ -24,13 +24,14 @@ std::optional<UserDefaults::Value> QSettingsUserDefaults::object(std::string_vie
         return std::nullopt;
     switch (value.typeId()) {
     case QMetaType::Bool:
-        return Value{value.toBool()};
+        return std::optional<Value>(std::in_place, std::in_place_type<bool>, value.toBool());
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
-        return Value{static_cast<std::int64_t>(value.toLongLong())};
+        return std::optional<Value>(
+            std::in_place, std::in_place_type<std::int64_t>, static_cast<std::int64_t>(value.toLongLong()));
     default:
-        return Value{value.toString().toStdString()};
+        return std::optional<Value>(std::in_place, std::in_place_type<std::string>, value.toString().toStdString());
     }
 }
 

@@ -1,0 +1,149 @@
+#include "KeyringSession.h"
+
+#include <QProcess>
+
+#include <csignal>
+#include <cstdlib>
+#include <string_view>
+#include <thread>
+
+namespace parlivo::test {
+
+ToolResult runTool(const QString& program, const QStringList& arguments, const std::string& input)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    if (!process.waitForStarted(5000))
+        return {};
+    process.write(input.data(), static_cast<qint64>(input.size()));
+    process.closeWriteChannel();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    const QByteArray out = process.readAllStandardOutput();
+    const int exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return {exitCode, std::string(out.constData(), static_cast<std::size_t>(out.size()))};
+}
+
+bool secretToolStore(const std::string& service, const std::string& account, const std::string& secret)
+{
+    const auto label = QString::fromStdString(service);
+    return runTool("secret-tool",
+               {"store", "--label=" + label, "service", label, "account", QString::fromStdString(account)}, secret)
+               .exitCode
+        == 0;
+}
+
+bool secretToolClear(const std::string& service)
+{
+    return runTool("secret-tool", {"clear", "service", QString::fromStdString(service)}).exitCode == 0;
+}
+
+ToolResult secretToolLookup(const std::string& service, const std::string& account)
+{
+    return runTool("secret-tool",
+        {"lookup", "service", QString::fromStdString(service), "account", QString::fromStdString(account)});
+}
+
+int secretToolCount(const std::string& service, const std::string& account)
+{
+    const ToolResult result = runTool("secret-tool",
+        {"search", "--all", "service", QString::fromStdString(service), "account", QString::fromStdString(account)});
+    if (result.exitCode != 0)
+        return result.out.empty() ? 0 : -1;
+    // Every item starts with a line "[/path]".
+    int count = 0;
+    std::string_view rest = result.out;
+    while (!rest.empty()) {
+        const auto end = rest.find('\n');
+        if (rest.starts_with("[/"))
+            ++count;
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    }
+    return count;
+}
+
+bool inKeyringSession()
+{
+    const char* pid = std::getenv("PARLIVO_KEYRING_PID");
+    return pid && *pid;
+}
+
+pid_t keyringDaemonPid()
+{
+    // Asked of the bus rather than taken from PARLIVO_KEYRING_PID: a test may
+    // have replaced the first daemon.
+    const ToolResult reply = runTool("gdbus",
+        {"call", "--session", "--dest", "org.freedesktop.DBus", "--object-path", "/org/freedesktop/DBus", "--method",
+            "org.freedesktop.DBus.GetConnectionUnixProcessID", "org.freedesktop.secrets"});
+    constexpr std::string_view prefix = "(uint32 ";
+    if (reply.exitCode != 0 || !reply.out.starts_with(prefix))
+        return 0;
+    return static_cast<pid_t>(std::atol(reply.out.c_str() + prefix.size()));
+}
+
+bool endKeyringDaemon()
+{
+    const pid_t pid = keyringDaemonPid();
+    if (pid == 0 || ::kill(pid, SIGTERM) != 0)
+        return false;
+    // Polled with a bound: the daemon leaves in its own time.
+    for (int i = 0; i < 100; ++i) {
+        const ToolResult owned = runTool("gdbus",
+            {"call", "--session", "--dest", "org.freedesktop.DBus", "--object-path", "/org/freedesktop/DBus",
+                "--method", "org.freedesktop.DBus.NameHasOwner", "org.freedesktop.secrets"});
+        if (owned.exitCode == 0 && owned.out.starts_with("(false,)"))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+bool startKeyringDaemon()
+{
+    // The same way scripts/with-keyring starts the first one.
+    return runTool("sh",
+               {"-c",
+                   "printf '\\n' | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 && "
+                   "gdbus wait --session --timeout 5 org.freedesktop.secrets"})
+               .exitCode
+        == 0;
+}
+
+StoppedDaemon::StoppedDaemon(pid_t pid)
+    : pid_(pid)
+{
+    // Never 0 or less: that would signal a whole process group, this one too.
+    if (pid_ > 0)
+        ::kill(pid_, SIGSTOP);
+}
+
+StoppedDaemon::~StoppedDaemon()
+{
+    if (pid_ > 0)
+        ::kill(pid_, SIGCONT);
+}
+
+} // namespace parlivo::test
+
+namespace parlivo {
+
+void PrintTo(SecretStore::Status status, std::ostream* out)
+{
+    switch (status) {
+    case SecretStore::Status::Success:
+        *out << "Success";
+        return;
+    case SecretStore::Status::NotFound:
+        *out << "NotFound";
+        return;
+    case SecretStore::Status::Failure:
+        *out << "Failure";
+        return;
+    }
+}
+
+} // namespace parlivo

@@ -1,0 +1,291 @@
+#include "platform/linux/LibsecretStore.h"
+#include "KeyringSession.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <vector>
+
+using namespace std::string_literals;
+
+namespace parlivo::test {
+namespace {
+
+using Status = SecretStore::Status;
+
+// Each fixture needs the session its ctest entry sets up (tests/linux/CMakeLists.txt);
+// run bare, the binary fails here instead of testing the wrong thing.
+
+class LiveKeyring : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(inKeyringSession()) << "run through scripts/with-keyring"; }
+    LibsecretStore store;
+};
+
+// Bounds that prove a call does not hang: far above what a healthy call takes
+// (milliseconds), and far below what an unbounded one would (25 s per D-Bus
+// message, two messages for most calls).
+constexpr double promptly = 1.0;
+constexpr double bounded = 5.0; // the store's own deadline is 2 s
+
+struct TimedCall {
+    const char* name;
+    std::function<Status()> run;
+    Status expected = Status::Failure;
+};
+
+// Runs each call and prints how long it took; each must give its expected
+// answer within `bound` seconds.
+void expectAnswersWithin(double bound, const char* situation, const std::vector<TimedCall>& calls)
+{
+    for (const TimedCall& call : calls) {
+        SCOPED_TRACE(call.name);
+        Status status = Status::Success;
+        const double seconds = secondsTaken([&] { status = call.run(); });
+        std::cout << call.name << ", " << situation << ": " << seconds << " s\n";
+        EXPECT_EQ(status, call.expected);
+        EXPECT_LT(seconds, bound);
+    }
+}
+
+// Each operation once. The remove is of an absent item, so that one carried
+// out late changes nothing a test looks at.
+std::vector<TimedCall> everyOperation(LibsecretStore& store, const std::string& service)
+{
+    return {
+        {"find", [&store, service] { return store.find(service, "default"s).status; }},
+        {"find any account", [&store, service] { return store.find(service, std::nullopt).status; }},
+        {"store", [&store, service] { return store.store(service, "default", "during"); }},
+        {"remove", [&store, service] { return store.remove(service, "other"); }},
+    };
+}
+
+TEST_F(LiveKeyring, SecretsComeBackByteIdentical)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    std::string everyByte;
+    for (int b = 0; b < 256; ++b)
+        everyByte += static_cast<char>(b);
+    const Case cases[] = {
+        {"utf8", "Grüße, 世界 🌍 0f1e2d3c-aaaa-bbbb-cccc-1234567890ab:fx"},
+        {"white space kept", "  key with spaces \t\n"},
+        {"nul inside", "before\0after\0"s},
+        {"invalid utf8", "\xff\xfe\x80 \xc3\x28"},
+        {"every byte", everyByte},
+        {"large", std::string(64 * 1024, '\x5a') + "\x01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(store.store("test.roundtrip", c.name, c.bytes), Status::Success);
+        const auto found = store.find("test.roundtrip", std::string(c.name));
+        ASSERT_EQ(found.status, Status::Success);
+        EXPECT_EQ(found.data, c.bytes);
+    }
+}
+
+TEST_F(LiveKeyring, StoringAgainReplacesTheItem)
+{
+    ASSERT_EQ(store.store("test.replace", "default", "first"), Status::Success);
+    ASSERT_EQ(store.store("test.replace", "default", "second"), Status::Success);
+    EXPECT_EQ(secretToolCount("test.replace", "default"), 1);
+    EXPECT_EQ(store.find("test.replace", "default"s).data, "second");
+
+    // An item written by another program with the same attributes is replaced too.
+    ASSERT_TRUE(secretToolStore("test.replace", "foreign", "theirs"));
+    ASSERT_EQ(store.store("test.replace", "foreign", "ours"), Status::Success);
+    EXPECT_EQ(secretToolCount("test.replace", "foreign"), 1);
+    EXPECT_EQ(secretToolLookup("test.replace", "foreign").out, "ours");
+}
+
+TEST_F(LiveKeyring, RemoveTakesOnlyThatItem)
+{
+    ASSERT_EQ(store.store("test.remove", "a", "one"), Status::Success);
+    ASSERT_EQ(store.store("test.remove", "b", "two"), Status::Success);
+
+    EXPECT_EQ(store.remove("test.remove", "a"), Status::Success);
+    EXPECT_EQ(store.find("test.remove", "a"s).status, Status::NotFound);
+    EXPECT_EQ(store.remove("test.remove", "a"), Status::NotFound);
+    EXPECT_EQ(store.find("test.remove", "b"s).data, "two");
+
+    // Another program's item goes the same way.
+    ASSERT_TRUE(secretToolStore("test.remove", "c", "three"));
+    EXPECT_EQ(store.remove("test.remove", "c"), Status::Success);
+    EXPECT_EQ(secretToolCount("test.remove", "c"), 0);
+}
+
+TEST_F(LiveKeyring, AbsentItemsAreNotFound)
+{
+    ASSERT_EQ(store.store("test.absent", "present", "x"), Status::Success);
+    ASSERT_EQ(store.store("test.absent.longer", "other", "x"), Status::Success);
+
+    EXPECT_EQ(store.find("test.absent", "other"s).status, Status::NotFound);
+    EXPECT_EQ(store.find("test.absen", "present"s).status, Status::NotFound);
+    EXPECT_EQ(store.find("test.nothing", std::nullopt).status, Status::NotFound);
+    EXPECT_EQ(store.remove("test.nothing", "present"), Status::NotFound);
+}
+
+TEST_F(LiveKeyring, AnyAccountFindsOneOfTheServicesItems)
+{
+    ASSERT_TRUE(secretToolStore("test.any", "zeta", "from zeta"));
+    ASSERT_TRUE(secretToolStore("test.any", "alpha", "from alpha"));
+    ASSERT_TRUE(secretToolStore("test.any.other", "beta", "not this service"));
+
+    const auto first = store.find("test.any", std::nullopt);
+    ASSERT_EQ(first.status, Status::Success);
+    EXPECT_TRUE(first.data == "from zeta" || first.data == "from alpha") << first.data;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(store.find("test.any", std::nullopt).data, first.data);
+}
+
+TEST_F(LiveKeyring, SecretToolSeesOurItemsAndWeSeeItsItems)
+{
+    const std::string binary = "\x00\x01 key \xff\n"s;
+    ASSERT_EQ(store.store("test.interop", "ours", binary), Status::Success);
+    const ToolResult lookedUp = secretToolLookup("test.interop", "ours");
+    EXPECT_EQ(lookedUp.exitCode, 0);
+    EXPECT_EQ(lookedUp.out, binary);
+
+    const std::string legacyLike = "  \t0f1e2d3c:fx \n";
+    ASSERT_TRUE(secretToolStore("test.interop", "theirs", legacyLike));
+    const auto found = store.find("test.interop", "theirs"s);
+    ASSERT_EQ(found.status, Status::Success);
+    EXPECT_EQ(found.data, legacyLike);
+}
+
+// A daemon that is connected but never answers: every call must give up on
+// its own deadline, and the store must work again once the daemon does.
+class StoppedKeyring : public LiveKeyring { };
+
+TEST_F(StoppedKeyring, CallsAreBoundedAndTheStoreRecovers)
+{
+    const pid_t daemon = keyringDaemonPid();
+    ASSERT_GT(daemon, 0);
+
+    // Stopped before this process ever reached the service.
+    {
+        StoppedDaemon stopped(daemon);
+        SecretStore::Lookup found;
+        const double seconds = secondsTaken([&] { found = store.find("test.stopped", "default"s); });
+        std::cout << "find, cold, daemon stopped: " << seconds << " s\n";
+        EXPECT_EQ(found.status, Status::Failure);
+        EXPECT_LT(seconds, bounded);
+    }
+    ASSERT_EQ(store.store("test.stopped", "default", "before"), Status::Success);
+
+    {
+        StoppedDaemon stopped(daemon);
+        expectAnswersWithin(bounded, "daemon stopped", everyOperation(store, "test.stopped"));
+    }
+
+    // The abandoned store was already sent; the daemon may carry it out once it
+    // runs again. Either way one intact item remains, and calls answer at once.
+    SecretStore::Lookup after;
+    const double seconds = secondsTaken([&] { after = store.find("test.stopped", "default"s); });
+    std::cout << "find, daemon continued: " << seconds << " s\n";
+    ASSERT_EQ(after.status, Status::Success);
+    EXPECT_TRUE(after.data == "before" || after.data == "during") << after.data;
+    EXPECT_LT(seconds, promptly);
+    EXPECT_EQ(store.store("test.stopped", "default", "after"), Status::Success);
+    EXPECT_EQ(store.find("test.stopped", "default"s).data, "after");
+    EXPECT_EQ(secretToolCount("test.stopped", "default"), 1);
+}
+
+// The daemon ends (a crash, a logout elsewhere) and a new one starts later on
+// the same keyrings: a long-running program must reach the new one.
+class RestartedKeyring : public LiveKeyring { };
+
+TEST_F(RestartedKeyring, CallsFailWhileGoneAndWorkWithTheNewDaemon)
+{
+    ASSERT_EQ(store.store("test.restart", "default", "before"), Status::Success);
+
+    // Restarted while this process was not looking.
+    ASSERT_TRUE(endKeyringDaemon());
+    ASSERT_TRUE(startKeyringDaemon());
+    const auto afterIdleRestart = store.find("test.restart", "default"s);
+    EXPECT_EQ(afterIdleRestart.status, Status::Success);
+    EXPECT_EQ(afterIdleRestart.data, "before");
+
+    // Gone while this process asks.
+    ASSERT_TRUE(endKeyringDaemon());
+
+    SecretStore::Lookup whileGone;
+    const double seconds = secondsTaken([&] { whileGone = store.find("test.restart", "default"s); });
+    std::cout << "find, daemon gone: " << seconds << " s\n";
+    EXPECT_EQ(whileGone.status, Status::Failure);
+    EXPECT_LT(seconds, promptly);
+    EXPECT_EQ(store.store("test.restart", "default", "lost"), Status::Failure);
+
+    ASSERT_TRUE(startKeyringDaemon());
+    const auto found = store.find("test.restart", "default"s);
+    EXPECT_EQ(found.status, Status::Success);
+    EXPECT_EQ(found.data, "before");
+    EXPECT_EQ(store.store("test.restart", "default", "after"), Status::Success);
+    EXPECT_EQ(secretToolLookup("test.restart", "default").out, "after");
+    EXPECT_EQ(secretToolCount("test.restart", "default"), 1);
+}
+
+// The login collection locked behind a password: items are there but cannot
+// be read, which must not pass for "no such item".
+class LockedKeyring : public LiveKeyring {
+protected:
+    static bool lockLogin()
+    {
+        return runTool("gdbus",
+                   {"call", "--session", "--dest", "org.freedesktop.secrets", "--object-path",
+                       "/org/freedesktop/secrets", "--method", "org.freedesktop.Secret.Service.Lock",
+                       "['/org/freedesktop/secrets/collection/login']"})
+                   .exitCode
+            == 0;
+    }
+};
+
+TEST_F(LockedKeyring, LockedItemsAreFailuresNotAbsent)
+{
+    ASSERT_EQ(store.store("test.locked", "default", "secret"), Status::Success);
+    ASSERT_TRUE(lockLogin());
+
+    expectAnswersWithin(bounded, "collection locked",
+        {
+            {"find", [&] { return store.find("test.locked", "default"s).status; }},
+            {"find any account", [&] { return store.find("test.locked", std::nullopt).status; }},
+            {"store", [&] { return store.store("test.locked", "default", "new"); }},
+            {"store new item", [&] { return store.store("test.locked", "fresh", "new"); }},
+            {"remove", [&] { return store.remove("test.locked", "default"); }},
+            // The collection still tells which items exist.
+            {"find absent", [&] { return store.find("test.locked", "absent"s).status; }, Status::NotFound},
+        });
+    EXPECT_EQ(secretToolCount("test.locked", "default"), 1);
+}
+
+// Nothing answers at all: every call fails at once, the second time too.
+void expectEveryCallFailsPromptly(const char* situation)
+{
+    LibsecretStore store;
+    for (int round = 0; round < 2; ++round)
+        expectAnswersWithin(promptly, situation, everyOperation(store, "test.unreachable"));
+}
+
+TEST(NoSecretService, EveryCallFailsPromptly)
+{
+    const char* pid = std::getenv("PARLIVO_KEYRING_PID");
+    ASSERT_TRUE(pid && !*pid) << "run through scripts/with-keyring --no-daemon";
+    expectEveryCallFailsPromptly("bus without a Secret Service");
+}
+
+TEST(NoSessionBus, EveryCallFailsPromptly)
+{
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    ASSERT_TRUE(address && std::string_view(address).starts_with("unix:path="))
+        << "run with DBUS_SESSION_BUS_ADDRESS=unix:path=<a path that does not exist>";
+    ASSERT_FALSE(std::filesystem::exists(std::string_view(address).substr(10)));
+    expectEveryCallFailsPromptly("no session bus");
+}
+
+} // namespace
+} // namespace parlivo::test
