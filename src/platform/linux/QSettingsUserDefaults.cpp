@@ -12,7 +12,7 @@ QString toQString(std::string_view text)
 } // namespace
 
 QSettingsUserDefaults::QSettingsUserDefaults()
-    : settings_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tavrinor"), QStringLiteral("Parlivo"))
+    : settings_(QStringLiteral("Tavrinor"), QStringLiteral("Parlivo"))
 {
 }
 

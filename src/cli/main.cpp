@@ -1,0 +1,95 @@
+// parlivo-translate: the translation core from the command line. Prints what
+// the result card would show: the header on the first line, the body after it.
+
+#include "platform/Services.h"
+#include "platform/linux/Cld2Recognizer.h"
+#include "platform/linux/CurlTransport.h"
+#include "platform/linux/LibsecretStore.h"
+#include "platform/linux/QSettingsUserDefaults.h"
+#include "translation/LanguageName.h"
+#include "translation/Translate.h"
+#include "translation/Whitespace.h"
+
+#include <cstdio>
+#include <future>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+constexpr int exitTranslated = 0;
+constexpr int exitFailed = 1;
+constexpr int exitUsage = 2;
+
+void printUsage(std::FILE* to)
+{
+    std::fputs("usage: parlivo-translate [TEXT]\n"
+               "Translates TEXT, or standard input when no TEXT is given, with the DeepL key\n"
+               "stored in the keyring and the two chosen languages.\n",
+        to);
+}
+
+struct Outcome {
+    std::string header;
+    std::string body;
+    bool translated = false;
+};
+
+Outcome translate(const std::string& text)
+{
+    std::promise<Outcome> done;
+    auto arrived = done.get_future();
+    parlivo::translateSmart(text,
+        [&done](std::optional<std::string> translation, std::string sourceName, std::string target,
+            std::optional<std::string> error) {
+            if (translation)
+                done.set_value({sourceName + " → " + parlivo::languageName(target), *translation, true});
+            else
+                done.set_value({"Error", error.value_or("Unknown error"), false});
+        });
+    return arrived.get();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string text;
+    if (argc == 2) {
+        const std::string argument = argv[1];
+        if (argument == "--help" || argument == "-h") {
+            printUsage(stdout);
+            return exitTranslated;
+        }
+        text = argument;
+    } else if (argc == 1) {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        // A pipe or a here-document ends in one newline that is not part of the text.
+        if (!text.empty() && text.back() == '\n')
+            text.pop_back();
+    } else {
+        printUsage(stderr);
+        return exitUsage;
+    }
+
+    if (parlivo::trimmedWhitespaceAndNewlines(text).empty()) {
+        std::cout << "Translate\nNo text selected.\n";
+        return exitFailed;
+    }
+
+    auto& services = parlivo::services();
+    services.config = parlivo::Config::fromEnvironment();
+    parlivo::QSettingsUserDefaults userDefaults;
+    parlivo::LibsecretStore secretStore;
+    parlivo::Cld2Recognizer recognizer;
+    parlivo::CurlTransport http(services.config);
+    services.userDefaults = &userDefaults;
+    services.secretStore = &secretStore;
+    services.languageRecognizer = &recognizer;
+    services.http = &http;
+
+    const Outcome outcome = translate(text);
+    std::cout << outcome.header << '\n' << outcome.body << '\n';
+    return outcome.translated ? exitTranslated : exitFailed;
+}
