@@ -1,0 +1,352 @@
+#include "DesktopSession.h"
+#include "ScopedServices.h"
+#include "platform/linux/QtMainQueue.h"
+#include "platform/linux/Terminals.h"
+#include "platform/linux/X11Connection.h"
+#include "platform/linux/X11Keyboard.h"
+#include "platform/linux/X11ModifierState.h"
+#include "platform/linux/X11Pasteboard.h"
+#include "platform/linux/XTestEventPermission.h"
+#include "platform/linux/XTestKeystrokes.h"
+#include "selection/GrabSelection.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using namespace std::chrono_literals;
+using parlivo::test::clipboardTextSeenByXclip;
+using parlivo::test::runTool;
+using parlivo::test::waitUntil;
+namespace Flag = parlivo::ModifierFlag;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const QByteArray usersClipboard = "the user's clipboard, kept";
+
+bool xdotool(const QStringList& arguments)
+{
+    return runTool("xdotool", arguments).has_value();
+}
+
+// The real services of the running program, on this test's private desktop.
+class LinuxDesktop : public ::testing::Test {
+protected:
+    LinuxDesktop()
+    {
+        scoped->mainQueue = &mainQueue;
+        scoped->pasteboard = &pasteboard;
+        scoped->keystrokes = &keystrokes;
+        scoped->modifierState = &modifiers;
+        scoped->eventPermission = &permission;
+    }
+
+    struct Outcome {
+        std::optional<std::string> text;
+        std::chrono::milliseconds after;
+    };
+
+    // One capture on the real main loop; nothing when it did not finish.
+    std::optional<Outcome> capture()
+    {
+        std::optional<Outcome> outcome;
+        const auto start = Clock::now();
+        parlivo::grabSelection([&](std::optional<std::string> text) {
+            outcome
+                = Outcome{std::move(text), std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start)};
+        });
+        waitUntil([&] { return outcome.has_value(); }, 15s);
+        return outcome;
+    }
+
+    parlivo::test::ScopedServices scoped;
+    parlivo::QtMainQueue mainQueue;
+    parlivo::X11Pasteboard pasteboard;
+    parlivo::XTestKeystrokes keystrokes{pasteboard};
+    parlivo::X11ModifierState modifiers;
+    parlivo::XTestEventPermission permission;
+    parlivo::test::DesktopSession session;
+};
+
+TEST(TerminalKind, RecognisesTerminalsByEitherPartOfTheirWindowClass)
+{
+    using parlivo::TerminalKind;
+    struct Case {
+        const char* instance;
+        const char* className;
+        TerminalKind kind;
+    };
+    const Case cases[] = {
+        {"xterm", "XTerm", TerminalKind::PrimaryOnly},
+        {"uxterm", "UXTerm", TerminalKind::PrimaryOnly},
+        {"urxvt", "URxvt", TerminalKind::PrimaryOnly},
+        {"gnome-terminal-server", "Gnome-terminal", TerminalKind::ShiftShortcuts},
+        {"konsole", "konsole", TerminalKind::ShiftShortcuts},
+        {"xfce4-terminal", "Xfce4-terminal", TerminalKind::ShiftShortcuts},
+        {"tilix", "Tilix", TerminalKind::ShiftShortcuts},
+        {"terminator", "Terminator", TerminalKind::ShiftShortcuts},
+        {"Alacritty", "Alacritty", TerminalKind::ShiftShortcuts},
+        {"kitty", "kitty", TerminalKind::ShiftShortcuts},
+        {"lxterminal", "Lxterminal", TerminalKind::ShiftShortcuts},
+        {"mate-terminal", "Mate-terminal", TerminalKind::ShiftShortcuts},
+        {"qterminal", "qterminal", TerminalKind::ShiftShortcuts},
+        {"st-256color", "st-256color", TerminalKind::ShiftShortcuts},
+        {"foot", "foot", TerminalKind::ShiftShortcuts},
+        {"footclient", "footclient", TerminalKind::ShiftShortcuts},
+        {"org.wezfurlong.wezterm", "org.wezfurlong.wezterm", TerminalKind::ShiftShortcuts},
+        {"mousepad", "Mousepad", TerminalKind::NotATerminal},
+        {"featherpad", "FeatherPad", TerminalKind::NotATerminal},
+        {"xtermish", "Editor", TerminalKind::NotATerminal},
+        {"", "", TerminalKind::NotATerminal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.instance);
+        EXPECT_EQ(parlivo::terminalKind(c.instance, c.className), c.kind);
+    }
+}
+
+TEST_F(LinuxDesktop, ModifierStateReadsThePhysicallyHeldKeys)
+{
+    struct Case {
+        const char* name;
+        QStringList keys;
+        std::uint64_t flags;
+    };
+    const Case cases[] = {
+        {"nothing", {}, 0},
+        {"Shift", {"Shift_L"}, Flag::Shift},
+        {"right Ctrl", {"Control_R"}, Flag::Control},
+        {"Alt", {"Alt_L"}, Flag::Option},
+        {"Super", {"Super_L"}, Flag::Command},
+        {"the default shortcut's modifiers", {"Control_L", "Alt_L", "Super_L"},
+            Flag::Control | Flag::Option | Flag::Command},
+        {"Caps Lock held", {"Caps_Lock"}, 0},
+        {"Num Lock held", {"Num_Lock"}, 0},
+        // The shortcut's own key keeps our grab active: it must hold the copy back.
+        {"a letter key", {"t"}, Flag::Control},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.keys.isEmpty()) {
+            ASSERT_TRUE(xdotool(QStringList{"keydown"} + c.keys));
+        }
+        EXPECT_EQ(modifiers.currentModifierFlags(), c.flags);
+        if (!c.keys.isEmpty()) {
+            ASSERT_TRUE(xdotool(QStringList{"keyup"} + c.keys));
+        }
+        // Caps Lock and Num Lock toggle on press; put them back off.
+        if (c.keys == QStringList{"Caps_Lock"} || c.keys == QStringList{"Num_Lock"}) {
+            ASSERT_TRUE(xdotool({"key", c.keys[0]}));
+        }
+        EXPECT_EQ(modifiers.currentModifierFlags(), 0u);
+    }
+
+    // Locks switched on but not held are no held keys.
+    ASSERT_TRUE(xdotool({"key", "Caps_Lock", "Num_Lock"}));
+    EXPECT_EQ(modifiers.currentModifierFlags(), 0u);
+    ASSERT_TRUE(xdotool({"key", "Caps_Lock", "Num_Lock"}));
+}
+
+TEST_F(LinuxDesktop, PermissionIsGrantedWhenTheServerOffersXTest)
+{
+    EXPECT_TRUE(permission.preflightPostEventAccess());
+    EXPECT_TRUE(permission.requestPostEventAccess());
+}
+
+// A real GTK editor holding selected text.
+class EditorCapture : public LinuxDesktop {
+protected:
+    static constexpr const char* text = "Grüße aus Prag,\nzweite Zeile – mit Gedankenstrich";
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(directory.isValid());
+        QFile file(directory.filePath("note.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        auto shown = session.startWindow("mousepad", {file.fileName()}, "mousepad");
+        ASSERT_TRUE(shown) << "mousepad showed no window";
+        window = *shown;
+        ASSERT_TRUE(xdotool({"windowactivate", "--sync", window}));
+        ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "ctrl+a"}));
+        ASSERT_TRUE(session.ownClipboardWithXclip(usersClipboard));
+    }
+
+    QTemporaryDir directory;
+    QString window;
+};
+
+TEST_F(EditorCapture, WaitsForModifiersHeldAtTheCallAndKeepsTheClipboard)
+{
+    ASSERT_TRUE(xdotool({"keydown", "Control_L", "Alt_L", "Super_L"}));
+    QTimer::singleShot(400ms, [] { QProcess::startDetached("xdotool", {"keyup", "Super_L", "Alt_L", "Control_L"}); });
+
+    const auto outcome = capture();
+
+    ASSERT_TRUE(outcome) << "the capture never finished";
+    EXPECT_EQ(outcome->text, text);
+    EXPECT_GE(outcome->after, 400ms);
+    EXPECT_LT(outcome->after, 2000ms);
+    EXPECT_EQ(clipboardTextSeenByXclip(), usersClipboard.toStdString());
+    EXPECT_EQ(modifiers.currentModifierFlags(), 0u);
+}
+
+TEST_F(EditorCapture, CopiesAfterTheLimitWhileTheWholeShortcutIsStillHeld)
+{
+    // Our own passive grab of the shortcut, as the hot-key registration makes it.
+    auto* connection = parlivo::qtX11Connection();
+    const auto t = parlivo::X11Keyboard(connection).keyFor(XK_t);
+    ASSERT_TRUE(t);
+    const std::uint16_t shortcutModifiers = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4;
+    xcb_grab_key(connection, 1, parlivo::rootWindow(connection), shortcutModifiers, *t, XCB_GRAB_MODE_ASYNC,
+        XCB_GRAB_MODE_ASYNC);
+    xcb_flush(connection);
+    ASSERT_TRUE(xdotool({"keydown", "Control_L", "Alt_L", "Super_L", "t"}));
+
+    const auto outcome = capture();
+    ASSERT_TRUE(xdotool({"keyup", "t", "Super_L", "Alt_L", "Control_L"}));
+    xcb_ungrab_key(connection, *t, parlivo::rootWindow(connection), shortcutModifiers);
+    xcb_flush(connection);
+
+    ASSERT_TRUE(outcome) << "the capture never finished";
+    EXPECT_EQ(outcome->text, text);
+    EXPECT_GE(outcome->after, 2000ms);
+    EXPECT_EQ(clipboardTextSeenByXclip(), usersClipboard.toStdString());
+    EXPECT_EQ(modifiers.currentModifierFlags(), 0u) << "a key stayed down";
+    // Nothing reached the editor but the copy: the selection is still whole.
+    const auto again = capture();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->text, text);
+}
+
+TEST_F(EditorCapture, BackToBackCapturesBothDeliverAndKeepTheClipboard)
+{
+    std::vector<std::optional<std::string>> texts;
+    parlivo::grabSelection([&](std::optional<std::string> copied) { texts.push_back(copied); });
+    parlivo::grabSelection([&](std::optional<std::string> copied) { texts.push_back(copied); });
+    ASSERT_TRUE(waitUntil([&] { return texts.size() == 2; }, 15s));
+
+    EXPECT_EQ(texts[0], text);
+    EXPECT_EQ(texts[1], text);
+    EXPECT_EQ(clipboardTextSeenByXclip(), usersClipboard.toStdString());
+}
+
+TEST_F(EditorCapture, SelectAllAndPasteReachTheEditor)
+{
+    ASSERT_TRUE(session.ownClipboardWithXclip("pasted over everything"));
+    keystrokes.pressWithCommand(parlivo::VirtualKey::A);
+    keystrokes.pressWithCommand(parlivo::VirtualKey::V);
+
+    // The editor fetches what it pastes from the clipboard's owner some time
+    // later, and then marks the document as changed in its title.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return runTool("xdotool", {"getwindowname", window}).value_or("").startsWith('*');
+        },
+        10s))
+        << "nothing was pasted";
+    keystrokes.pressWithCommand(parlivo::VirtualKey::A);
+    const auto outcome = capture();
+
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->text, "pasted over everything");
+    EXPECT_EQ(clipboardTextSeenByXclip(), "pasted over everything");
+}
+
+// A terminal running a program, with a word highlighted in it.
+struct Terminal {
+    const char* name;
+    QString program;
+    QStringList options;
+    QString windowClass;
+};
+
+void PrintTo(const Terminal& terminal, std::ostream* out)
+{
+    *out << terminal.name;
+}
+
+class TerminalCapture : public LinuxDesktop, public ::testing::WithParamInterface<Terminal> { };
+
+TEST_P(TerminalCapture, CapturesTheHighlightedTextWithoutInterruptingTheProgram)
+{
+    const auto& terminal = GetParam();
+    const QStringList command{"sh", "-c", "for i in 1 2 3 4 5 6 7 8 9 10; do echo parlivoword; done; exec sleep 300"};
+    auto window = session.startWindow(terminal.program, terminal.options + command, terminal.windowClass);
+    ASSERT_TRUE(window) << terminal.name << " showed no window";
+    std::vector<qint64> sleeping;
+    ASSERT_TRUE(waitUntil(
+        [&] { return !(sleeping = parlivo::test::childProcesses(session.lastProcessId(), "sleep")).empty(); }, 10s));
+    ASSERT_TRUE(xdotool({"windowactivate", "--sync", *window}));
+    ASSERT_TRUE(
+        xdotool({"mousemove", "--window", *window, "20", "60", "click", "--repeat", "2", "--delay", "80", "1"}));
+    ASSERT_TRUE(waitUntil(
+        [] {
+            return runTool("xclip", {"-selection", "primary", "-o"}) == QString("parlivoword");
+        },
+        5s))
+        << "no word highlighted";
+    ASSERT_TRUE(session.ownClipboardWithXclip(usersClipboard));
+
+    const auto outcome = capture();
+
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->text, "parlivoword");
+    EXPECT_EQ(clipboardTextSeenByXclip(), usersClipboard.toStdString());
+    waitUntil([] { return false; }, 300ms); // room for a stray interrupt to land
+    EXPECT_EQ(::kill(static_cast<pid_t>(sleeping.front()), 0), 0) << "the program in the terminal was stopped";
+}
+
+TEST_P(TerminalCapture, PastesTheClipboardWithItsOwnKeysAndSendsNoSelectAll)
+{
+    const auto& terminal = GetParam();
+    QTemporaryDir directory;
+    const auto received = directory.filePath("line");
+    // The terminal's input byte for byte, as many bytes as the paste has: a
+    // Ctrl+A would arrive in it as \x01. One line without a line break, as a
+    // terminal asks for confirmation before pasting several lines.
+    const QByteArray pasted = "pasted into the terminal";
+    const auto count = QString::number(pasted.size());
+    const QStringList command{
+        "sh", "-c", "stty -icanon min " + count + "; head -c " + count + " > '" + received + "'; exec sleep 300"};
+    auto window = session.startWindow(terminal.program, terminal.options + command, terminal.windowClass);
+    ASSERT_TRUE(window) << terminal.name << " showed no window";
+    ASSERT_TRUE(xdotool({"windowactivate", "--sync", *window}));
+    ASSERT_TRUE(session.ownClipboardWithXclip("something selected earlier"));
+    ASSERT_TRUE(
+        xdotool({"mousemove", "--window", *window, "20", "60", "click", "--repeat", "2", "--delay", "80", "1"}));
+
+    // As the card's Replace does it: the translation on the clipboard, then the paste.
+    pasteboard.setString(pasted.toStdString());
+    keystrokes.pressWithCommand(parlivo::VirtualKey::A);
+    keystrokes.pressWithCommand(parlivo::VirtualKey::V);
+
+    QFile line(received);
+    ASSERT_TRUE(waitUntil([&] { return line.size() == pasted.size(); }, 10s)) << "nothing was pasted";
+    ASSERT_TRUE(line.open(QIODevice::ReadOnly));
+    EXPECT_EQ(line.readAll().toStdString(), pasted.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, TerminalCapture,
+    ::testing::Values(Terminal{"xterm", "xterm", {"-geometry", "60x15+10+10", "-e"}, "xterm"},
+        Terminal{"xfce4-terminal", "xfce4-terminal",
+            {"--disable-server", "--hide-menubar", "--hide-toolbar", "--geometry", "60x15+10+10", "-x"},
+            "xfce4-terminal"}),
+    [](const auto& info) { return std::string(info.param.name) == "xterm" ? "Xterm" : "Xfce4Terminal"; });
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

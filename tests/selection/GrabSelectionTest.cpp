@@ -1,0 +1,377 @@
+#include "selection/GrabSelection.h"
+
+#include "FakeKeystrokes.h"
+#include "FakeMainQueue.h"
+#include "FakeModifierState.h"
+#include "FakePasteboard.h"
+#include "ScopedServices.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace std::chrono_literals;
+using parlivo::grabSelection;
+using parlivo::PasteboardItem;
+namespace VirtualKey = parlivo::VirtualKey;
+namespace Flag = parlivo::ModifierFlag;
+using ms = std::chrono::milliseconds;
+
+namespace {
+
+constexpr auto never = ms::max();
+
+PasteboardItem text(const std::string& s)
+{
+    return parlivo::test::FakePasteboard::textItem(s);
+}
+
+// One desktop on the virtual clock: the doubles installed as the services,
+// and every completion recorded with its time.
+struct Desktop {
+    struct Outcome {
+        std::string capture;
+        std::optional<std::string> value;
+        ms at;
+    };
+
+    Desktop()
+    {
+        scoped->mainQueue = &queue;
+        scoped->pasteboard = &pasteboard;
+        scoped->keystrokes = &keystrokes;
+        scoped->modifierState = &modifiers;
+        pasteboard.otherProgramWrites({text("user's clipboard")});
+    }
+
+    // Captures are queued process-wide: one left unfinished by a failed check
+    // would hold up the next test.
+    ~Desktop() { runToEnd(); }
+
+    void grab(const std::string& name = "capture")
+    {
+        grabSelection([this, name](std::optional<std::string> value) {
+            outcomes.push_back({name, value, queue.now()});
+        });
+    }
+
+    void grabAt(ms at, const std::string& name)
+    {
+        queue.asyncAfter(at, [this, name] { grab(name); });
+    }
+
+    void runToEnd()
+    {
+        while (queue.runNext()) { }
+    }
+
+    std::vector<ms> pressTimes() const
+    {
+        std::vector<ms> times;
+        for (const auto& press : keystrokes.presses) {
+            EXPECT_EQ(press.virtualKey, VirtualKey::C);
+            times.push_back(press.at);
+        }
+        return times;
+    }
+
+    parlivo::test::ScopedServices scoped;
+    parlivo::test::FakeMainQueue queue;
+    parlivo::test::FakePasteboard pasteboard{queue};
+    parlivo::test::FakeKeystrokes keystrokes{queue, pasteboard};
+    parlivo::test::FakeModifierState modifiers{queue};
+    std::vector<Outcome> outcomes;
+};
+
+const std::vector<PasteboardItem> userClipboard{text("user's clipboard")};
+
+TEST(GrabSelection, HeldModifiersPostponeTheCopyUpToFortySteps)
+{
+    const auto allFour = Flag::Shift | Flag::Control | Flag::Option | Flag::Command;
+    struct Case {
+        const char* name;
+        std::uint64_t held;
+        ms releasedAt;
+        ms firstCopyAt;
+    };
+    const Case cases[] = {
+        {"nothing held", 0, never, 0ms},
+        {"Shift released between two steps", Flag::Shift, 120ms, 150ms},
+        {"Control released on a step", Flag::Control, 50ms, 50ms},
+        {"Option held for a second", Flag::Option, 1000ms, 1000ms},
+        {"Command released just before the limit", Flag::Command, 1990ms, 2000ms},
+        {"Control, Option and Command held throughout", Flag::Control | Flag::Option | Flag::Command, never, 2000ms},
+        {"all four held throughout", allFour, never, 2000ms},
+        {"Caps Lock on throughout", Flag::CapsLock, never, 0ms},
+        {"Fn held throughout", Flag::Function, never, 0ms},
+        {"Caps Lock, Fn and keypad throughout", Flag::CapsLock | Flag::Function | Flag::NumericPad, never, 0ms},
+        {"Caps Lock on, Shift released at 0.3 s", Flag::CapsLock | Flag::Shift, 300ms, 300ms},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Desktop desktop;
+        desktop.modifiers.holdFrom(0ms, c.held);
+        if (c.releasedAt != never)
+            desktop.modifiers.holdFrom(c.releasedAt, c.held & Flag::CapsLock);
+        desktop.keystrokes.copiesOnPress(1, 0ms, {text("selected")});
+
+        desktop.grab();
+        desktop.runToEnd();
+
+        EXPECT_EQ(desktop.pressTimes(), std::vector<ms>{c.firstCopyAt});
+        // One look at the keys per postponement, and one that lets the copy go.
+        EXPECT_EQ(desktop.modifiers.reads, c.firstCopyAt / 50ms + 1);
+        ASSERT_EQ(desktop.outcomes.size(), 1u);
+        EXPECT_EQ(desktop.outcomes[0].value, "selected");
+        EXPECT_EQ(desktop.outcomes[0].at, c.firstCopyAt);
+        EXPECT_EQ(desktop.pasteboard.items(), userClipboard);
+    }
+}
+
+TEST(GrabSelection, SnapshotIsTheClipboardAtTheCallNotAfterThePostponement)
+{
+    Desktop desktop;
+    desktop.modifiers.holdFrom(0ms, Flag::Control);
+    desktop.modifiers.holdFrom(300ms, 0);
+    desktop.pasteboard.otherProgramWrites({text("written while the keys were held")}, 100ms);
+    desktop.keystrokes.copiesOnPress(1, 200ms, {text("selected")});
+
+    desktop.grab();
+    desktop.runToEnd();
+
+    EXPECT_EQ(desktop.pasteboard.snapshotReads, 1);
+    ASSERT_EQ(desktop.outcomes.size(), 1u);
+    // The write during the postponement came before the change count was
+    // taken, so it is not mistaken for the copy.
+    EXPECT_EQ(desktop.outcomes[0].value, "selected");
+    EXPECT_EQ(desktop.outcomes[0].at, 500ms);
+    EXPECT_EQ(desktop.pasteboard.items(), userClipboard);
+}
+
+TEST(GrabSelection, ChecksEveryFiftyMillisecondsAndRepeatsTheCopyOnceAt950)
+{
+    struct Case {
+        const char* name;
+        int copiesOnPress; // 0: the program never copies
+        ms copyDelay;
+        std::vector<ms> presses;
+        ms completionAt;
+        std::optional<std::string> value;
+    };
+    const Case cases[] = {
+        {"copies at once", 1, 0ms, {0ms}, 0ms, "selected"},
+        {"copies after 0.3 s", 1, 300ms, {0ms}, 300ms, "selected"},
+        {"copies between two checks", 1, 320ms, {0ms}, 350ms, "selected"},
+        {"copies just before the twentieth check", 1, 940ms, {0ms}, 950ms, "selected"},
+        {"copies at the twentieth check", 1, 950ms, {0ms}, 950ms, "selected"},
+        {"copies just after the twentieth check", 1, 960ms, {0ms, 950ms}, 1000ms, "selected"},
+        {"needs 1.2 s", 1, 1200ms, {0ms, 950ms}, 1200ms, "selected"},
+        {"answers only the second keystroke", 2, 100ms, {0ms, 950ms}, 1050ms, "selected"},
+        {"answers the second keystroke at the last check", 2, 1000ms, {0ms, 950ms}, 1950ms, "selected"},
+        {"nothing copied", 0, 0ms, {0ms, 950ms}, 1950ms, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Desktop desktop;
+        if (c.copiesOnPress)
+            desktop.keystrokes.copiesOnPress(c.copiesOnPress, c.copyDelay, {text("selected")});
+
+        desktop.grab();
+        desktop.runToEnd();
+
+        EXPECT_EQ(desktop.pressTimes(), c.presses);
+        ASSERT_EQ(desktop.outcomes.size(), 1u);
+        EXPECT_EQ(desktop.outcomes[0].value, c.value);
+        EXPECT_EQ(desktop.outcomes[0].at, c.completionAt);
+        EXPECT_EQ(desktop.pasteboard.items(), userClipboard);
+        if (!c.value) { // the count read before the copy, then forty checks
+            EXPECT_EQ(desktop.pasteboard.changeCountReads, 41);
+        }
+    }
+}
+
+TEST(GrabSelection, CompletionCanRunBeforeGrabSelectionReturns)
+{
+    Desktop desktop;
+    desktop.keystrokes.copiesOnPress(1, 0ms, {text("at once")});
+
+    desktop.grab();
+
+    ASSERT_EQ(desktop.outcomes.size(), 1u);
+    EXPECT_EQ(desktop.outcomes[0].value, "at once");
+    EXPECT_EQ(desktop.pasteboard.items(), userClipboard);
+    EXPECT_EQ(desktop.queue.pendingCount(), 0u);
+}
+
+TEST(GrabSelection, RestoresEveryReadableTypeOfEveryItemInOrder)
+{
+    const PasteboardItem rich{{{"text/plain", "Hi"}, {"text/html", "<b>Hi</b>"}, {"image/png", "\x89PNG\r\n"}}};
+    const PasteboardItem files{
+        {{"text/uri-list", "file:///tmp/a\r\n"}, {"x-special/gnome-copied-files", "copy\nfile:///tmp/a"},
+            {"application/x-private", std::string("a\0b\xff", 4)}}};
+    const PasteboardItem emptyText{{{"text/plain", ""}}};
+    struct Case {
+        const char* name;
+        std::vector<PasteboardItem> before;
+        std::set<std::string> unreadable;
+        std::vector<PasteboardItem> after;
+    };
+    const Case cases[] = {
+        {"empty clipboard stays empty", {}, {}, {}},
+        {"two items with several types each", {rich, files}, {}, {rich, files}},
+        {"unreadable types are left out", {rich, files}, {"image/png", "application/x-private"},
+            {PasteboardItem{{rich.entries[0], rich.entries[1]}}, PasteboardItem{{files.entries[0], files.entries[1]}}}},
+        {"an item with nothing readable is kept empty", {PasteboardItem{{{"image/png", "png"}}}, rich}, {"image/png"},
+            {PasteboardItem{}, PasteboardItem{{rich.entries[0], rich.entries[1]}}}},
+        {"empty data is data", {emptyText}, {}, {emptyText}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Desktop desktop;
+        desktop.pasteboard.otherProgramWrites(c.before);
+        desktop.pasteboard.unreadableTypes = c.unreadable;
+        desktop.keystrokes.copiesOnPress(1, 200ms, {text("selected")});
+
+        desktop.grab();
+        desktop.runToEnd();
+
+        ASSERT_EQ(desktop.outcomes.size(), 1u);
+        EXPECT_EQ(desktop.outcomes[0].value, "selected");
+        desktop.pasteboard.unreadableTypes.clear();
+        EXPECT_EQ(desktop.pasteboard.items(), c.after);
+        EXPECT_EQ(desktop.pasteboard.clears, 1);
+        EXPECT_EQ(desktop.pasteboard.writes, c.after.empty() ? 0 : 1); // all items in one write
+    }
+}
+
+TEST(GrabSelection, DeliversThePlainTextExactlyOrNothing)
+{
+    struct Case {
+        const char* name;
+        std::vector<PasteboardItem> copied;
+        std::optional<std::string> value;
+    };
+    const Case cases[] = {
+        {"text", {text("Hello, world")}, "Hello, world"},
+        {"only spaces", {text("   ")}, "   "},
+        {"line breaks and surrounding space kept", {text("  one\r\ntwo\n")}, "  one\r\ntwo\n"},
+        {"empty text", {text("")}, std::nullopt},
+        {"an image only", {PasteboardItem{{{"image/png", "\x89PNG\r\n\x1a\n"}}}}, std::nullopt},
+        {"files only", {PasteboardItem{{{"text/uri-list", "file:///tmp/a\r\n"}}}}, std::nullopt},
+        {"rich text with plain text", {PasteboardItem{{{"text/html", "<i>Hi</i>"}, {"text/plain", "Hi"}}}}, "Hi"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Desktop desktop;
+        desktop.keystrokes.copiesOnPress(1, 100ms, c.copied);
+
+        desktop.grab();
+        desktop.runToEnd();
+
+        ASSERT_EQ(desktop.outcomes.size(), 1u);
+        EXPECT_EQ(desktop.outcomes[0].value, c.value);
+        EXPECT_EQ(desktop.outcomes[0].at, 100ms);
+        EXPECT_EQ(desktop.keystrokes.presses.size(), 1u);
+        EXPECT_EQ(desktop.pasteboard.items(), userClipboard);
+    }
+}
+
+TEST(GrabSelection, AnotherProgramWritingDuringTheChecksIsTakenForTheCopy)
+{
+    Desktop desktop;
+    desktop.pasteboard.otherProgramWrites({text("another program's text")}, 500ms);
+
+    desktop.grab();
+    desktop.runToEnd();
+
+    ASSERT_EQ(desktop.outcomes.size(), 1u);
+    EXPECT_EQ(desktop.outcomes[0].value, "another program's text");
+    EXPECT_EQ(desktop.outcomes[0].at, 500ms);
+    EXPECT_EQ(desktop.keystrokes.presses.size(), 1u);
+    EXPECT_EQ(desktop.pasteboard.items(), userClipboard);
+}
+
+TEST(GrabSelection, CaptureAskedForDuringAnotherStartsAfterItAndSavesTheUsersClipboard)
+{
+    Desktop desktop;
+    desktop.keystrokes.copiesOnPress(1, 300ms, {text("first selection")});
+    desktop.keystrokes.copiesOnPress(2, 200ms, {text("second selection")});
+
+    desktop.grab("first");
+    desktop.grabAt(100ms, "second");
+    desktop.runToEnd();
+
+    EXPECT_EQ(desktop.pressTimes(), (std::vector<ms>{0ms, 300ms}));
+    ASSERT_EQ(desktop.outcomes.size(), 2u);
+    EXPECT_EQ(desktop.outcomes[0].capture, "first");
+    EXPECT_EQ(desktop.outcomes[0].value, "first selection");
+    EXPECT_EQ(desktop.outcomes[0].at, 300ms);
+    EXPECT_EQ(desktop.outcomes[1].capture, "second");
+    EXPECT_EQ(desktop.outcomes[1].value, "second selection");
+    EXPECT_EQ(desktop.outcomes[1].at, 500ms);
+    // Had the second capture started at once, it would have saved the first
+    // one's copied text and put that back at its end.
+    EXPECT_EQ(desktop.pasteboard.items(), userClipboard);
+}
+
+TEST(GrabSelection, WaitingCapturesRunInTheOrderAskedEvenWhenOneIsAskedFromACompletion)
+{
+    Desktop desktop;
+    // The first capture finds nothing; the others are answered at once.
+    desktop.keystrokes.copiesOnPress(3, 0ms, {text("b")});
+    desktop.keystrokes.copiesOnPress(4, 0ms, {text("c")});
+    desktop.keystrokes.copiesOnPress(5, 0ms, {text("d")});
+
+    grabSelection([&](std::optional<std::string> value) {
+        desktop.outcomes.push_back({"a", value, desktop.queue.now()});
+        desktop.grab("d");
+    });
+    desktop.grabAt(10ms, "b");
+    desktop.grabAt(20ms, "c");
+    desktop.runToEnd();
+
+    ASSERT_EQ(desktop.outcomes.size(), 4u);
+    const std::pair<std::string, std::optional<std::string>> expected[]
+        = {{"a", std::nullopt}, {"b", "b"}, {"c", "c"}, {"d", "d"}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(desktop.outcomes[i].capture, expected[i].first);
+        EXPECT_EQ(desktop.outcomes[i].value, expected[i].second);
+        EXPECT_EQ(desktop.outcomes[i].at, 1950ms);
+    }
+    EXPECT_EQ(desktop.pasteboard.items(), userClipboard);
+    EXPECT_EQ(desktop.pasteboard.snapshotReads, 4);
+}
+
+TEST(GrabSelection, IncompleteSnapshotIsNeverWrittenOverTheClipboard)
+{
+    struct Case {
+        const char* name;
+        bool programCopies;
+        std::optional<std::string> value;
+        std::vector<PasteboardItem> after;
+    };
+    const Case cases[] = {
+        // The copied selection replaced the user's content; nothing better to put back.
+        {"text copied", true, "selected", {text("selected")}},
+        // The owner that did not answer still owns the clipboard: left alone.
+        {"nothing copied", false, std::nullopt, userClipboard},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Desktop desktop;
+        desktop.pasteboard.incompleteSnapshot = true;
+        if (c.programCopies)
+            desktop.keystrokes.copiesOnPress(1, 100ms, {text("selected")});
+
+        desktop.grab();
+        desktop.runToEnd();
+
+        ASSERT_EQ(desktop.outcomes.size(), 1u);
+        EXPECT_EQ(desktop.outcomes[0].value, c.value);
+        EXPECT_EQ(desktop.pasteboard.items(), c.after);
+        EXPECT_EQ(desktop.pasteboard.clears, 0);
+        EXPECT_EQ(desktop.pasteboard.writes, 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/EventPermission.h"
+
+namespace parlivo::test {
+
+// Permission to post events as the test sets it. Asking changes nothing by
+// itself, as on a system where the user still has to grant it.
+class FakeEventPermission final : public EventPermission {
+public:
+    bool preflightPostEventAccess() override { return granted; }
+
+    bool requestPostEventAccess() override
+    {
+        ++requests;
+        return granted;
+    }
+
+    bool granted = true;
+    int requests = 0;
+};
+
+} // namespace parlivo::test

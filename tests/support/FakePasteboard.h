@@ -1,0 +1,109 @@
+#pragma once
+
+#include "FakeMainQueue.h"
+#include "platform/Pasteboard.h"
+
+#include <chrono>
+#include <set>
+
+namespace parlivo::test {
+
+// The clipboard of a desktop in memory. Like the real one its change count
+// moves on every write, ours or another program's, and a program that copies
+// does so some time after it was asked, on the virtual clock.
+class FakePasteboard final : public Pasteboard {
+public:
+    static constexpr const char* plainText = "text/plain";
+
+    explicit FakePasteboard(FakeMainQueue& queue)
+        : queue_(queue)
+    {
+    }
+
+    std::int64_t changeCount() override
+    {
+        ++changeCountReads;
+        return changeCount_;
+    }
+
+    std::optional<std::vector<PasteboardItem>> pasteboardItems() override
+    {
+        ++snapshotReads;
+        if (incompleteSnapshot)
+            return std::nullopt;
+        std::vector<PasteboardItem> readable;
+        for (const auto& item : items_) {
+            PasteboardItem copy;
+            for (const auto& entry : item.entries) {
+                if (!unreadableTypes.count(entry.first))
+                    copy.entries.push_back(entry);
+            }
+            readable.push_back(std::move(copy));
+        }
+        return readable;
+    }
+
+    std::optional<std::string> string() override
+    {
+        for (const auto& item : items_) {
+            for (const auto& [type, bytes] : item.entries) {
+                if (type == plainText)
+                    return bytes;
+            }
+        }
+        return std::nullopt;
+    }
+
+    void clearContents() override
+    {
+        ++clears;
+        items_.clear();
+        ++changeCount_;
+    }
+
+    void writeObjects(const std::vector<PasteboardItem>& items) override
+    {
+        ++writes;
+        items_ = items;
+        ++changeCount_;
+    }
+
+    void setString(const std::string& text) override
+    {
+        ++writes;
+        items_ = {textItem(text)};
+        ++changeCount_;
+    }
+
+    // Another program takes the clipboard with `items`, now or after `delay`.
+    void otherProgramWrites(std::vector<PasteboardItem> items, std::chrono::milliseconds delay = {})
+    {
+        if (delay <= std::chrono::milliseconds{0}) {
+            items_ = std::move(items);
+            ++changeCount_;
+            return;
+        }
+        queue_.asyncAfter(delay, [this, items = std::move(items)]() mutable { otherProgramWrites(std::move(items)); });
+    }
+
+    const std::vector<PasteboardItem>& items() const { return items_; }
+
+    static PasteboardItem textItem(const std::string& text) { return {{{plainText, text}}}; }
+
+    // Types whose data the owner does not hand out; a snapshot leaves them out.
+    std::set<std::string> unreadableTypes;
+    // The content cannot be read in full (an owner that does not answer).
+    bool incompleteSnapshot = false;
+
+    int changeCountReads = 0;
+    int snapshotReads = 0;
+    int clears = 0;
+    int writes = 0; // writeObjects and setString calls by this program
+
+private:
+    FakeMainQueue& queue_;
+    std::vector<PasteboardItem> items_;
+    std::int64_t changeCount_ = 1;
+};
+
+} // namespace parlivo::test
