@@ -1,0 +1,144 @@
+#include "hotkey/Hotkey.h"
+
+#include "platform/ModifierState.h"
+#include "platform/Services.h"
+#include "platform/UserDefaults.h"
+
+#include <QString>
+
+#include <limits>
+
+namespace parlivo::Hotkey {
+
+namespace {
+
+constexpr const char* keyCodeKey = "hotKeyCode";
+constexpr const char* modsKey = "hotKeyMods";
+constexpr const char* labelKey = "hotKeyLabel";
+
+std::optional<std::uint32_t> storedUnsigned(const char* key)
+{
+    const auto stored = services().userDefaults->integerForKey(key);
+    if (!stored || *stored < 0 || *stored > std::numeric_limits<std::uint32_t>::max())
+        return std::nullopt;
+    return static_cast<std::uint32_t>(*stored);
+}
+
+struct Modifier {
+    std::uint64_t flag;
+    std::uint32_t mask;
+    const char* glyph;
+};
+
+// In the order the glyphs are written.
+constexpr Modifier modifiers[] = {
+    {ModifierFlag::Control, Mask::Control, "⌃"},
+    {ModifierFlag::Option, Mask::Option, "⌥"},
+    {ModifierFlag::Shift, Mask::Shift, "⇧"},
+    {ModifierFlag::Command, Mask::Command, "⌘"},
+};
+
+struct NamedKey {
+    std::uint32_t keyCode;
+    const char* name;
+};
+
+constexpr NamedKey namedKeys[] = {
+    {122, "F1"},
+    {120, "F2"},
+    {99, "F3"},
+    {118, "F4"},
+    {96, "F5"},
+    {97, "F6"},
+    {98, "F7"},
+    {100, "F8"},
+    {101, "F9"},
+    {109, "F10"},
+    {103, "F11"},
+    {111, "F12"},
+    {36, "↩"},
+    {48, "⇥"},
+    {49, "Space"},
+    {123, "←"},
+    {124, "→"},
+    {125, "↓"},
+    {126, "↑"},
+};
+
+} // namespace
+
+std::uint32_t keyCode()
+{
+    return storedUnsigned(keyCodeKey).value_or(defaultKeyCode);
+}
+
+void setKeyCode(std::uint32_t keyCode)
+{
+    services().userDefaults->setInteger(keyCodeKey, keyCode);
+}
+
+std::uint32_t carbonMods()
+{
+    const auto stored = storedUnsigned(modsKey);
+    return stored && *stored != 0 ? *stored : defaultCarbonMods;
+}
+
+void setCarbonMods(std::uint32_t mods)
+{
+    services().userDefaults->setInteger(modsKey, mods);
+}
+
+std::string label()
+{
+    return services().userDefaults->stringForKey(labelKey).value_or(defaultLabel);
+}
+
+void setLabel(const std::string& label)
+{
+    services().userDefaults->setString(labelKey, label);
+}
+
+void save(std::uint32_t keyCode, std::uint32_t mods, const std::string& label)
+{
+    setKeyCode(keyCode);
+    setCarbonMods(mods);
+    setLabel(label);
+}
+
+void reset()
+{
+    UserDefaults& defaults = *services().userDefaults;
+    defaults.removeObject(keyCodeKey);
+    defaults.removeObject(modsKey);
+    defaults.removeObject(labelKey);
+}
+
+std::uint32_t carbonModsFrom(std::uint64_t modifierFlags)
+{
+    std::uint32_t mask = 0;
+    for (const Modifier& modifier : modifiers)
+        if (modifierFlags & modifier.flag)
+            mask |= modifier.mask;
+    return mask;
+}
+
+std::string symbols(std::uint64_t modifierFlags)
+{
+    std::string glyphs;
+    for (const Modifier& modifier : modifiers)
+        if (modifierFlags & modifier.flag)
+            glyphs += modifier.glyph;
+    return glyphs;
+}
+
+std::string keyName(std::uint32_t keyCode, const std::optional<std::string>& charactersIgnoringModifiers)
+{
+    for (const NamedKey& key : namedKeys)
+        if (key.keyCode == keyCode)
+            return key.name;
+    if (!charactersIgnoringModifiers)
+        return "?";
+    return QString::fromStdString(*charactersIgnoringModifiers).toUpper().toStdString();
+}
+
+} // namespace parlivo::Hotkey

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace parlivo {
+
+// The global shortcut, kept in the user-defaults store ("hotKeyCode",
+// "hotKeyMods", "hotKeyLabel"), and the conversions that describe a key press.
+// Every read asks the store; a missing value reads as its default.
+namespace Hotkey {
+
+// The classic hot-key modifier mask.
+namespace Mask {
+inline constexpr std::uint32_t Command = 256;
+inline constexpr std::uint32_t Shift = 512;
+inline constexpr std::uint32_t Option = 2048;
+inline constexpr std::uint32_t Control = 4096;
+} // namespace Mask
+
+inline constexpr std::uint32_t defaultKeyCode = 17; // T
+inline constexpr std::uint32_t defaultCarbonMods = Mask::Control | Mask::Option | Mask::Command;
+inline constexpr const char* defaultLabel = "⌃⌥⌘T";
+
+// A stored key code or mask that is no number, or does not fit 32 unsigned
+// bits, reads as the default: cut down it would be some unrelated key.
+std::uint32_t keyCode();
+void setKeyCode(std::uint32_t keyCode);
+
+// A stored 0 reads as the default too: a shortcut needs a modifier.
+std::uint32_t carbonMods();
+void setCarbonMods(std::uint32_t mods);
+
+std::string label();
+void setLabel(const std::string& label);
+
+// Writes the key code, the mask and the label, in that order. Announcing the
+// change is the caller's task.
+void save(std::uint32_t keyCode, std::uint32_t mods, const std::string& label);
+
+// Removes the three entries, so that they read as the defaults.
+void reset();
+
+// The mask bits of Control, Option, Shift and Command in `modifierFlags`
+// (ModifierFlag bits); every other flag is ignored.
+std::uint32_t carbonModsFrom(std::uint64_t modifierFlags);
+
+// The glyphs of those modifiers, always in the order ⌃ ⌥ ⇧ ⌘.
+std::string symbols(std::uint64_t modifierFlags);
+
+// The name of a key: F1-F12, ↩, ⇥, Space and the arrows by key code, any other
+// key by its characters upper-cased, "?" when it has none.
+std::string keyName(std::uint32_t keyCode, const std::optional<std::string>& charactersIgnoringModifiers);
+
+} // namespace Hotkey
+
+} // namespace parlivo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/KeyCodes.h"
+#include "platform/linux/X11KeyCodes.h"
+
+#include <functional>
+
+namespace parlivo {
+
+// Key events of Qt's xcb platform in the program's encoding. Qt hands over the X
+// keycode (nativeScanCode) and the keysym the key typed in the active group with
+// the held modifiers (nativeVirtualKey); the code and the characters come from
+// what the key types in the first group unmodified, the same keymap the global
+// grab reads, so a recorded shortcut is grabbed on the key it was recorded on.
+class XcbKeyCodes final : public KeyCodes {
+public:
+    using KeymapSource = std::function<x11::Keymap()>;
+
+    // Reads the X server's keymap on every key press (one round trip), so a
+    // layout change is seen at once; without an X connection only the event's
+    // own keysym is known.
+    XcbKeyCodes();
+    // Reads the keymap from `source` instead.
+    explicit XcbKeyCodes(KeymapSource source);
+
+    std::optional<KeyPress> keyPress(const QKeyEvent& event) override;
+
+private:
+    KeymapSource keymap_;
+};
+
+} // namespace parlivo
