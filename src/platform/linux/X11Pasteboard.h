@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/Pasteboard.h"
+
+#include <chrono>
+#include <memory>
+
+namespace parlivo {
+
+// The X CLIPBOARD selection, over a private xcb connection of its own.
+//
+// Reading asks the owner for each of its targets directly, under one deadline
+// for the whole read: an owner that never answers costs `readLimit` and gives
+// nothing, where Qt's clipboard would block 5 s per call. Writing makes this
+// connection the owner; it serves every type with the exact bytes it was given
+// (large ones in INCR chunks); like any owner's, the content is gone when this
+// object is. Requests from other programs are answered from the Qt event loop
+// of the thread that created the object, so it must be created and used on the
+// GUI thread and destroyed before the QCoreApplication.
+//
+// When a widget of this program has copied through QClipboard, Qt's copy is
+// read directly: Qt answers requests on the GUI thread, the one that would be
+// waiting.
+//
+// The item's types are the owner's targets as X names them (MIME types such as
+// "text/html", and the ICCCM text targets "UTF8_STRING", "STRING", ...), minus
+// the protocol's own targets and server-resource targets. Where the owner
+// offers image/png, its other raster types are renderings of the same picture
+// and only the PNG is kept.
+class X11Pasteboard final : public Pasteboard {
+public:
+    explicit X11Pasteboard(std::chrono::milliseconds readLimit = std::chrono::milliseconds(500));
+    ~X11Pasteboard() override;
+
+    X11Pasteboard(const X11Pasteboard&) = delete;
+    X11Pasteboard& operator=(const X11Pasteboard&) = delete;
+
+    // False when no X server with XFixes could be reached; then nothing can be
+    // read and writes do nothing.
+    bool connected() const;
+
+    std::int64_t changeCount() override;
+    std::optional<std::vector<PasteboardItem>> pasteboardItems() override;
+    std::optional<std::string> string() override;
+    void clearContents() override;
+    void writeObjects(const std::vector<PasteboardItem>& items) override;
+    void setString(const std::string& text) override;
+
+private:
+    class Connection;
+    std::unique_ptr<Connection> x_;
+};
+
+} // namespace parlivo

@@ -1,0 +1,643 @@
+// The X11 clipboard against real X clients: xclip, a Qt program, mousepad,
+// clipboard managers, and owners that never answer. Each test runs on a
+// private desktop of its own (Xvfb + openbox + D-Bus).
+#include "platform/linux/X11Pasteboard.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using parlivo::PasteboardItem;
+using parlivo::X11Pasteboard;
+
+namespace {
+
+using Content = std::vector<std::pair<std::string, std::string>>;
+
+// Targets of the selection protocol itself, and Qt's second name for an image:
+// not clipboard content.
+const QStringList protocolTargets{"TARGETS", "MULTIPLE", "TIMESTAMP", "SAVE_TARGETS", "application/x-qt-image"};
+
+// Spins the event loop, so our clipboard keeps answering, until `done` or the time is up.
+bool spinUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+void spinFor(int ms)
+{
+    spinUntil([] { return false; }, ms);
+}
+
+struct Outcome {
+    int exitCode = -1;
+    QByteArray out;
+};
+
+// Runs a program to its end while our event loop keeps serving the requests it makes.
+Outcome run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(program, args);
+    if (!spinUntil([&] { return p.state() == QProcess::NotRunning || p.waitForFinished(5); }, 20000)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput()};
+}
+
+std::optional<std::string> xclipRead(const QString& type)
+{
+    const Outcome o = run("xclip", {"-o", "-selection", "clipboard", "-t", type});
+    if (o.exitCode != 0)
+        return std::nullopt;
+    return o.out.toStdString();
+}
+
+// The clipboard as another program sees it: each content target with its bytes,
+// in the owner's order. Empty when nobody owns it.
+Content readAsAnotherProgram()
+{
+    Content content;
+    const auto targets = xclipRead("TARGETS");
+    if (!targets)
+        return content;
+    for (const QString& type : QString::fromStdString(*targets).split('\n', Qt::SkipEmptyParts)) {
+        if (protocolTargets.contains(type))
+            continue;
+        content.emplace_back(type.toStdString(), xclipRead(type).value_or("<unreadable>"));
+    }
+    return content;
+}
+
+unsigned clipboardOwner()
+{
+    return run(PARLIVO_CLIPBOARD_PEER, {"owner"}).out.trimmed().toUInt();
+}
+
+// Compares type by type: a 5 MB mismatch printed whole helps nobody.
+void expectSameContent(const Content& expected, const Content& actual)
+{
+    ASSERT_EQ(expected.size(), actual.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(expected[i].first, actual[i].first);
+        EXPECT_TRUE(expected[i].second == actual[i].second)
+            << expected[i].first << ": " << expected[i].second.size() << " bytes expected, " << actual[i].second.size()
+            << " read";
+    }
+}
+
+// A program started for the length of one test.
+class Background {
+public:
+    // Waits for `readyLine` on its output when there is one.
+    Background(const QString& program, const QStringList& args, const QByteArray& readyLine = {})
+    {
+        process_.setStandardErrorFile(QProcess::nullDevice());
+        process_.start(program, args);
+        process_.waitForStarted();
+        if (!readyLine.isEmpty()) {
+            ready_ = spinUntil(
+                [&] {
+                    process_.waitForReadyRead(5);
+                    return process_.readAll().contains(readyLine);
+                },
+                10000);
+        }
+    }
+    ~Background() { stop(); }
+    bool ready() const { return ready_; }
+    void stop()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+
+private:
+    QProcess process_;
+    bool ready_ = true;
+};
+
+QByteArray pngBytes(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setBrush(Qt::red);
+    painter.drawEllipse(2, 2, width - 4, height - 4);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+std::string randomBytes(std::size_t size)
+{
+    std::string bytes(size, '\0');
+    auto* generator = QRandomGenerator::global();
+    for (auto& b : bytes)
+        b = static_cast<char>(generator->bounded(256));
+    return bytes;
+}
+
+class ClipboardTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasteboard.connected());
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    QString file(const std::string& bytes)
+    {
+        const QString path = dir.filePath(QString::number(files++));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes.data(), qint64(bytes.size()));
+        return path;
+    }
+
+    // Waits for an owner change, seen the way a capture sees it: polling every 50 ms.
+    bool waitForChange(std::int64_t before, int timeoutMs = 5000)
+    {
+        return spinUntil(
+            [&] {
+                spinFor(50);
+                return pasteboard.changeCount() != before;
+            },
+            timeoutMs);
+    }
+
+    // xclip keeps owning the clipboard in the background until someone else takes it.
+    void xclipWrite(const QString& type, const std::string& bytes)
+    {
+        const auto before = pasteboard.changeCount();
+        ASSERT_EQ(run("xclip", {"-i", "-selection", "clipboard", "-t", type, file(bytes)}).exitCode, 0);
+        ASSERT_TRUE(waitForChange(before)) << "xclip did not take the clipboard";
+    }
+
+    // A Qt program owning the clipboard with these types, until the test ends.
+    void qtProgramCopies(const Content& content)
+    {
+        QStringList args;
+        for (const auto& [type, bytes] : content)
+            args << QString::fromStdString(type) << file(bytes);
+        owners.push_back(std::make_unique<Background>(PARLIVO_QT_CLIPBOARD_OWNER, args, "ready"));
+        ASSERT_TRUE(owners.back()->ready());
+    }
+
+    // mousepad editing a file that holds `text`, its window focused.
+    void mousepadOpens(const QString& path, const std::string& text)
+    {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(text.data(), qint64(text.size()));
+        f.close();
+        owners.push_back(std::make_unique<Background>("mousepad", QStringList{"--disable-server", path}));
+        const Outcome window = run("xdotool", {"search", "--sync", "--onlyvisible", "--class", "mousepad"});
+        ASSERT_EQ(window.exitCode, 0) << "mousepad did not show a window";
+        const QString id = QString::fromLatin1(window.out.split('\n').first());
+        ASSERT_EQ(run("xdotool", {"windowactivate", "--sync", id}).exitCode, 0);
+    }
+
+    // mousepad with the text in a file, all of it selected and copied.
+    void mousepadCopies(const std::string& text)
+    {
+        mousepadOpens(dir.filePath("notes.txt"), text);
+        const auto before = pasteboard.changeCount();
+        run("xdotool", {"key", "ctrl+a", "ctrl+c"});
+        ASSERT_TRUE(waitForChange(before)) << "mousepad did not copy";
+    }
+
+    X11Pasteboard pasteboard;
+    QTemporaryDir dir;
+    int files = 0;
+    std::vector<std::unique_ptr<Background>> owners;
+};
+
+// What the user had on the clipboard before a capture, and how it got there.
+struct Preserved {
+    const char* name;
+    std::function<void(ClipboardTest&)> copy;
+};
+
+void PrintTo(const Preserved& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const std::string someText = "Grüße, 世界 — “quoted”\r\nsecond line\twith a tab\n";
+
+const Preserved preservedCases[] = {
+    {"empty", [](ClipboardTest&) {}},
+    {"utf8_text", [](ClipboardTest& t) { t.xclipWrite("UTF8_STRING", someText); }},
+    {"plain_text_only", [](ClipboardTest& t) { t.xclipWrite("text/plain", someText); }},
+    {"html_with_plain_text",
+        [](ClipboardTest& t) {
+            t.qtProgramCopies(
+                {{"text/html", "<meta charset=\"utf-8\"><b>Grüße</b>, <i>世界</i>"}, {"text/plain", "Grüße, 世界"}});
+        }},
+    {"png_image", [](ClipboardTest& t) { t.xclipWrite("image/png", pngBytes(64, 48).toStdString()); }},
+    {"uri_list",
+        [](ClipboardTest& t) { t.xclipWrite("text/uri-list", "file:///tmp/a%20b.txt\r\nfile:///tmp/%C3%BC.txt\r\n"); }},
+    {"gnome_copied_files",
+        [](ClipboardTest& t) {
+            t.xclipWrite("x-special/gnome-copied-files", "copy\nfile:///tmp/a%20b.txt\nfile:///tmp/c.txt");
+        }},
+    {"five_megabytes_from_xclip",
+        [](ClipboardTest& t) { t.xclipWrite("application/octet-stream", randomBytes(5 * 1024 * 1024)); }},
+    // Qt offers its text/plain as four targets.
+    {"megabytes_in_several_types_from_qt",
+        [](ClipboardTest& t) {
+            t.qtProgramCopies({{"text/plain", std::string(1024 * 1024, 'x')},
+                {"application/x-parlivo-test", randomBytes(1024 * 1024)}});
+        }},
+    {"mousepad_selection", [](ClipboardTest& t) { t.mousepadCopies(someText); }},
+};
+
+class Preservation : public ClipboardTest, public ::testing::WithParamInterface<Preserved> { };
+
+// The capture's path: snapshot, the focused program copies, then the clipboard
+// is emptied and the snapshot written back. Another program reading afterwards
+// must get the bytes it got before, type for type.
+TEST_P(Preservation, restoredClipboardReadsAsBefore)
+{
+    GetParam().copy(*this);
+    const Content before = readAsAnotherProgram();
+
+    QElapsedTimer clock;
+    clock.start();
+    const auto snapshot = pasteboard.pasteboardItems();
+    const auto snapshotMs = clock.elapsed();
+    ASSERT_TRUE(snapshot.has_value());
+    if (before.empty()) {
+        EXPECT_TRUE(snapshot->empty());
+    } else {
+        ASSERT_EQ(snapshot->size(), 1u);
+        expectSameContent(before, snapshot->front().entries);
+    }
+
+    xclipWrite("UTF8_STRING", "the copied selection");
+    EXPECT_EQ(pasteboard.string(), "the copied selection");
+
+    clock.restart();
+    pasteboard.clearContents();
+    if (!snapshot->empty())
+        pasteboard.writeObjects(*snapshot);
+    const auto restoreMs = clock.elapsed();
+
+    expectSameContent(before, readAsAnotherProgram());
+    if (before.empty()) {
+        EXPECT_EQ(clipboardOwner(), 0u);
+    }
+    std::printf("[ figures  ] snapshot %lld ms, restore %lld ms\n", static_cast<long long>(snapshotMs),
+        static_cast<long long>(restoreMs));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clipboard, Preservation, ::testing::ValuesIn(preservedCases),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A Qt program copying an image offers a dozen raster types, each rendered
+// from the picture on request; the PNG alone keeps it, the rest would cost
+// seconds for a large picture.
+TEST_F(ClipboardTest, aQtProgramsImageIsKeptAsItsPng)
+{
+    const QString path = file(pngBytes(640, 480).toStdString());
+    owners.push_back(std::make_unique<Background>(PARLIVO_QT_CLIPBOARD_OWNER, QStringList{"--image", path}, "ready"));
+    ASSERT_TRUE(owners.back()->ready());
+    const Content offered = readAsAnotherProgram();
+    const auto png = std::find_if(offered.begin(), offered.end(), [](const auto& e) { return e.first == "image/png"; });
+    ASSERT_NE(png, offered.end());
+    ASSERT_TRUE(std::any_of(offered.begin(), offered.end(), [](const auto& e) { return e.first == "image/jpeg"; }));
+
+    const auto snapshot = pasteboard.pasteboardItems();
+    ASSERT_TRUE(snapshot.has_value());
+    ASSERT_EQ(snapshot->size(), 1u);
+    const Content kept{*png};
+    expectSameContent(kept, snapshot->front().entries);
+
+    pasteboard.clearContents();
+    pasteboard.writeObjects(*snapshot);
+    expectSameContent(kept, readAsAnotherProgram());
+}
+
+// How the clipboard changes, and whether the count shows it at once or within
+// the 50 ms polls of a capture (another program's change reaches us on its
+// own time).
+struct Change {
+    const char* name;
+    std::function<void(ClipboardTest&)> before;
+    std::function<void(ClipboardTest&)> change;
+    bool atOnce;
+};
+
+void PrintTo(const Change& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const Change changes[] = {
+    {"another_program_writes", [](ClipboardTest&) {},
+        [](ClipboardTest& t) {
+            run("xclip", {"-i", "-selection", "clipboard", t.file("new")});
+        },
+        false},
+    {"another_program_writes_the_same_again", [](ClipboardTest& t) { t.xclipWrite("UTF8_STRING", "same"); },
+        [](ClipboardTest& t) {
+            run("xclip", {"-i", "-selection", "clipboard", t.file("same")});
+        },
+        false},
+    {"the_owner_exits",
+        [](ClipboardTest& t) {
+            t.qtProgramCopies({{"text/plain", "short-lived"}});
+        },
+        [](ClipboardTest& t) { t.owners.back()->stop(); }, false},
+    {"we_write_objects", [](ClipboardTest&) {},
+        [](ClipboardTest& t) {
+            t.pasteboard.writeObjects({PasteboardItem{{{"text/html", "<p>x</p>"}}}});
+        },
+        true},
+    {"we_write_over_our_own", [](ClipboardTest& t) { t.pasteboard.setString("first"); },
+        [](ClipboardTest& t) { t.pasteboard.setString("second"); }, true},
+    {"we_clear_another_programs", [](ClipboardTest& t) { t.xclipWrite("UTF8_STRING", "theirs"); },
+        [](ClipboardTest& t) { t.pasteboard.clearContents(); }, true},
+    {"we_clear_our_own", [](ClipboardTest& t) { t.pasteboard.setString("ours"); },
+        [](ClipboardTest& t) { t.pasteboard.clearContents(); }, true},
+};
+
+class ChangeCount : public ClipboardTest, public ::testing::WithParamInterface<Change> { };
+
+TEST_P(ChangeCount, differsAfterTheChange)
+{
+    GetParam().before(*this);
+    const auto before = pasteboard.changeCount();
+    GetParam().change(*this);
+    if (GetParam().atOnce)
+        EXPECT_NE(pasteboard.changeCount(), before);
+    else
+        EXPECT_TRUE(waitForChange(before, 1000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clipboard, ChangeCount, ::testing::ValuesIn(changes),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClipboardTest, readingLeavesTheCountAlone)
+{
+    qtProgramCopies({{"text/html", "<b>x</b>"}, {"text/plain", "x"}});
+    spinFor(100);
+    const auto before = pasteboard.changeCount();
+    EXPECT_TRUE(pasteboard.pasteboardItems().has_value());
+    EXPECT_EQ(pasteboard.string(), "x");
+    spinFor(200);
+    EXPECT_EQ(pasteboard.changeCount(), before);
+}
+
+// Owners that never answer: one ignores every request, one lists its targets
+// and then ignores the requests for them.
+class UnansweringOwner : public ClipboardTest, public ::testing::WithParamInterface<const char*> { };
+
+TEST_P(UnansweringOwner, readsGiveNothingWithinTheBoundAndWeStillServe)
+{
+    Background owner(PARLIVO_CLIPBOARD_PEER, {GetParam()}, "ready");
+    ASSERT_TRUE(owner.ready());
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(pasteboard.pasteboardItems().has_value());
+    const auto firstMs = clock.restart();
+    // Nothing piles up: the next read costs the same.
+    EXPECT_FALSE(pasteboard.pasteboardItems().has_value());
+    const auto secondMs = clock.restart();
+    EXPECT_FALSE(pasteboard.string().has_value());
+    const auto textMs = clock.elapsed();
+    EXPECT_LT(firstMs, 2000);
+    EXPECT_LT(secondMs, 2000);
+    EXPECT_LT(textMs, 2000);
+    std::printf("[ figures  ] snapshot %lld ms, again %lld ms, string %lld ms\n", static_cast<long long>(firstMs),
+        static_cast<long long>(secondMs), static_cast<long long>(textMs));
+
+    pasteboard.setString("still answering");
+    EXPECT_EQ(xclipRead("UTF8_STRING"), "still answering");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clipboard, UnansweringOwner, ::testing::Values("silent", "targets-only"), [](const auto& info) {
+        std::string name = info.param;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+struct TextCase {
+    const char* name;
+    std::function<void(ClipboardTest&)> copy;
+    std::optional<std::string> expected;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const TextCase textCases[] = {
+    {"utf8", [](ClipboardTest& t) { t.xclipWrite("UTF8_STRING", someText); }, someText},
+    {"plain_text_only", [](ClipboardTest& t) { t.xclipWrite("text/plain", "plain ü"); }, "plain ü"},
+    {"latin1_string_only", [](ClipboardTest& t) { t.xclipWrite("STRING", "caf\xe9"); }, "café"},
+    {"empty_text", [](ClipboardTest& t) { t.xclipWrite("UTF8_STRING", ""); }, ""},
+    {"html_with_plain_text",
+        [](ClipboardTest& t) {
+            t.qtProgramCopies({{"text/html", "<b>Grüße</b>"}, {"text/plain", "Grüße"}});
+        },
+        "Grüße"},
+    // xclip answers any target with what it holds; only listed targets count.
+    {"image_only", [](ClipboardTest& t) { t.xclipWrite("image/png", pngBytes(8, 8).toStdString()); }, std::nullopt},
+    {"empty_clipboard", [](ClipboardTest&) {}, std::nullopt},
+    {"our_own", [](ClipboardTest& t) { t.pasteboard.setString("日本語 ✓"); }, "日本語 ✓"},
+};
+
+class PlainText : public ClipboardTest, public ::testing::WithParamInterface<TextCase> { };
+
+TEST_P(PlainText, isReadFromTheBestTextTarget)
+{
+    GetParam().copy(*this);
+    EXPECT_EQ(pasteboard.string(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clipboard, PlainText, ::testing::ValuesIn(textCases),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClipboardTest, setStringIsReadByOthersInEveryTextTarget)
+{
+    pasteboard.setString("café ü");
+    for (const char* type : {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain"})
+        EXPECT_EQ(xclipRead(type), "café ü") << type;
+    EXPECT_EQ(xclipRead("STRING"), "caf\xe9 \xfc");
+
+    // Text outside Latin-1 has no STRING form.
+    pasteboard.setString("日本");
+    EXPECT_EQ(xclipRead("UTF8_STRING"), "日本");
+    EXPECT_EQ(xclipRead("STRING"), std::nullopt);
+}
+
+struct ClearCase {
+    const char* name;
+    std::function<void(ClipboardTest&)> before;
+};
+
+void PrintTo(const ClearCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const ClearCase clearCases[] = {
+    {"another_programs", [](ClipboardTest& t) { t.xclipWrite("UTF8_STRING", "theirs"); }},
+    {"our_own", [](ClipboardTest& t) { t.pasteboard.setString("ours"); }},
+    {"already_empty", [](ClipboardTest&) {}},
+};
+
+class Clear : public ClipboardTest, public ::testing::WithParamInterface<ClearCase> { };
+
+TEST_P(Clear, leavesNoOwner)
+{
+    GetParam().before(*this);
+    pasteboard.clearContents();
+    EXPECT_EQ(clipboardOwner(), 0u);
+    EXPECT_EQ(xclipRead("TARGETS"), std::nullopt);
+    EXPECT_EQ(pasteboard.pasteboardItems(), std::vector<PasteboardItem>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clipboard, Clear, ::testing::ValuesIn(clearCases), [](const auto& info) { return std::string(info.param.name); });
+
+// X has one item: written items merge, the first of each type kept. Reading
+// back what we own needs no round trip to ourselves.
+TEST_F(ClipboardTest, ourOwnContentReadsBackAsOneItem)
+{
+    const std::string png = pngBytes(16, 16).toStdString();
+    pasteboard.writeObjects({PasteboardItem{{{"text/html", "<b>a</b>"}, {"UTF8_STRING", "a"}}},
+        PasteboardItem{{{"text/html", "<i>later</i>"}, {"image/png", png}}}});
+    const std::vector<PasteboardItem> merged{
+        PasteboardItem{{{"text/html", "<b>a</b>"}, {"UTF8_STRING", "a"}, {"image/png", png}}}};
+    EXPECT_EQ(pasteboard.pasteboardItems(), merged);
+    EXPECT_EQ(pasteboard.string(), "a");
+    expectSameContent(merged.front().entries, readAsAnotherProgram());
+}
+
+// A GTK editor pastes what we serve, a value in INCR chunks included.
+class GtkPaste : public ClipboardTest, public ::testing::WithParamInterface<std::size_t> { };
+
+TEST_P(GtkPaste, aGtkEditorPastesWhatWeServe)
+{
+    std::string text;
+    while (text.size() < GetParam())
+        text += "line " + std::to_string(text.size()) + " with ü and 世界\n";
+    const QString path = dir.filePath("pasted.txt");
+    mousepadOpens(path, "");
+    pasteboard.setString(text);
+    run("xdotool", {"key", "ctrl+v"});
+    // The paste completes when the editor has our answer; saving until the
+    // file holds the text waits for that.
+    const bool saved = spinUntil(
+        [&] {
+            run("xdotool", {"key", "ctrl+s"});
+            spinFor(200);
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) && f.readAll().toStdString() == text;
+        },
+        10000);
+    EXPECT_TRUE(saved) << "mousepad did not save the pasted text";
+}
+
+INSTANTIATE_TEST_SUITE_P(Clipboard, GtkPaste, ::testing::Values(std::size_t(100), std::size_t(2 * 1024 * 1024)),
+    [](const auto& info) { return "bytes_" + std::to_string(info.param); });
+
+// One of our own widgets copying (the card's text is selectable) makes Qt in
+// this process the owner: a read must not wait for an answer from itself.
+TEST_F(ClipboardTest, aCopyByOurOwnQtWidgetsIsReadDirectly)
+{
+    auto* data = new QMimeData;
+    data->setText("copied from the card ✓");
+    data->setHtml("<b>copied</b> from the card ✓");
+    QApplication::clipboard()->setMimeData(data);
+
+    QElapsedTimer clock;
+    clock.start();
+    const auto snapshot = pasteboard.pasteboardItems();
+    ASSERT_TRUE(snapshot.has_value());
+    EXPECT_EQ(pasteboard.string(), "copied from the card ✓");
+    EXPECT_LT(clock.elapsed(), 200);
+
+    xclipWrite("UTF8_STRING", "the copied selection");
+    pasteboard.clearContents();
+    pasteboard.writeObjects(*snapshot);
+    for (const char* type : {"UTF8_STRING", "text/plain"})
+        EXPECT_EQ(xclipRead(type), "copied from the card ✓") << type;
+    EXPECT_EQ(xclipRead("text/html"), "<b>copied</b> from the card ✓");
+}
+
+// A clipboard manager reacts to every change (parcellite, for one, takes the
+// clipboard over when it is left empty). The capture must still end with the
+// user's clipboard as it was.
+class WithClipboardManager : public ClipboardTest, public ::testing::WithParamInterface<const char*> { };
+
+TEST_P(WithClipboardManager, captureLeavesTheClipboardAsItWas)
+{
+    Background manager(GetParam(), {});
+    spinFor(1500);
+    xclipWrite("UTF8_STRING", "the user's clipboard");
+    spinFor(700);
+    const Content before = readAsAnotherProgram();
+    ASSERT_FALSE(before.empty());
+
+    const auto snapshot = pasteboard.pasteboardItems();
+    ASSERT_TRUE(snapshot.has_value());
+    xclipWrite("UTF8_STRING", "the copied selection");
+    EXPECT_EQ(pasteboard.string(), "the copied selection");
+    pasteboard.clearContents();
+    pasteboard.writeObjects(*snapshot);
+
+    // Whatever the manager does about these changes, it has done it by now.
+    spinFor(1500);
+    expectSameContent(before, readAsAnotherProgram());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clipboard, WithClipboardManager, ::testing::Values("parcellite", "xfce4-clipman"), [](const auto& info) {
+        std::string name = info.param;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
