@@ -20,6 +20,9 @@ Config Config::fromEnvironment()
     override(config.deeplFreeHost, "PARLIVO_DEEPL_FREE_HOST");
     override(config.deeplProHost, "PARLIVO_DEEPL_PRO_HOST");
     override(config.extraCaFile, "PARLIVO_CA_FILE");
+    override(config.deeplSignupPage, "PARLIVO_DEEPL_SIGNUP_PAGE");
+    override(config.donationPage, "PARLIVO_DONATION_PAGE");
+    override(config.appsPage, "PARLIVO_APPS_PAGE");
     return config;
 }
 

@@ -12,10 +12,14 @@
 
 #include "StandinServer.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,6 +47,13 @@ long number(const std::string& text, const char* option)
 
 int main(int argc, char** argv)
 {
+    // A test that crashes must not leave its server behind: an orphan keeps the
+    // test runner's output pipe open and the whole run waits for it.
+    const pid_t parent = getppid();
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent)
+        return 1;
+
     std::string certDir;
     std::string portFile;
     int port = 0;

@@ -1,0 +1,285 @@
+#include "settings/SettingsWindowController.h"
+
+#include "hotkey/ShortcutRecorder.h"
+#include "platform/Services.h"
+#include "platform/UrlOpener.h"
+#include "translation/LanguageCatalogue.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace parlivo {
+
+namespace {
+
+constexpr int fieldWidth = 280;
+
+// The sign-up address as the hint shows it: host and path, no scheme.
+QString shortAddress(const std::string& url)
+{
+    QString text = QString::fromStdString(url);
+    if (const auto scheme = text.indexOf(QLatin1String("://")); scheme >= 0)
+        text.remove(0, scheme + 3);
+    if (const auto end = text.indexOf(QRegularExpression(QStringLiteral("[?#]"))); end >= 0)
+        text.truncate(end);
+    while (text.endsWith(QLatin1Char('/')))
+        text.chop(1);
+    return text;
+}
+
+// Secondary text: 11 against the body's 13 points on the Mac. Linux body fonts
+// are well below 13 points, so the ratio is kept rather than the size.
+QFont hintFont()
+{
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 11.0 / 13.0);
+    else
+        font.setPixelSize(qMax(1, font.pixelSize() * 11 / 13));
+    return font;
+}
+
+void useSecondaryColour(QLabel* label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
+    label->setPalette(palette);
+}
+
+QLabel* hintLabel(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(hintFont());
+    useSecondaryColour(label);
+    return label;
+}
+
+void selectTitle(QComboBox* popUp, const std::optional<std::string>& title)
+{
+    if (!title)
+        return;
+    if (const int index = popUp->findText(QString::fromStdString(*title), Qt::MatchExactly); index >= 0)
+        popUp->setCurrentIndex(index);
+}
+
+std::optional<std::string> selectedTitle(const QComboBox* popUp)
+{
+    if (popUp->currentIndex() < 0)
+        return std::nullopt;
+    return popUp->currentText().toStdString();
+}
+
+} // namespace
+
+SettingsWindowController::SettingsWindowController()
+{
+    build();
+    form_.onUsageChange = [this] { usageLabel_->setText(QString::fromStdString(form_.usageText())); };
+    showForm();
+}
+
+SettingsWindowController::~SettingsWindowController() = default;
+
+void SettingsWindowController::build()
+{
+    window_ = std::make_unique<QWidget>(
+        nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window_->setWindowTitle(QStringLiteral("Parlivo Settings"));
+    window_->installEventFilter(this);
+
+    grid_ = new QGridLayout(window_.get());
+    grid_->setContentsMargins(20, 20, 20, 20);
+    grid_->setHorizontalSpacing(12);
+    grid_->setVerticalSpacing(10);
+    // The window is as big as its rows need, and follows them when a text
+    // grows; it is never resized by hand.
+    grid_->setSizeConstraint(QLayout::SetFixedSize);
+
+    keyField_ = new QLineEdit;
+    keyField_->setEchoMode(QLineEdit::Password);
+    keyField_->setPlaceholderText(QStringLiteral("Paste your DeepL API key"));
+    keyField_->setFixedWidth(fieldWidth);
+
+    QLabel* keyHint = hintLabel(
+        QStringLiteral("Free keys end in :fx. Get one at ") + shortAddress(services().config.deeplSignupPage));
+
+    auto* getKey = new QPushButton(QStringLiteral("Get a free key…"));
+    connect(getKey, &QPushButton::clicked, this, &SettingsWindowController::openDeepL);
+
+    homePopUp_ = new QComboBox;
+    otherPopUp_ = new QComboBox;
+    for (QComboBox* popUp : {homePopUp_, otherPopUp_}) {
+        for (const Lang& lang : deeplTargets())
+            popUp->addItem(QString::fromStdString(lang.name));
+        popUp->setFixedWidth(fieldWidth);
+    }
+
+    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"));
+    connect(cancelButton, &QPushButton::clicked, this, &SettingsWindowController::cancel);
+    auto* saveButton = new QPushButton(QStringLiteral("Save"));
+    saveButton->setDefault(true);
+    connect(saveButton, &QPushButton::clicked, this, &SettingsWindowController::save);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    // The top inset sets the buttons apart from the rows above.
+    buttons->setContentsMargins(0, 12, 0, 0);
+    buttons->addStretch();
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(saveButton);
+
+    usageLabel_ = new QLabel;
+    usageLabel_->setTextFormat(Qt::PlainText);
+    useSecondaryColour(usageLabel_);
+
+    recorder_ = new ShortcutRecorder;
+    auto* resetButton = new QPushButton(QStringLiteral("Reset"));
+    connect(resetButton, &QPushButton::clicked, this, &SettingsWindowController::resetShortcut);
+    auto* shortcutRow = new QHBoxLayout;
+    shortcutRow->setSpacing(8);
+    shortcutRow->addWidget(recorder_);
+    shortcutRow->addWidget(resetButton);
+
+    const auto rowLabel = [this](int row, const char* text) {
+        grid_->addWidget(new QLabel(QString::fromUtf8(text)), row, 0, Qt::AlignRight | Qt::AlignVCenter);
+    };
+    const Qt::Alignment leading = Qt::AlignLeft | Qt::AlignVCenter;
+    rowLabel(0, "DeepL API key:");
+    grid_->addWidget(keyField_, 0, 1, leading);
+    grid_->addWidget(keyHint, 1, 1, leading);
+    grid_->addWidget(getKey, 2, 1, leading);
+    rowLabel(3, "Usage this month:");
+    grid_->addWidget(usageLabel_, 3, 1, leading);
+    rowLabel(4, "Shortcut:");
+    grid_->addLayout(shortcutRow, 4, 1, leading);
+    grid_->addWidget(hintLabel(QStringLiteral("Click, then press the keys. Include ⌃, ⌥ or ⌘.")), 5, 1, leading);
+    rowLabel(6, "My language:");
+    grid_->addWidget(homePopUp_, 6, 1, leading);
+    rowLabel(7, "Translate my language into:");
+    grid_->addWidget(otherPopUp_, 7, 1, leading);
+    grid_->addLayout(buttons, 8, 1, Qt::AlignBottom);
+    keepAtLeast(QSize(480, 320));
+    grid_->activate();
+
+    QWidget::setTabOrder(keyField_, getKey);
+    QWidget::setTabOrder(getKey, recorder_);
+    QWidget::setTabOrder(recorder_, resetButton);
+    QWidget::setTabOrder(resetButton, homePopUp_);
+    QWidget::setTabOrder(homePopUp_, otherPopUp_);
+    QWidget::setTabOrder(otherPopUp_, cancelButton);
+    QWidget::setTabOrder(cancelButton, saveButton);
+}
+
+void SettingsWindowController::keepAtLeast(QSize size)
+{
+    // Room the rows do not need goes above the buttons and to the right of the
+    // controls, which keep their own widths.
+    const QSize natural = grid_->sizeHint();
+    if (natural.height() < size.height()) {
+        const int buttonsHeight = grid_->itemAtPosition(8, 1)->sizeHint().height();
+        grid_->setRowMinimumHeight(8, buttonsHeight + size.height() - natural.height());
+    }
+    if (natural.width() < size.width()) {
+        int widest = 0;
+        for (int row = 0; row < grid_->rowCount(); ++row)
+            widest = std::max(widest, grid_->itemAtPosition(row, 1)->sizeHint().width());
+        grid_->setColumnMinimumWidth(1, widest + size.width() - natural.width());
+    }
+}
+
+void SettingsWindowController::showAndFocus()
+{
+    takeControls();
+    form_.loadForShow();
+    showForm();
+
+    QRect frame = window_->frameGeometry();
+    frame.moveCenter(window_->screen()->availableGeometry().center());
+    window_->move(frame.topLeft());
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+
+    refreshUsage();
+}
+
+void SettingsWindowController::save()
+{
+    takeControls();
+    const auto result = form_.save();
+    // A key the keyring refused keeps the window open with the usage line saying so.
+    if (result == SettingsForm::SaveResult::Saved)
+        window_->close();
+    if (onSave)
+        onSave();
+}
+
+void SettingsWindowController::cancel()
+{
+    window_->close();
+}
+
+void SettingsWindowController::resetShortcut()
+{
+    takeControls();
+    form_.resetShortcut();
+    showForm();
+}
+
+void SettingsWindowController::openDeepL()
+{
+    services().urlOpener->openUrl(services().config.deeplSignupPage);
+}
+
+void SettingsWindowController::refreshUsage()
+{
+    form_.refreshUsage();
+}
+
+bool SettingsWindowController::eventFilter(QObject* watched, QEvent* event)
+{
+    // Return is Save's key equivalent: it reaches the window whenever the
+    // focused control has no use for it (the recorder keeps it while recording).
+    if (watched == window_.get() && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            save();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SettingsWindowController::takeControls()
+{
+    form_.keyText = keyField_->text().toStdString();
+    form_.homeTitle = selectedTitle(homePopUp_);
+    form_.otherTitle = selectedTitle(otherPopUp_);
+    form_.shortcut = {recorder_->keyCode(), recorder_->carbonMods(), recorder_->label()};
+}
+
+void SettingsWindowController::showForm()
+{
+    // Setting the same text again would lose the cursor and the undo history.
+    if (const QString key = QString::fromStdString(form_.keyText); keyField_->text() != key) {
+        keyField_->setText(key);
+        // A long key shows from its start, not cut off at the left.
+        keyField_->setCursorPosition(0);
+    }
+    selectTitle(homePopUp_, form_.homeTitle);
+    selectTitle(otherPopUp_, form_.otherTitle);
+    recorder_->set(form_.shortcut.keyCode, form_.shortcut.carbonMods, form_.shortcut.label);
+}
+
+} // namespace parlivo

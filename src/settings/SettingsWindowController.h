@@ -1,0 +1,73 @@
+#pragma once
+
+#include "settings/SettingsForm.h"
+
+#include <QObject>
+#include <QSize>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace parlivo {
+
+class ShortcutRecorder;
+
+// The one settings window: the DeepL API key, this month's usage, the global
+// shortcut and the two languages. Built once, hidden when closed, refilled from
+// the stores each time it is shown; nothing is stored until Save.
+class SettingsWindowController final : public QObject {
+public:
+    // Builds the window and its controls; the window is not shown.
+    SettingsWindowController();
+    ~SettingsWindowController() override;
+
+    // Refills the controls from the stores, brings the window up and refreshes
+    // the usage line.
+    void showAndFocus();
+
+    // The actions of the window's buttons.
+    void save();
+    void cancel();
+    void resetShortcut();
+    void openDeepL();
+
+    // Fills the usage line from DeepL for the stored key.
+    void refreshUsage();
+
+    // Called after every Save; set and cleared by the owner.
+    std::function<void()> onSave;
+
+    QWidget* window() const { return window_.get(); }
+    QGridLayout* grid() const { return grid_; }
+    QLineEdit* keyField() const { return keyField_; }
+    QComboBox* homePopUp() const { return homePopUp_; }
+    QComboBox* otherPopUp() const { return otherPopUp_; }
+    ShortcutRecorder* recorder() const { return recorder_; }
+    QLabel* usageLabel() const { return usageLabel_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    void keepAtLeast(QSize size);
+    void takeControls();
+    void showForm();
+
+    SettingsForm form_;
+    std::unique_ptr<QWidget> window_;
+    QGridLayout* grid_ = nullptr;
+    QLineEdit* keyField_ = nullptr;
+    QComboBox* homePopUp_ = nullptr;
+    QComboBox* otherPopUp_ = nullptr;
+    ShortcutRecorder* recorder_ = nullptr;
+    QLabel* usageLabel_ = nullptr;
+};
+
+} // namespace parlivo

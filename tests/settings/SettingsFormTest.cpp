@@ -1,0 +1,376 @@
+#include "settings/SettingsForm.h"
+
+#include "FakeHttpTransport.h"
+#include "FakeMainQueue.h"
+#include "MemorySecretStore.h"
+#include "MemoryUserDefaults.h"
+#include "ScopedServices.h"
+#include "hotkey/Hotkey.h"
+#include "translation/KeyStore.h"
+#include "translation/Prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+using parlivo::HttpResponse;
+using parlivo::SettingsForm;
+using namespace parlivo::test;
+namespace Hotkey = parlivo::Hotkey;
+namespace Prefs = parlivo::Prefs;
+
+namespace {
+
+const std::pair<std::string, std::string> keyItem{"com.tavrinor.Parlivo.deepl", "default"};
+
+const SettingsForm::Shortcut defaultShortcut{17, 6400, "⌃⌥⌘T"};
+const SettingsForm::Shortcut optionCommandK{40, 2304, "⌥⌘K"};
+
+HttpResponse allowance(long count, long limit, long status = 200)
+{
+    return {std::nullopt, status,
+        R"({"character_count":)" + std::to_string(count) + R"(,"character_limit":)" + std::to_string(limit) + "}"};
+}
+
+class SettingsFormTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        installed->userDefaults = &defaults;
+        installed->secretStore = &keys;
+        installed->http = &http;
+        installed->mainQueue = &mainQueue;
+        installed->config.deeplFreeHost = "free.test";
+        installed->config.deeplProHost = "pro.test";
+        installed->notificationCenter.addObserver("HotkeyChanged", [this] { ++hotkeyChanged; });
+    }
+
+    void storeKey(const std::string& key) { keys.items[keyItem] = key; }
+    std::optional<std::string> storedKey() const
+    {
+        const auto found = keys.items.find(keyItem);
+        return found == keys.items.end() ? std::nullopt : std::optional(found->second);
+    }
+    SettingsForm::Shortcut storedShortcut() const { return {Hotkey::keyCode(), Hotkey::carbonMods(), Hotkey::label()}; }
+
+    MemoryUserDefaults defaults;
+    MemorySecretStore keys;
+    FakeHttpTransport http;
+    FakeMainQueue mainQueue;
+    ScopedServices installed;
+    int hotkeyChanged = 0;
+};
+
+} // namespace
+
+TEST_F(SettingsFormTest, WhenBuiltFindsEachLanguageByNameOrCode)
+{
+    struct Case {
+        std::optional<std::string> home;
+        std::optional<std::string> other;
+        std::string homeTitle;
+        std::string otherTitle;
+    };
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, "English (US)", "Czech"},
+        {"DE", "Czech", "German", "Czech"}, // a name stored in place of a code
+        {"ZH-HANT", "English (UK)", "Chinese (Traditional)", "English (UK)"},
+        // Nothing matches: the filled pop-up keeps its first item.
+        {"XX", "", "Afrikaans", "Afrikaans"}, {"en-us", "czech", "Afrikaans", "Afrikaans"}, // compared exactly
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.homeTitle + " / " + c.otherTitle);
+        defaults.removeObject("homeLang");
+        defaults.removeObject("otherLang");
+        if (c.home)
+            Prefs::setHomeLang(*c.home);
+        if (c.other)
+            Prefs::setOtherLang(*c.other);
+        SettingsForm form;
+        EXPECT_EQ(form.homeTitle, c.homeTitle);
+        EXPECT_EQ(form.otherTitle, c.otherTitle);
+    }
+}
+
+TEST_F(SettingsFormTest, WhenBuiltHoldsTheStoredKeyAndThePersistedShortcut)
+{
+    {
+        SettingsForm form;
+        EXPECT_EQ(form.keyText, "");
+        EXPECT_EQ(form.shortcut, defaultShortcut);
+        EXPECT_EQ(form.usageText(), "");
+    }
+    storeKey(" stored:fx ");
+    Hotkey::save(40, 2304, "⌥⌘K");
+    SettingsForm form;
+    EXPECT_EQ(form.keyText, " stored:fx ");
+    EXPECT_EQ(form.shortcut, optionCommandK);
+}
+
+TEST_F(SettingsFormTest, WhenShownMatchesCodesOnlyAndKeepsTheTitleOtherwise)
+{
+    struct Case {
+        std::string stored;
+        std::string titleBefore;
+        std::string titleAfter;
+    };
+    const Case cases[] = {
+        {"EN-US", "German", "English (US)"},
+        {"ES-419", "German", "Spanish (Latin American)"},
+        {"Czech", "German", "German"}, // a name is no code here
+        {"XX", "German", "German"},
+        {"", "Klingon", "Klingon"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        SettingsForm form;
+        Prefs::setHomeLang(c.stored);
+        Prefs::setOtherLang(c.stored);
+        form.homeTitle = c.titleBefore;
+        form.otherTitle = c.titleBefore;
+        form.loadForShow();
+        EXPECT_EQ(form.homeTitle, c.titleAfter);
+        EXPECT_EQ(form.otherTitle, c.titleAfter);
+    }
+}
+
+TEST_F(SettingsFormTest, WhenShownDiscardsUnsavedEditsOfKeyAndShortcut)
+{
+    storeKey("stored");
+    SettingsForm form;
+    form.keyText = "typed but not saved";
+    form.shortcut = optionCommandK;
+    form.loadForShow();
+    EXPECT_EQ(form.keyText, "stored");
+    EXPECT_EQ(form.shortcut, defaultShortcut);
+
+    keys.items.clear();
+    form.loadForShow();
+    EXPECT_EQ(form.keyText, "");
+}
+
+TEST_F(SettingsFormTest, SaveStoresTheKeyTrimmedAndAnEmptyKeyRemovesIt)
+{
+    struct Case {
+        const char* name;
+        std::string typed;
+        std::optional<std::string> stored;
+    };
+    const Case cases[] = {
+        {"spaces around", "  abc:fx  ", "abc:fx"},
+        {"trailing line break", "abc:fx\n", "abc:fx"},
+        {"tabs and CRLF", "\tabc\r\n", "abc"},
+        {"Unicode spaces", "\u00A0\u2003abc\u3000\u0085", "abc"},
+        {"inner space kept", "a b", "a b"},
+        {"empty", "", std::nullopt},
+        {"only white space", " \n\t ", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeKey("old-key");
+        SettingsForm form;
+        form.keyText = c.typed;
+        EXPECT_EQ(form.save(), SettingsForm::SaveResult::Saved);
+        EXPECT_EQ(storedKey(), c.stored);
+        EXPECT_EQ(parlivo::readDeepLKey(), c.stored);
+    }
+}
+
+TEST_F(SettingsFormTest, ResetThenCancelStoresNothingAndTheNextShowHasTheStoredShortcut)
+{
+    Hotkey::save(40, 2304, "⌥⌘K");
+    SettingsForm form;
+    form.resetShortcut();
+    EXPECT_EQ(form.shortcut, defaultShortcut);
+    // Cancel only closes the window; the next opening loads again.
+    form.loadForShow();
+    EXPECT_EQ(form.shortcut, optionCommandK);
+    EXPECT_EQ(storedShortcut(), optionCommandK);
+    EXPECT_EQ(hotkeyChanged, 0);
+}
+
+TEST_F(SettingsFormTest, ResetThenSaveStoresTheDefaultShortcutAndAnnouncesIt)
+{
+    Hotkey::save(40, 2304, "⌥⌘K");
+    SettingsForm form;
+    form.resetShortcut();
+    form.save();
+    EXPECT_EQ(defaults.integerForKey("hotKeyCode"), 17);
+    EXPECT_EQ(defaults.integerForKey("hotKeyMods"), 6400);
+    EXPECT_EQ(defaults.stringForKey("hotKeyLabel"), "⌃⌥⌘T");
+    EXPECT_EQ(hotkeyChanged, 1);
+}
+
+TEST_F(SettingsFormTest, SaveWithoutChangesStillWritesEverythingAndPostsOnce)
+{
+    storeKey("same:fx");
+    SettingsForm form;
+    // The listener re-registers the shortcut: by then the new one and the key are stored.
+    std::vector<SettingsForm::Shortcut> seenByListener;
+    installed->notificationCenter.addObserver("HotkeyChanged", [&] { seenByListener.push_back(storedShortcut()); });
+    keys.storeCalls = 0;
+
+    EXPECT_EQ(form.save(), SettingsForm::SaveResult::Saved);
+    EXPECT_EQ(hotkeyChanged, 1);
+    EXPECT_EQ(seenByListener, std::vector{defaultShortcut});
+    EXPECT_EQ(keys.storeCalls, 1);
+    EXPECT_EQ(storedKey(), "same:fx");
+    for (const char* key : {"hotKeyCode", "hotKeyMods", "hotKeyLabel", "homeLang", "otherLang"})
+        EXPECT_TRUE(defaults.contains(key)) << key;
+    EXPECT_EQ(defaults.stringForKey("homeLang"), "EN-US");
+    EXPECT_EQ(defaults.stringForKey("otherLang"), "CS");
+    // The usage line is refreshed for the key just stored.
+    ASSERT_EQ(http.requests.size(), 1u);
+    EXPECT_EQ(http.requests[0].headers[0].second, "DeepL-Auth-Key same:fx");
+    EXPECT_EQ(form.usageText(), "Checking…");
+}
+
+TEST_F(SettingsFormTest, SaveStoresTheCodeOfEachSelectedNameOrTheTitleItself)
+{
+    struct Case {
+        std::optional<std::string> homeTitle;
+        std::optional<std::string> otherTitle;
+        std::string home;
+        std::string other;
+    };
+    const Case cases[] = {
+        {"German", "Spanish (Latin American)", "DE", "ES-419"},
+        {"Czech", "Czech", "CS", "CS"}, // the same language twice is not refused
+        {"Klingon", "EN-US", "Klingon", "EN-US"}, // no display name: stored as shown
+        {std::nullopt, std::nullopt, "PREVIOUS-HOME", "PREVIOUS-OTHER"}, // nothing selected
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.home);
+        Prefs::setHomeLang("PREVIOUS-HOME");
+        Prefs::setOtherLang("PREVIOUS-OTHER");
+        SettingsForm form;
+        form.homeTitle = c.homeTitle;
+        form.otherTitle = c.otherTitle;
+        form.save();
+        EXPECT_EQ(defaults.stringForKey("homeLang"), c.home);
+        EXPECT_EQ(defaults.stringForKey("otherLang"), c.other);
+    }
+}
+
+TEST_F(SettingsFormTest, AKeyTheKeyringRefusesIsReportedAndEverythingElseIsSaved)
+{
+    storeKey("old-key");
+    keys.failStore = true;
+    SettingsForm form;
+    form.keyText = " new-key ";
+    form.shortcut = optionCommandK;
+    form.homeTitle = "German";
+
+    EXPECT_EQ(form.save(), SettingsForm::SaveResult::KeyNotStored);
+    EXPECT_EQ(form.usageText(), "Couldn't store the key in the keyring");
+    EXPECT_TRUE(http.requests.empty()) << "an answer for the old key would cover the refusal";
+    EXPECT_EQ(storedKey(), "old-key");
+    EXPECT_EQ(storedShortcut(), optionCommandK);
+    EXPECT_EQ(hotkeyChanged, 1);
+    EXPECT_EQ(Prefs::homeLang(), "DE");
+    EXPECT_EQ(Prefs::otherLang(), "CS");
+
+    // Removing the key is no write, so it still works.
+    form.keyText = "";
+    EXPECT_EQ(form.save(), SettingsForm::SaveResult::Saved);
+    EXPECT_EQ(storedKey(), std::nullopt);
+}
+
+TEST_F(SettingsFormTest, UsageWithoutAStoredKeySendsNothing)
+{
+    for (const auto& key : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        keys.items.clear();
+        if (key)
+            storeKey(*key);
+        SettingsForm form;
+        form.keyText = "typed:fx";
+        form.refreshUsage();
+        EXPECT_EQ(form.usageText(), "Add a key to see your allowance");
+        EXPECT_TRUE(http.requests.empty());
+    }
+}
+
+TEST_F(SettingsFormTest, UsageAsksForTheStoredKeyNotTheTypedOne)
+{
+    storeKey("stored:fx");
+    SettingsForm form;
+    form.keyText = "typed-pro-key";
+    form.refreshUsage();
+    ASSERT_EQ(http.requests.size(), 1u);
+    EXPECT_EQ(http.requests[0].url, "https://free.test/v2/usage");
+    EXPECT_EQ(http.requests[0].headers[0].second, "DeepL-Auth-Key stored:fx");
+}
+
+TEST_F(SettingsFormTest, AKeyWithAControlCharacterIsNeverSent)
+{
+    for (const std::string& key : {std::string("abc\r\nX-Injected: 1"), std::string("abc\tdef"),
+             std::string("ab\0c", 4), std::string("abc\u0085")}) {
+        storeKey(key);
+        SettingsForm form;
+        form.refreshUsage();
+        EXPECT_EQ(form.usageText(), "The key has a line break or control character");
+    }
+    EXPECT_TRUE(http.requests.empty());
+}
+
+TEST_F(SettingsFormTest, UsageReadsCheckingUntilTheAnswerReachesTheMainQueue)
+{
+    storeKey("k:fx");
+    SettingsForm form;
+    std::vector<std::string> shown;
+    std::vector<std::thread::id> threads;
+    form.onUsageChange = [&] {
+        shown.push_back(form.usageText());
+        threads.push_back(std::this_thread::get_id());
+    };
+    form.refreshUsage();
+    EXPECT_EQ(form.usageText(), "Checking…");
+
+    http.respond(allowance(0, 500000));
+    EXPECT_EQ(form.usageText(), "Checking…") << "the answer came on the transport's thread";
+    mainQueue.runUntilIdle();
+    // No setlocale() in this process: the C locale groups nothing.
+    EXPECT_EQ(form.usageText(), "500000 of 500000 characters left");
+    EXPECT_EQ(shown, (std::vector<std::string>{"Checking…", "500000 of 500000 characters left"}));
+    EXPECT_EQ(threads, std::vector(2, std::this_thread::get_id()));
+}
+
+TEST_F(SettingsFormTest, AnAnswerAfterTheFormIsGoneDoesNothing)
+{
+    storeKey("k:fx");
+    int changes = 0;
+    auto form = std::make_unique<SettingsForm>();
+    form->onUsageChange = [&changes] { ++changes; };
+    form->refreshUsage();
+    form->refreshUsage();
+    EXPECT_EQ(changes, 2);
+    form.reset();
+
+    http.respond(allowance(0, 500000));
+    http.respond({"Couldn't connect to server", 0, ""});
+    EXPECT_EQ(mainQueue.runUntilIdle(), 2);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(SettingsFormTest, OverlappingQueriesEachWriteTheLineWhenTheirAnswerArrives)
+{
+    storeKey("k:fx");
+    SettingsForm form;
+    std::vector<std::string> shown;
+    form.onUsageChange = [&] { shown.push_back(form.usageText()); };
+    form.refreshUsage(); // as when shown
+    form.refreshUsage(); // as when saved
+    ASSERT_EQ(http.pendingCount(), 2u);
+
+    http.respond({std::nullopt, 403, R"({"message":"Forbidden"})"});
+    mainQueue.runUntilIdle();
+    EXPECT_EQ(form.usageText(), "DeepL didn't accept this key");
+    http.respond(allowance(1000, 500000));
+    mainQueue.runUntilIdle();
+    EXPECT_EQ(form.usageText(), "499000 of 500000 characters left");
+    EXPECT_EQ(shown,
+        (std::vector<std::string>{
+            "Checking…", "Checking…", "DeepL didn't accept this key", "499000 of 500000 characters left"}));
+}

@@ -1,0 +1,74 @@
+// Shows the settings window as a user with a stored free key sees it and saves
+// a picture of it, window frame included:
+//   scripts/with-desktop -- settings_screenshot OUT.png
+#include "settings/SettingsWindowController.h"
+
+#include "FakeBeep.h"
+#include "FakeHttpTransport.h"
+#include "FakeMainQueue.h"
+#include "MemorySecretStore.h"
+#include "MemoryUserDefaults.h"
+#include "platform/Services.h"
+#include "platform/linux/QtUrlOpener.h"
+#include "platform/linux/XcbKeyCodes.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace parlivo;
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
+        return 2;
+    }
+    setenv("LOCPATH", PARLIVO_TEST_LOCALES, 1);
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "en_US.UTF-8");
+
+    test::MemoryUserDefaults defaults;
+    test::MemorySecretStore keys;
+    test::FakeHttpTransport http;
+    test::FakeMainQueue mainQueue;
+    test::FakeBeep beep;
+    XcbKeyCodes keyCodes;
+    QtUrlOpener opener;
+    keys.items[{"com.tavrinor.Parlivo.deepl", "default"}] = "0a1b2c3d-4e5f-6789-abcd-ef0123456789:fx";
+    Services& installed = services();
+    installed.userDefaults = &defaults;
+    installed.secretStore = &keys;
+    installed.http = &http;
+    installed.mainQueue = &mainQueue;
+    installed.beep = &beep;
+    installed.keyCodes = &keyCodes;
+    installed.urlOpener = &opener;
+
+    SettingsWindowController controller;
+    controller.showAndFocus();
+    http.respond({std::nullopt, 200, R"({"character_count":12345,"character_limit":500000})"});
+    mainQueue.runUntilIdle();
+
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    bool saved = false;
+    // Time for the window manager to frame and the window to paint.
+    QTimer::singleShot(800, [&] {
+        QWidget* window = controller.window();
+        const QRect frame = window->frameGeometry();
+        const QPixmap shot = window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+        saved = shot.save(out, "PNG");
+        app.quit();
+    });
+    app.exec();
+    if (!saved) {
+        std::fprintf(stderr, "could not write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,394 @@
+#include "settings/SettingsWindowController.h"
+
+#include "FakeBeep.h"
+#include "FakeHttpTransport.h"
+#include "FakeMainQueue.h"
+#include "MemorySecretStore.h"
+#include "MemoryUserDefaults.h"
+#include "RecordingUrlOpener.h"
+#include "ScopedServices.h"
+#include "X11Keymaps.h"
+#include "XcbKeyEvents.h"
+#include "hotkey/Hotkey.h"
+#include "hotkey/ShortcutRecorder.h"
+#include "platform/linux/XcbKeyCodes.h"
+#include "translation/Prefs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <memory>
+#include <vector>
+
+using parlivo::SettingsWindowController;
+using parlivo::ShortcutRecorder;
+using namespace parlivo::test;
+namespace Hotkey = parlivo::Hotkey;
+namespace Prefs = parlivo::Prefs;
+
+namespace {
+
+const std::pair<std::string, std::string> keyItem{"com.tavrinor.Parlivo.deepl", "default"};
+
+// Keys of a US keyboard.
+const XKey controlL{Qt::Key_Control, Qt::ControlModifier, 37, 0xffe3, 0x0, {}};
+const XKey controlV{Qt::Key_V, Qt::ControlModifier, 55, 0x76, 0x4, "\x16"};
+const XKey shiftL{Qt::Key_Shift, Qt::ShiftModifier, 50, 0xffe1, 0x0, {}};
+const XKey shiftK{Qt::Key_K, Qt::ShiftModifier, 45, 0x4b, 0x1, "K"};
+const XKey altL{Qt::Key_Alt, Qt::AltModifier, 64, 0xffe9, 0x0, {}};
+const XKey superLWithAlt{Qt::Key_Meta, Qt::AltModifier | Qt::MetaModifier, 133, 0xffeb, 0x8, {}};
+const XKey altSuperK{Qt::Key_K, Qt::AltModifier | Qt::MetaModifier, 45, 0x6b, 0x48, "k"};
+const XKey returnKey{Qt::Key_Return, Qt::NoModifier, 36, 0xff0d, 0x0, "\r"};
+const XKey letterX{Qt::Key_X, Qt::NoModifier, 53, 0x78, 0x0, "x"};
+
+// One grid cell as text: "label:…", "field", "popup", "button:…", "recorder:…",
+// a nested row as "[…, …]", an empty cell as "".
+std::string describe(QLayoutItem* item)
+{
+    if (!item)
+        return "";
+    if (QLayout* layout = item->layout()) {
+        std::string row = "[";
+        for (int i = 0; i < layout->count(); ++i) {
+            if (layout->itemAt(i)->spacerItem())
+                continue;
+            row += (row.size() > 1 ? ", " : "") + describe(layout->itemAt(i));
+        }
+        return row + "]";
+    }
+    QWidget* widget = item->widget();
+    if (auto* recorder = dynamic_cast<ShortcutRecorder*>(widget))
+        return "recorder:" + recorder->text().toStdString();
+    if (auto* button = qobject_cast<QPushButton*>(widget))
+        return "button:" + button->text().toStdString();
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return "label:" + label->text().toStdString();
+    if (qobject_cast<QLineEdit*>(widget))
+        return "field";
+    if (qobject_cast<QComboBox*>(widget))
+        return "popup";
+    return "?";
+}
+
+class SettingsWindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        installed->userDefaults = &defaults;
+        installed->secretStore = &keys;
+        installed->http = &http;
+        installed->mainQueue = &mainQueue;
+        installed->keyCodes = &keyCodes;
+        installed->beep = &beep;
+        installed->urlOpener = &opener;
+        installed->config.deeplFreeHost = "free.test";
+        installed->config.deeplProHost = "pro.test";
+        installed->notificationCenter.addObserver("HotkeyChanged", [this] { ++hotkeyChanged; });
+    }
+
+    SettingsWindowController& controller()
+    {
+        if (!controller_)
+            controller_ = std::make_unique<SettingsWindowController>();
+        return *controller_;
+    }
+
+    QWidget* window() { return controller().window(); }
+
+    void showWindow()
+    {
+        controller().showAndFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    }
+
+    QPushButton* button(const QString& title)
+    {
+        for (auto* button : window()->findChildren<QPushButton*>()) {
+            if (button->text() == title)
+                return button;
+        }
+        ADD_FAILURE() << "no button " << title.toStdString();
+        return nullptr;
+    }
+
+    std::optional<std::string> storedKey() const
+    {
+        const auto found = keys.items.find(keyItem);
+        return found == keys.items.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    MemoryUserDefaults defaults;
+    MemorySecretStore keys;
+    FakeHttpTransport http;
+    FakeMainQueue mainQueue;
+    parlivo::XcbKeyCodes keyCodes{usKeymap};
+    FakeBeep beep;
+    RecordingUrlOpener opener;
+    ScopedServices installed;
+    int hotkeyChanged = 0;
+    std::unique_ptr<SettingsWindowController> controller_;
+};
+
+} // namespace
+
+TEST_F(SettingsWindowTest, TheGridHoldsTheRowsAndLabelsInOrder)
+{
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"label:DeepL API key:", "field"},
+        {"", "label:Free keys end in :fx. Get one at www.deepl.com/pro-api"},
+        {"", "button:Get a free key…"},
+        {"label:Usage this month:", "label:"},
+        {"label:Shortcut:", "[recorder:⌃⌥⌘T, button:Reset]"},
+        {"", "label:Click, then press the keys. Include ⌃, ⌥ or ⌘."},
+        {"label:My language:", "popup"},
+        {"label:Translate my language into:", "popup"},
+        {"", "[button:Cancel, button:Save]"},
+    };
+    QGridLayout* grid = controller().grid();
+    ASSERT_EQ(grid->rowCount(), static_cast<int>(expected.size()));
+    ASSERT_EQ(grid->columnCount(), 2);
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        rows.emplace_back(describe(grid->itemAtPosition(row, 0)), describe(grid->itemAtPosition(row, 1)));
+    EXPECT_EQ(rows, expected);
+
+    EXPECT_EQ(grid->itemAtPosition(3, 1)->widget(), controller().usageLabel());
+    EXPECT_EQ(grid->itemAtPosition(6, 1)->widget(), controller().homePopUp());
+    EXPECT_EQ(grid->itemAtPosition(7, 1)->widget(), controller().otherPopUp());
+    EXPECT_EQ(grid->itemAtPosition(0, 1)->widget(), controller().keyField());
+    for (int row : {0, 3, 4, 6, 7})
+        EXPECT_TRUE(grid->itemAtPosition(row, 0)->alignment() & Qt::AlignRight) << "row " << row;
+}
+
+TEST_F(SettingsWindowTest, ControlsAreBuiltAsTheWindowNeedsThem)
+{
+    EXPECT_EQ(window()->windowTitle(), "Parlivo Settings");
+    EXPECT_FALSE(window()->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(window()->isVisible()) << "building does not show the window";
+
+    QLineEdit* key = controller().keyField();
+    EXPECT_EQ(key->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(key->placeholderText(), "Paste your DeepL API key");
+    EXPECT_EQ(key->width(), 280);
+    for (QComboBox* popUp : {controller().homePopUp(), controller().otherPopUp()}) {
+        EXPECT_EQ(popUp->width(), 280);
+        ASSERT_EQ(popUp->count(), 107);
+        EXPECT_EQ(popUp->itemText(0), "Afrikaans");
+        EXPECT_EQ(popUp->itemText(24), "English (US)");
+        EXPECT_EQ(popUp->itemText(106), "Zulu");
+    }
+    EXPECT_EQ(controller().homePopUp()->currentText(), "English (US)");
+    EXPECT_EQ(controller().otherPopUp()->currentText(), "Czech");
+    EXPECT_TRUE(button("Save")->isDefault());
+    EXPECT_FALSE(button("Cancel")->isDefault());
+
+    // The hints are smaller and paler than the row labels.
+    auto* rowLabel = qobject_cast<QLabel*>(controller().grid()->itemAtPosition(0, 0)->widget());
+    auto* keyHint = qobject_cast<QLabel*>(controller().grid()->itemAtPosition(1, 1)->widget());
+    auto* recorderHint = qobject_cast<QLabel*>(controller().grid()->itemAtPosition(5, 1)->widget());
+    for (QLabel* hint : {keyHint, recorderHint, controller().usageLabel()}) {
+        EXPECT_NE(hint->palette().color(QPalette::WindowText), rowLabel->palette().color(QPalette::WindowText));
+    }
+    for (QLabel* hint : {keyHint, recorderHint})
+        EXPECT_LT(QFontInfo(hint->font()).pixelSize(), QFontInfo(rowLabel->font()).pixelSize());
+    EXPECT_EQ(controller().usageLabel()->font(), rowLabel->font());
+}
+
+TEST_F(SettingsWindowTest, ShownTheWindowFitsEveryLabelAndIsAtLeast480By320)
+{
+    showWindow();
+    EXPECT_GE(window()->width(), 480);
+    EXPECT_GE(window()->height(), 320);
+    for (QLabel* label : window()->findChildren<QLabel*>()) {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        EXPECT_TRUE(window()->rect().contains(label->geometry())) << label->text().toStdString();
+    }
+    for (QPushButton* button : window()->findChildren<QPushButton*>())
+        EXPECT_TRUE(window()->rect().contains(button->geometry())) << button->text().toStdString();
+}
+
+TEST_F(SettingsWindowTest, TheSignUpPageIsAConfigurationValue)
+{
+    EXPECT_TRUE(parlivo::Config().deeplSignupPage.starts_with("https://"));
+    qputenv("PARLIVO_DEEPL_SIGNUP_PAGE", "https://keys.example.test/deepl/signup/?from=parlivo#top");
+    installed->config = parlivo::Config::fromEnvironment();
+    qunsetenv("PARLIVO_DEEPL_SIGNUP_PAGE");
+    auto* keyHint = qobject_cast<QLabel*>(controller().grid()->itemAtPosition(1, 1)->widget());
+    EXPECT_EQ(keyHint->text(), "Free keys end in :fx. Get one at keys.example.test/deepl/signup");
+    QTest::mouseClick(button("Get a free key…"), Qt::LeftButton);
+    EXPECT_EQ(opener.opened, std::vector<std::string>{"https://keys.example.test/deepl/signup/?from=parlivo#top"});
+}
+
+TEST_F(SettingsWindowTest, ControlV_PastesIntoTheKeyFieldAndSaveStoresItTrimmed)
+{
+    QGuiApplication::clipboard()->setText("  pasted-key:fx\n");
+    showWindow();
+    ASSERT_TRUE(controller().keyField()->hasFocus()) << "the key field is the first control";
+    type(window(), {controlL, controlV});
+    EXPECT_EQ(controller().keyField()->text(), "  pasted-key:fx\n") << "pasted as it was copied";
+
+    QTest::mouseClick(button("Save"), Qt::LeftButton);
+    EXPECT_EQ(storedKey(), "pasted-key:fx");
+    EXPECT_FALSE(window()->isVisible());
+}
+
+TEST_F(SettingsWindowTest, ReturnSavesAndClosesFromTheKeyField)
+{
+    showWindow();
+    type(window(), {letterX});
+    type(window(), {returnKey});
+    EXPECT_EQ(storedKey(), "x");
+    EXPECT_EQ(hotkeyChanged, 1);
+    EXPECT_FALSE(window()->isVisible());
+}
+
+TEST_F(SettingsWindowTest, TheRecorderInTheWindowRecordsAndSaveStoresIt)
+{
+    showWindow();
+    QTest::mouseClick(controller().recorder(), Qt::LeftButton);
+    ASSERT_TRUE(controller().recorder()->isRecording());
+
+    type(window(), {shiftL, shiftK});
+    EXPECT_EQ(beep.count, 1);
+    type(window(), {returnKey});
+    EXPECT_EQ(beep.count, 2) << "plain Return is a refused shortcut while recording";
+    EXPECT_TRUE(window()->isVisible()) << "and does not press Save";
+
+    type(window(), {altL, superLWithAlt, altSuperK});
+    EXPECT_EQ(controller().recorder()->text(), "⌥⌘K");
+    EXPECT_EQ(Hotkey::keyCode(), 17u) << "recorded, not yet stored";
+
+    QTest::mouseClick(button("Save"), Qt::LeftButton);
+    EXPECT_EQ(Hotkey::keyCode(), 40u);
+    EXPECT_EQ(Hotkey::carbonMods(), 2304u);
+    EXPECT_EQ(Hotkey::label(), "⌥⌘K");
+    EXPECT_EQ(hotkeyChanged, 1);
+}
+
+TEST_F(SettingsWindowTest, CancelDiscardsEditsAndTheNextShowRefillsFromTheStores)
+{
+    keys.items[keyItem] = "stored";
+    Hotkey::save(40, 2304, "⌥⌘K");
+    Prefs::setHomeLang("DE");
+    showWindow();
+    EXPECT_EQ(controller().keyField()->text(), "stored");
+    EXPECT_EQ(controller().homePopUp()->currentText(), "German");
+
+    controller().keyField()->setText("edited");
+    QTest::mouseClick(button("Reset"), Qt::LeftButton);
+    EXPECT_EQ(controller().recorder()->text(), "⌃⌥⌘T");
+    controller().homePopUp()->setCurrentIndex(0);
+    QTest::mouseClick(button("Cancel"), Qt::LeftButton);
+    EXPECT_FALSE(window()->isVisible());
+    EXPECT_EQ(storedKey(), "stored");
+    EXPECT_EQ(Hotkey::label(), "⌥⌘K");
+    EXPECT_EQ(Prefs::homeLang(), "DE");
+    EXPECT_EQ(hotkeyChanged, 0);
+
+    showWindow();
+    EXPECT_EQ(controller().keyField()->text(), "stored");
+    EXPECT_EQ(controller().recorder()->text(), "⌥⌘K");
+    EXPECT_EQ(controller().homePopUp()->currentText(), "German");
+}
+
+TEST_F(SettingsWindowTest, APopUpWhoseStoredCodeIsUnknownKeepsItsSelectionWhenShown)
+{
+    showWindow();
+    controller().otherPopUp()->setCurrentText("Welsh");
+    controller().cancel();
+    Prefs::setOtherLang("Czech"); // a name, not a code
+    showWindow();
+    EXPECT_EQ(controller().otherPopUp()->currentText(), "Welsh");
+}
+
+TEST_F(SettingsWindowTest, TheUsageLineShowsTheAnswerForTheStoredKey)
+{
+    showWindow();
+    EXPECT_EQ(controller().usageLabel()->text(), "Add a key to see your allowance");
+    EXPECT_TRUE(http.requests.empty());
+
+    controller().keyField()->setText("new:fx");
+    QTest::mouseClick(button("Save"), Qt::LeftButton);
+    EXPECT_EQ(controller().usageLabel()->text(), "Checking…");
+    ASSERT_EQ(http.requests.size(), 1u);
+    EXPECT_EQ(http.requests[0].url, "https://free.test/v2/usage");
+
+    http.respond({std::nullopt, 200, R"({"character_count":250,"character_limit":500000})"});
+    mainQueue.runUntilIdle();
+    // The hidden window's label is updated too; the test's numeric locale is C.
+    EXPECT_EQ(controller().usageLabel()->text(), "499750 of 500000 characters left");
+}
+
+TEST_F(SettingsWindowTest, ALongUsageTextWidensTheWindowInsteadOfBeingCut)
+{
+    keys.items[keyItem] = "pro-key";
+    showWindow();
+    const int width = window()->width();
+    http.respond({std::nullopt, 200, R"({"character_count":1,"character_limit":1000000000000000})"});
+    mainQueue.runUntilIdle();
+    QLabel* usage = controller().usageLabel();
+    ASSERT_EQ(usage->text(), "999999999999999 of 1000000000000000 characters left");
+    QApplication::sendPostedEvents(); // the layout follows its labels
+    EXPECT_GT(window()->width(), width);
+    EXPECT_GE(usage->width(), usage->sizeHint().width());
+    EXPECT_TRUE(window()->rect().contains(usage->geometry()));
+}
+
+TEST_F(SettingsWindowTest, AKeyTheKeyringRefusesKeepsTheWindowOpenAndSaysSo)
+{
+    keys.failStore = true;
+    int saved = 0;
+    controller().onSave = [&saved] { ++saved; };
+    showWindow();
+    controller().keyField()->setText("refused-key");
+    controller().homePopUp()->setCurrentText("German");
+    QTest::mouseClick(button("Save"), Qt::LeftButton);
+
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_EQ(controller().usageLabel()->text(), "Couldn't store the key in the keyring");
+    EXPECT_EQ(Prefs::homeLang(), "DE");
+    EXPECT_EQ(hotkeyChanged, 1);
+    EXPECT_EQ(saved, 1);
+
+    keys.failStore = false;
+    QTest::mouseClick(button("Save"), Qt::LeftButton);
+    EXPECT_FALSE(window()->isVisible());
+    EXPECT_EQ(storedKey(), "refused-key");
+    EXPECT_EQ(saved, 2);
+}
+
+TEST_F(SettingsWindowTest, OnSaveRunsAfterSaveButNotAfterCancelOrClose)
+{
+    int saved = 0;
+    controller().onSave = [&] {
+        EXPECT_FALSE(window()->isVisible()) << "the window closes first";
+        ++saved;
+    };
+    showWindow();
+    controller().cancel();
+    showWindow();
+    window()->close();
+    EXPECT_EQ(saved, 0);
+    showWindow();
+    controller().save();
+    EXPECT_EQ(saved, 1);
+}
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (testing::GTEST_FLAG(list_tests)) // test discovery runs without a display
+        return RUN_ALL_TESTS();
+    QApplication app(argc, argv);
+    // Qt took the locale from the environment; the expected texts are the C locale's.
+    std::setlocale(LC_NUMERIC, "C");
+    return RUN_ALL_TESTS();
+}
