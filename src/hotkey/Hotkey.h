@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/GlobalHotKey.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,13 +13,8 @@ namespace parlivo {
 // Every read asks the store; a missing value reads as its default.
 namespace Hotkey {
 
-// The classic hot-key modifier mask.
-namespace Mask {
-inline constexpr std::uint32_t Command = 256;
-inline constexpr std::uint32_t Shift = 512;
-inline constexpr std::uint32_t Option = 2048;
-inline constexpr std::uint32_t Control = 4096;
-} // namespace Mask
+// The classic hot-key modifier mask, the one the global shortcut is registered with.
+namespace Mask = HotKeyModifier;
 
 inline constexpr std::uint32_t defaultKeyCode = 17; // T
 inline constexpr std::uint32_t defaultCarbonMods = Mask::Control | Mask::Option | Mask::Command;

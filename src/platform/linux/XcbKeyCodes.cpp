@@ -9,8 +9,6 @@
 
 namespace parlivo {
 
-namespace {
-
 x11::Keymap serverKeymap()
 {
     x11::Keymap keymap{};
@@ -27,6 +25,8 @@ x11::Keymap serverKeymap()
     xcb_key_symbols_free(symbols);
     return keymap;
 }
+
+namespace {
 
 // Qt's xcb platform reports Super as Meta, and Caps Lock only in the X state.
 std::uint64_t modifierFlags(const QKeyEvent& event)

@@ -7,6 +7,11 @@
 
 namespace parlivo {
 
+// What the keys of Qt's X connection type now in the first group unmodified;
+// all NoSymbol without an X connection. The recorder and the global grab both
+// read keys through it.
+x11::Keymap serverKeymap();
+
 // Key events of Qt's xcb platform in the program's encoding. Qt hands over the X
 // keycode (nativeScanCode) and the keysym the key typed in the active group with
 // the held modifiers (nativeVirtualKey); the code and the characters come from

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace parlivo {
+
+// The system-wide shortcut: one key combination that reaches this program
+// whichever program has the keyboard focus. A combination is the macOS virtual
+// key code of the key (T = 17) and a modifier mask in the classic hot-key
+// encoding (HotKeyModifier). One registration at most exists at a time.
+class GlobalHotKey {
+public:
+    using Handler = std::function<void()>;
+
+    virtual ~GlobalHotKey() = default;
+
+    // Removes the current registration, even for the same combination, then
+    // registers `keyCode` with `modifiers`. From then on every physical press
+    // of the combination runs `onPress` once on the main thread, through the
+    // main queue; holding the keys down does not run it again. False, with
+    // nothing registered, when another program already owns the combination or
+    // it cannot be pressed on this keyboard.
+    virtual bool registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) = 0;
+
+    // Removes the current registration; nothing happens without one.
+    virtual void unregisterEventHotKey() = 0;
+};
+
+// Bits of the classic hot-key modifier mask.
+namespace HotKeyModifier {
+inline constexpr std::uint32_t Command = 256;
+inline constexpr std::uint32_t Shift = 512;
+inline constexpr std::uint32_t Option = 2048;
+inline constexpr std::uint32_t Control = 4096;
+} // namespace HotKeyModifier
+
+} // namespace parlivo

@@ -1,0 +1,222 @@
+#include "platform/linux/X11GlobalHotKey.h"
+
+#include "platform/MainQueue.h"
+#include "platform/Services.h"
+#include "platform/linux/X11Connection.h"
+#include "platform/linux/X11KeyCodes.h"
+#include "platform/linux/X11Keyboard.h"
+#include "platform/linux/XcbKeyCodes.h"
+
+#include <QCoreApplication>
+#include <X11/keysym.h>
+// WORKAROUND: xkb.h names a struct member `explicit`, a C++ keyword.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
+
+#include <algorithm>
+#include <set>
+
+namespace parlivo {
+
+namespace {
+
+// The modifier bit of the first of Mod1 to Mod5 that a key carrying one of
+// `keysyms` drives, else the same for `fallback`: which bit Alt, Super and Num
+// Lock are on is up to the keymap.
+std::optional<std::uint16_t> modifierBit(const X11Keyboard& keyboard, std::initializer_list<xcb_keysym_t> keysyms,
+    std::initializer_list<xcb_keysym_t> fallback = {})
+{
+    for (const auto candidates : {keysyms, fallback}) {
+        for (int row = X11Keyboard::Mod1Row; row <= X11Keyboard::Mod5Row; ++row) {
+            if (keyboard.rowCarries(static_cast<X11Keyboard::Row>(row), candidates))
+                return static_cast<std::uint16_t>(1u << row);
+        }
+    }
+    return std::nullopt;
+}
+
+// Every key the recorder reads as `keyCode`: a keysym can sit on several keys.
+std::vector<xcb_keycode_t> keysFor(std::uint32_t keyCode)
+{
+    const x11::Keymap keymap = serverKeymap();
+    std::vector<xcb_keycode_t> keys;
+    for (unsigned keycode = 8; keycode < keymap.size(); ++keycode) {
+        if (x11::virtualKeyForKeycode(keymap, static_cast<std::uint8_t>(keycode)) == keyCode)
+            keys.push_back(static_cast<xcb_keycode_t>(keycode));
+    }
+    return keys;
+}
+
+} // namespace
+
+X11GlobalHotKey::X11GlobalHotKey()
+    : connection_(qtX11Connection())
+    , self_(std::make_shared<X11GlobalHotKey*>(this))
+{
+    if (!connection_)
+        return;
+    root_ = rootWindow(connection_);
+    // Qt has set XKB up on its connection and listens to its keymap events;
+    // once XKB is in use they take the place of the core MappingNotify.
+    const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(connection_, &xcb_xkb_id);
+    if (xkb && xkb->present)
+        xkbEvent_ = xkb->first_event;
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+X11GlobalHotKey::~X11GlobalHotKey()
+{
+    // Without the application Qt's connection is closed, and the server has
+    // dropped our grabs with it.
+    auto* application = QCoreApplication::instance();
+    if (!connection_ || !application)
+        return;
+    application->removeNativeEventFilter(this);
+    ungrab();
+}
+
+bool X11GlobalHotKey::registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress)
+{
+    unregisterEventHotKey();
+    if (!connection_ || !grab(keyCode, modifiers))
+        return false;
+    registration_ = Registration{keyCode, modifiers, std::move(onPress)};
+    return true;
+}
+
+void X11GlobalHotKey::unregisterEventHotKey()
+{
+    if (!registration_)
+        return;
+    registration_.reset();
+    ungrab();
+}
+
+bool X11GlobalHotKey::grab(std::uint32_t keyCode, std::uint32_t modifiers)
+{
+    const X11Keyboard keyboard(connection_);
+    if (!keyboard.valid())
+        return false;
+    const auto alt = modifierBit(keyboard, {XK_Alt_L, XK_Alt_R}, {XK_Meta_L, XK_Meta_R});
+    const auto super = modifierBit(keyboard, {XK_Super_L, XK_Super_R}, {XK_Hyper_L, XK_Hyper_R});
+    std::uint16_t wanted = 0;
+    if (modifiers & HotKeyModifier::Shift)
+        wanted |= XCB_MOD_MASK_SHIFT;
+    if (modifiers & HotKeyModifier::Control)
+        wanted |= XCB_MOD_MASK_CONTROL;
+    // A modifier no key drives cannot be pressed, so neither can the shortcut.
+    if (modifiers & HotKeyModifier::Option) {
+        if (!alt)
+            return false;
+        wanted |= *alt;
+    }
+    if (modifiers & HotKeyModifier::Command) {
+        if (!super)
+            return false;
+        wanted |= *super;
+    }
+    const std::vector<xcb_keycode_t> keys = keysFor(keyCode);
+    if (keys.empty())
+        return false;
+
+    const std::uint16_t numLock = modifierBit(keyboard, {XK_Num_Lock}).value_or(0);
+    const std::set<std::uint16_t> locks{
+        0, XCB_MOD_MASK_LOCK, numLock, static_cast<std::uint16_t>(XCB_MOD_MASK_LOCK | numLock)};
+    // All grabs go out before the first answer is awaited: one round trip.
+    std::vector<std::pair<Grab, xcb_void_cookie_t>> requests;
+    for (const xcb_keycode_t key : keys) {
+        for (const std::uint16_t lock : locks) {
+            const Grab grab{key, static_cast<std::uint16_t>(wanted | lock)};
+            requests.emplace_back(grab,
+                xcb_grab_key_checked(
+                    connection_, 0, root_, grab.modifiers, grab.keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+        }
+    }
+    bool refused = false;
+    for (const auto& [grab, cookie] : requests) {
+        // BadAccess: another client holds this key with these modifiers.
+        if (XcbReply<xcb_generic_error_t> error(xcb_request_check(connection_, cookie)); error)
+            refused = true;
+        else
+            grabs_.push_back(grab);
+    }
+    if (refused) {
+        ungrab();
+        return false;
+    }
+    lastRelease_.reset();
+    return true;
+}
+
+void X11GlobalHotKey::ungrab()
+{
+    for (const Grab& grab : grabs_)
+        xcb_ungrab_key(connection_, grab.keycode, root_, grab.modifiers);
+    if (!grabs_.empty())
+        xcb_flush(connection_);
+    grabs_.clear();
+}
+
+bool X11GlobalHotKey::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (!registration_ || eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    const std::uint8_t type = event->response_type & 0x7f;
+    if (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) {
+        // A release has the layout of a press.
+        onKey(*reinterpret_cast<const xcb_key_press_event_t*>(event), type == XCB_KEY_PRESS);
+    } else if (type == XCB_MAPPING_NOTIFY) {
+        if (reinterpret_cast<const xcb_mapping_notify_event_t*>(event)->request != XCB_MAPPING_POINTER)
+            onKeymapChanged();
+    } else if (xkbEvent_ && type == xkbEvent_) {
+        const auto xkbType = reinterpret_cast<const xcb_xkb_new_keyboard_notify_event_t*>(event)->xkbType;
+        if (xkbType == XCB_XKB_NEW_KEYBOARD_NOTIFY || xkbType == XCB_XKB_MAP_NOTIFY)
+            onKeymapChanged();
+    }
+    // Qt keeps its own bookkeeping (time stamps, keymap) on all of these.
+    return false;
+}
+
+void X11GlobalHotKey::onKey(const xcb_key_press_event_t& event, bool press)
+{
+    // Only our grabs report keys to the root window, and a grab matches the
+    // modifiers exactly, so the key alone tells the shortcut.
+    if (event.event != root_)
+        return;
+    if (std::none_of(grabs_.begin(), grabs_.end(), [&](const Grab& grab) { return grab.keycode == event.detail; }))
+        return;
+    if (!press) {
+        lastRelease_ = Release{event.detail, event.time};
+        return;
+    }
+    const bool repeated = lastRelease_ && lastRelease_->keycode == event.detail && lastRelease_->time == event.time;
+    lastRelease_.reset();
+    if (repeated)
+        return;
+    services().mainQueue->async(registration_->onPress);
+}
+
+void X11GlobalHotKey::onKeymapChanged()
+{
+    // A layout switch announces itself several times; one new grab is enough.
+    if (regrabQueued_)
+        return;
+    regrabQueued_ = true;
+    services().mainQueue->async([weak = std::weak_ptr(self_)] {
+        const auto self = weak.lock();
+        if (!self)
+            return;
+        X11GlobalHotKey& hotKey = **self;
+        hotKey.regrabQueued_ = false;
+        if (!hotKey.registration_)
+            return;
+        // The keys move with the layout; a key that is now another client's
+        // leaves the shortcut without grabs until the next change or registration.
+        hotKey.ungrab();
+        hotKey.grab(hotKey.registration_->keyCode, hotKey.registration_->modifiers);
+    });
+}
+
+} // namespace parlivo

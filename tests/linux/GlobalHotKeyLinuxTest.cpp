@@ -1,0 +1,402 @@
+#include "platform/linux/X11GlobalHotKey.h"
+
+#include "DesktopSession.h"
+#include "FakeMainQueue.h"
+#include "ScopedServices.h"
+#include "platform/linux/QtMainQueue.h"
+#include "platform/linux/X11Connection.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QTest>
+#include <QThread>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+using parlivo::X11GlobalHotKey;
+using parlivo::test::runTool;
+using parlivo::test::ScopedServices;
+using parlivo::test::waitUntil;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The server's default modifier map and the keycodes of the US layout.
+constexpr unsigned lockBit = 2, controlBit = 4, altBit = 8, numLockBit = 16, superBit = 64;
+constexpr unsigned keycodeT = 28, keycodeY = 29, keycodeQ = 24, keycodeZ = 52;
+// The classic mask of ⌃⌥⌘ and ⌃⌥.
+constexpr std::uint32_t controlOptionCommand = 6400, controlOption = 6144;
+constexpr std::uint32_t virtualT = 17, virtualY = 16;
+
+using Grabs = std::vector<std::pair<unsigned, unsigned>>; // keycode, X modifiers
+
+Grabs withLocks(unsigned keycode, unsigned modifiers)
+{
+    return {{keycode, modifiers}, {keycode, modifiers | lockBit}, {keycode, modifiers | numLockBit},
+        {keycode, modifiers | lockBit | numLockBit}};
+}
+
+QStringList grabArguments(const char* mode, const Grabs& grabs)
+{
+    QStringList arguments{mode};
+    for (const auto& [keycode, modifiers] : grabs)
+        arguments << QString("%1:%2").arg(keycode).arg(modifiers);
+    return arguments;
+}
+
+// Whether another client is granted all of `grabs` now (it lets go at once).
+bool freeForOthers(const Grabs& grabs)
+{
+    QProcess probe;
+    probe.start(PARLIVO_HOTKEY_GRABBER, grabArguments("probe", grabs));
+    EXPECT_TRUE(waitUntil([&] { return probe.state() == QProcess::NotRunning; }, 10s));
+    EXPECT_NE(probe.exitCode(), 2) << probe.readAllStandardError().toStdString();
+    return probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+}
+
+// Another program holding its own global shortcut until it is destroyed.
+class OtherClientGrab {
+public:
+    explicit OtherClientGrab(const Grabs& grabs)
+    {
+        process_.start(PARLIVO_HOTKEY_GRABBER, grabArguments("hold", grabs));
+        held_ = waitUntil([&] { return process_.canReadLine() || process_.state() == QProcess::NotRunning; }, 10s)
+            && process_.readLine() == "held\n";
+    }
+    ~OtherClientGrab()
+    {
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(5000))
+            process_.kill();
+    }
+    bool held() const { return held_; }
+
+private:
+    QProcess process_;
+    bool held_ = false;
+};
+
+void xdotool(const QStringList& arguments)
+{
+    ASSERT_TRUE(runTool("xdotool", arguments)) << arguments.join(' ').toStdString();
+}
+
+void useLayout(const char* layout)
+{
+    ASSERT_TRUE(runTool("setxkbmap", {"-layout", layout}));
+}
+
+// Lets the event loop run, so that a press that should not count has every
+// chance to.
+void settle()
+{
+    waitUntil([] { return false; }, 300ms);
+}
+
+xcb_connection_t* connection()
+{
+    return parlivo::qtX11Connection();
+}
+
+unsigned modifierState()
+{
+    parlivo::XcbReply<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(
+        connection(), xcb_query_pointer(connection(), parlivo::rootWindow(connection())), nullptr));
+    return pointer ? pointer->mask : 0;
+}
+
+// The focused window: records the keys that were not taken by a grab.
+class KeySink : public QWidget {
+public:
+    std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
+
+    bool received(int key) const
+    {
+        for (const auto& [pressed, modifiers] : keys)
+            if (pressed == key)
+                return true;
+        return false;
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { keys.emplace_back(event->key(), event->modifiers()); }
+};
+
+// Counts the X server's own presses of a key on the root window.
+class RootPressCounter : public QAbstractNativeEventFilter {
+public:
+    explicit RootPressCounter(unsigned keycode)
+        : keycode_(keycode)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~RootPressCounter() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    int presses = 0;
+
+private:
+    bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override
+    {
+        const auto* event = static_cast<const xcb_key_press_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_KEY_PRESS && event->detail == keycode_)
+            ++presses;
+        return false;
+    }
+    unsigned keycode_;
+};
+
+class HotKeyOnX11 : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        installed->mainQueue = &queue;
+        sink.resize(300, 100);
+        sink.show();
+        // The window manager of a fresh desktop may still be starting and
+        // miss the first request.
+        for (int attempt = 0; attempt < 10 && !sink.isActiveWindow(); ++attempt) {
+            sink.activateWindow();
+            (void)QTest::qWaitForWindowActive(&sink, 500);
+        }
+        ASSERT_TRUE(sink.isActiveWindow());
+    }
+
+    void TearDown() override
+    {
+        hotKey.unregisterEventHotKey();
+        useLayout("us");
+        // The locks stay as the test left them on the server: turn them off.
+        if (modifierState() & numLockBit)
+            xdotool({"key", "Num_Lock"});
+        if (modifierState() & lockBit)
+            xdotool({"key", "Caps_Lock"});
+    }
+
+    bool registerDefault() { return hotKey.registerEventHotKey(virtualT, controlOptionCommand, onPress()); }
+
+    parlivo::GlobalHotKey::Handler onPress()
+    {
+        return [this] {
+            ++fired;
+            onMainThread = onMainThread && QThread::currentThread() == QCoreApplication::instance()->thread();
+        };
+    }
+
+    // Presses `keys` and waits until `expected` presses in all have come
+    // through, then a little longer for any that should not.
+    void pressAndExpect(const QString& keys, int expected)
+    {
+        xdotool(QStringList{"key"} + keys.split(' '));
+        waitUntil([&] { return fired >= expected; }, 5s);
+        settle();
+        EXPECT_EQ(fired, expected) << keys.toStdString();
+    }
+
+    // Presses `keys`, which must reach the focused window and run nothing.
+    void pressAndExpectSinkGets(const QString& keys, int key)
+    {
+        const int before = fired;
+        sink.keys.clear();
+        xdotool(QStringList{"key"} + keys.split(' '));
+        EXPECT_TRUE(waitUntil([&] { return sink.received(key); }, 5s)) << keys.toStdString();
+        settle();
+        EXPECT_EQ(fired, before) << keys.toStdString();
+    }
+
+    // Waits until another client can no longer grab `grabs`: ours are in place.
+    void waitUntilHeld(const Grabs& grabs)
+    {
+        EXPECT_TRUE(waitUntil([&] { return !freeForOthers(grabs); }, 5s));
+    }
+
+    ScopedServices installed;
+    parlivo::QtMainQueue queue;
+    X11GlobalHotKey hotKey;
+    KeySink sink;
+    int fired = 0;
+    bool onMainThread = true;
+};
+
+struct Combination {
+    std::uint32_t keyCode;
+    std::uint32_t modifiers;
+    const char* keys; // for xdotool
+    const char* nearMiss; // the same key with one modifier missing
+    int sinkKey; // what the focused window sees of the near miss
+};
+
+class Combinations : public HotKeyOnX11, public testing::WithParamInterface<Combination> { };
+
+TEST_P(Combinations, FireOncePerPressAndOnlyForTheirOwnModifiers)
+{
+    const Combination& combination = GetParam();
+    ASSERT_TRUE(hotKey.registerEventHotKey(combination.keyCode, combination.modifiers, onPress()));
+    sink.keys.clear();
+    pressAndExpect(combination.keys, 1);
+    EXPECT_FALSE(sink.received(combination.sinkKey)) << "the grab takes the key from the focused window";
+    EXPECT_TRUE(onMainThread);
+    pressAndExpectSinkGets(combination.nearMiss, combination.sinkKey);
+    pressAndExpect(combination.keys, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(HotKeyOnX11, Combinations,
+    testing::Values(Combination{virtualT, controlOptionCommand, "ctrl+alt+super+t", "ctrl+alt+t", Qt::Key_T},
+        Combination{40, controlOption, "ctrl+alt+k", "ctrl+k", Qt::Key_K},
+        Combination{96, 512 | 256, "shift+super+F5", "super+F5", Qt::Key_F5},
+        Combination{49, 4096 | 512, "ctrl+shift+space", "shift+space", Qt::Key_Space}));
+
+TEST_F(HotKeyOnX11, FiresWithCapsLockAndNumLockOn)
+{
+    ASSERT_TRUE(registerDefault());
+    // Num Lock alone, then both, then Caps Lock alone.
+    const std::pair<const char*, unsigned> steps[]
+        = {{"Num_Lock", numLockBit}, {"Caps_Lock", numLockBit | lockBit}, {"Num_Lock", lockBit}};
+    int expected = 0;
+    for (const auto& [key, locks] : steps) {
+        xdotool({"key", key});
+        ASSERT_TRUE(waitUntil([&] { return (modifierState() & (lockBit | numLockBit)) == locks; }, 2s)) << key;
+        pressAndExpect("ctrl+alt+super+t", ++expected);
+    }
+}
+
+TEST_F(HotKeyOnX11, TwoQuickPressesFireTwice)
+{
+    ASSERT_TRUE(registerDefault());
+    pressAndExpect("ctrl+alt+super+t ctrl+alt+super+t", 2);
+}
+
+TEST_F(HotKeyOnX11, KeysHeldDownFireOnce)
+{
+    xcb_change_keyboard_control(
+        connection(), XCB_KB_AUTO_REPEAT_MODE, std::vector<std::uint32_t>{XCB_AUTO_REPEAT_MODE_ON}.data());
+    ASSERT_TRUE(registerDefault());
+    const RootPressCounter serverPresses(keycodeT);
+    xdotool({"keydown", "ctrl+alt+super+t"});
+    waitUntil([] { return false; }, 1200ms);
+    xdotool({"keyup", "ctrl+alt+super+t"});
+    settle();
+    EXPECT_GE(serverPresses.presses, 10) << "the server repeated the held key";
+    EXPECT_EQ(fired, 1);
+    pressAndExpect("ctrl+alt+super+t", 2);
+}
+
+TEST_F(HotKeyOnX11, HandlerWaitsForTheMainQueue)
+{
+    parlivo::test::FakeMainQueue fakeQueue;
+    installed->mainQueue = &fakeQueue;
+    ASSERT_TRUE(registerDefault());
+    xdotool({"key", "ctrl+alt+super+t"});
+    ASSERT_TRUE(waitUntil([&] { return fakeQueue.pendingCount() > 0; }, 5s));
+    EXPECT_EQ(fired, 0);
+    fakeQueue.runUntilIdle();
+    EXPECT_EQ(fired, 1);
+    installed->mainQueue = &queue;
+}
+
+TEST_F(HotKeyOnX11, UnregisteredShortcutReachesTheFocusedWindow)
+{
+    ASSERT_TRUE(registerDefault());
+    hotKey.unregisterEventHotKey();
+    pressAndExpectSinkGets("ctrl+alt+super+t", Qt::Key_T);
+    EXPECT_TRUE(freeForOthers(withLocks(keycodeT, controlBit | altBit | superBit)));
+    hotKey.unregisterEventHotKey(); // a second time changes nothing
+}
+
+TEST_F(HotKeyOnX11, RegisteringAgainReplacesTheRegistration)
+{
+    ASSERT_TRUE(registerDefault());
+    ASSERT_TRUE(hotKey.registerEventHotKey(40, controlOption, onPress()));
+    pressAndExpectSinkGets("ctrl+alt+super+t", Qt::Key_T);
+    EXPECT_TRUE(freeForOthers(withLocks(keycodeT, controlBit | altBit | superBit)));
+    pressAndExpect("ctrl+alt+k", 1);
+    // The same combination again is one registration, not two.
+    ASSERT_TRUE(hotKey.registerEventHotKey(40, controlOption, onPress()));
+    pressAndExpect("ctrl+alt+k", 2);
+}
+
+// Which of the four grabs the other program holds.
+class OwnedElsewhere : public HotKeyOnX11, public testing::WithParamInterface<unsigned> { };
+
+TEST_P(OwnedElsewhere, FailsAndLeavesNoGrabBehind)
+{
+    const unsigned modifiers = controlBit | altBit | superBit;
+    const unsigned held = modifiers | GetParam();
+    Grabs others;
+    for (const auto& grab : withLocks(keycodeT, modifiers))
+        if (grab.second != held)
+            others.push_back(grab);
+    {
+        const OtherClientGrab other({{keycodeT, held}});
+        ASSERT_TRUE(other.held());
+        ASSERT_TRUE(hotKey.registerEventHotKey(40, controlOption, onPress()));
+        EXPECT_FALSE(registerDefault());
+        EXPECT_TRUE(freeForOthers(others)) << "the variants we were granted are released";
+        // The failed attempt removed the earlier registration first.
+        pressAndExpectSinkGets("ctrl+alt+k", Qt::Key_K);
+    }
+    EXPECT_TRUE(registerDefault()) << "free again once the other program is gone";
+    pressAndExpect("ctrl+alt+super+t", 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(HotKeyOnX11, OwnedElsewhere, testing::Values(0u, lockBit, numLockBit | lockBit),
+    [](const testing::TestParamInfo<unsigned>& info) {
+        return info.param == 0 ? "Plain" : info.param == lockBit ? "CapsLock" : "CapsAndNumLock";
+    });
+
+TEST_F(HotKeyOnX11, LayoutSwitchMovesTheGrabToTheKeyTypingTheLetter)
+{
+    // German keyboards swap Y and Z.
+    ASSERT_TRUE(hotKey.registerEventHotKey(virtualY, controlOption, onPress()));
+    useLayout("de");
+    waitUntilHeld({{keycodeZ, controlBit | altBit}});
+    pressAndExpect("ctrl+alt+y", 1);
+    EXPECT_TRUE(freeForOthers(withLocks(keycodeY, controlBit | altBit))) << "the old key is let go";
+    pressAndExpectSinkGets("ctrl+alt+z", Qt::Key_Z);
+
+    useLayout("us");
+    waitUntilHeld({{keycodeY, controlBit | altBit}});
+    pressAndExpect("ctrl+alt+y", 2);
+}
+
+TEST_F(HotKeyOnX11, RegistersOnTheLayoutInUse)
+{
+    useLayout("de");
+    ASSERT_TRUE(hotKey.registerEventHotKey(virtualY, controlOption, onPress()));
+    pressAndExpect("ctrl+alt+y", 1);
+    ASSERT_TRUE(registerDefault());
+    pressAndExpect("ctrl+alt+super+t", 2);
+}
+
+TEST_F(HotKeyOnX11, EditedKeymapMovesTheGrab)
+{
+    ASSERT_TRUE(registerDefault());
+    // What xmodmap does: T and Q trade places.
+    xcb_connection_t* c = connection();
+    parlivo::XcbReply<xcb_get_keyboard_mapping_reply_t> mapping(
+        xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, keycodeQ, keycodeT - keycodeQ + 1), nullptr));
+    ASSERT_TRUE(mapping);
+    const int perKey = mapping->keysyms_per_keycode;
+    std::vector<xcb_keysym_t> keysyms(xcb_get_keyboard_mapping_keysyms(mapping.get()),
+        xcb_get_keyboard_mapping_keysyms(mapping.get()) + xcb_get_keyboard_mapping_keysyms_length(mapping.get()));
+    std::swap_ranges(keysyms.begin(), keysyms.begin() + perKey, keysyms.end() - perKey);
+    xcb_change_keyboard_mapping(c, keycodeT - keycodeQ + 1, keycodeQ, perKey, keysyms.data());
+    xcb_flush(c);
+
+    waitUntilHeld({{keycodeQ, controlBit | altBit | superBit}});
+    pressAndExpect("ctrl+alt+super+t", 1);
+    EXPECT_TRUE(freeForOthers(withLocks(keycodeT, controlBit | altBit | superBit)));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/GlobalHotKey.h"
+#include "platform/MainQueue.h"
+#include "platform/Services.h"
+
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace parlivo::test {
+
+// The global shortcut without a keyboard. It records every registration, can
+// be told that another program owns a combination, and a test presses keys
+// with press(). Like the real one it keeps one registration at most, drops
+// the current one before every new attempt, and runs the handler through the
+// installed main queue.
+class FakeGlobalHotKey final : public GlobalHotKey {
+public:
+    struct Combination {
+        std::uint32_t keyCode = 0;
+        std::uint32_t modifiers = 0;
+        bool operator==(const Combination&) const = default;
+        auto operator<=>(const Combination&) const = default;
+    };
+    struct Attempt {
+        Combination combination;
+        bool registered = false;
+        bool operator==(const Attempt&) const = default;
+    };
+
+    bool registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) override
+    {
+        unregisterEventHotKey();
+        const Combination combination{keyCode, modifiers};
+        const bool registered = !ownedElsewhere.count(combination);
+        attempts.push_back({combination, registered});
+        if (registered)
+            current_ = Registration{combination, std::move(onPress)};
+        return registered;
+    }
+
+    void unregisterEventHotKey() override
+    {
+        if (current_) {
+            current_.reset();
+            ++unregistrations;
+        }
+    }
+
+    // One physical press of a combination: queues the handler when that
+    // combination is registered. False when the press went to nobody here.
+    bool press(std::uint32_t keyCode, std::uint32_t modifiers)
+    {
+        if (!current_ || !(current_->combination == Combination{keyCode, modifiers}))
+            return false;
+        services().mainQueue->async(current_->onPress);
+        return true;
+    }
+
+    std::optional<Combination> registered() const
+    {
+        return current_ ? std::optional(current_->combination) : std::nullopt;
+    }
+
+    // Combinations another program holds: registering them fails.
+    std::set<Combination> ownedElsewhere;
+    std::vector<Attempt> attempts;
+    // Registrations removed, by unregisterEventHotKey() or by a new attempt.
+    int unregistrations = 0;
+
+private:
+    struct Registration {
+        Combination combination;
+        Handler onPress;
+    };
+    std::optional<Registration> current_;
+};
+
+} // namespace parlivo::test
