@@ -1,0 +1,355 @@
+#include "card/CardController.h"
+
+#include "card/Card.h"
+#include "card/CardLook.h"
+#include "card/CardPlacement.h"
+#include "card/OriginalText.h"
+#include "card/Spinner.h"
+#include "platform/FocusKeeper.h"
+#include "platform/Keystrokes.h"
+#include "platform/MainQueue.h"
+#include "platform/Pasteboard.h"
+#include "platform/Services.h"
+
+#include <QCursor>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace parlivo {
+
+namespace {
+
+constexpr int cardWidth = 460;
+constexpr int contentWidth = 420;
+constexpr int tallestBody = 340;
+constexpr int originalLines = 3;
+constexpr auto pasteDelay = std::chrono::milliseconds(150);
+
+QFont systemFont(int pixelSize, QFont::Weight weight = QFont::Normal)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    return font;
+}
+
+int naturalHeight(const QTextEdit* label)
+{
+    return static_cast<int>(std::ceil(label->document()->size().height()));
+}
+
+void rewrap(QTextEdit* label, int width)
+{
+    label->setLineWrapColumnOrWidth(width);
+    label->document()->setTextWidth(width);
+    label->setFixedSize(width, naturalHeight(label));
+}
+
+void colourText(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::WindowText, colour);
+        palette.setColor(group, QPalette::Text, colour);
+        palette.setColor(group, QPalette::Base, Qt::transparent);
+    }
+    widget->setPalette(palette);
+}
+
+QLabel* oneLineLabel(const QString& text, const QFont& font, const QColor& colour)
+{
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    colourText(label, colour);
+    return label;
+}
+
+// Text wrapped at `width`, between words where it can and anywhere where a
+// word alone is wider (an address, a long compound), as tall as it needs.
+// Selectable by mouse, but never the keyboard's target: the card's own keys
+// must reach the card.
+QTextEdit* wrappingLabel(const QString& text, const QFont& font, const QColor& colour, int width)
+{
+    auto* label = new QTextEdit;
+    label->setFrameShape(QFrame::NoFrame);
+    label->setReadOnly(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setFocusPolicy(Qt::NoFocus);
+    label->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    label->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    label->setContextMenuPolicy(Qt::NoContextMenu);
+    label->viewport()->setAutoFillBackground(false);
+    label->setFont(font);
+    colourText(label, colour);
+    label->document()->setDocumentMargin(0);
+    label->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    label->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    label->setPlainText(text);
+    rewrap(label, width);
+    return label;
+}
+
+// `original` as it fits in `lines` lines of `width`, the last one ending in
+// "…" when more would follow. Its line breaks stay line breaks within one
+// paragraph, so one layout counts every line.
+QString clampedToLines(const QString& original, const QFont& font, int width, int lines)
+{
+    QString text = original;
+    text.replace(QStringLiteral("\r\n"), QChar(QChar::LineSeparator));
+    text.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
+    text.replace(QLatin1Char('\r'), QChar(QChar::LineSeparator));
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lastStart = 0;
+    int count = 0;
+    bool more = false;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        if (count == lines) {
+            more = true;
+            break;
+        }
+        line.setLineWidth(width);
+        lastStart = line.textStart();
+        ++count;
+    }
+    layout.endLayout();
+    if (!more)
+        return text;
+    const QString rest = text.mid(lastStart).simplified();
+    // A little room, so rounding in the label's own layout cannot wrap it again.
+    return text.left(lastStart) + QFontMetrics(font).elidedText(rest + QStringLiteral("…"), Qt::ElideRight, width - 4);
+}
+
+QPushButton* button(const QString& title, bool enabled)
+{
+    auto* button = new QPushButton(title);
+    button->setStyleSheet(CardLook::buttonStyle());
+    button->setEnabled(enabled);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+std::optional<QPoint> placeNearPointer(QSize card)
+{
+    std::vector<CardScreen> screens;
+    std::optional<std::size_t> main;
+    const auto all = QGuiApplication::screens();
+    for (auto* screen : all) {
+        if (screen == QGuiApplication::primaryScreen())
+            main = screens.size();
+        screens.push_back({screen->geometry(), screen->availableGeometry()});
+    }
+    return cardTopLeft(QCursor::pos(), screens, main, card);
+}
+
+} // namespace
+
+CardController::CardController() = default;
+
+CardController::~CardController()
+{
+    if (monitor_)
+        if (auto* monitor = services().mouseDownMonitor)
+            monitor->removeMonitor(*monitor_);
+    delete panel_;
+}
+
+Card* CardController::panel() const
+{
+    return panel_;
+}
+
+void CardController::show(const std::string& header, const std::string& body,
+    const std::optional<std::string>& original, bool copyEnabled, bool spinner)
+{
+    close();
+
+    auto* content = new QWidget;
+    auto* stack = new QVBoxLayout(content);
+    stack->setSpacing(8);
+    stack->setContentsMargins(20, 16, 20, 16);
+
+    auto* headerLabel = oneLineLabel(
+        QString::fromStdString(header).toUpper(), systemFont(10, QFont::DemiBold), CardLook::secondaryLabel());
+    headerLabel->setObjectName("header");
+    stack->addWidget(headerLabel, 0, Qt::AlignLeft);
+
+    auto* bodyLabel = wrappingLabel(QString::fromStdString(body), systemFont(17), CardLook::label(), contentWidth);
+    bodyLabel->setObjectName("body");
+    const int bodyHeight = std::min(tallestBody, bodyLabel->height());
+    auto* scroll = new QScrollArea;
+    if (bodyHeight == tallestBody) {
+        // The scroller takes room of its own here: the text wraps beside it.
+        rewrap(bodyLabel, contentWidth - scroll->verticalScrollBar()->sizeHint().width());
+    }
+
+    scroll->setObjectName("bodyScroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(bodyHeight == tallestBody ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(bodyLabel);
+    // setWidget gives the body a ground of its own; the card's shows through.
+    bodyLabel->setAutoFillBackground(false);
+    scroll->setFixedSize(contentWidth, bodyHeight + 2);
+    stack->addWidget(scroll, 0, Qt::AlignLeft);
+
+    if (original && !original->empty()) {
+        const QFont font = systemFont(11);
+        const QString shortened = QString::fromStdString(shortenedOriginal(*original));
+        auto* originalLabel = wrappingLabel(clampedToLines(shortened, font, contentWidth, originalLines), font,
+            CardLook::tertiaryLabel(), contentWidth);
+        originalLabel->setObjectName("original");
+        stack->addWidget(originalLabel, 0, Qt::AlignLeft);
+    }
+
+    auto* copy = button(QStringLiteral("Copy  ⌘C"), copyEnabled);
+    auto* replace = button(QStringLiteral("Replace selection  ⌘V"), copyEnabled);
+    auto* closeButton = button(QStringLiteral("Close"), true);
+    copy->setObjectName("copy");
+    replace->setObjectName("replace");
+    closeButton->setObjectName("close");
+    connect(copy, &QPushButton::clicked, this, &CardController::copyIt);
+    connect(replace, &QPushButton::clicked, this, &CardController::pasteIt);
+    connect(closeButton, &QPushButton::clicked, this, &CardController::closeIt);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addWidget(copy);
+    buttons->addWidget(replace);
+    buttons->addWidget(closeButton);
+    if (spinner) {
+        auto* turning = new Spinner;
+        turning->setObjectName("spinner");
+        buttons->addWidget(turning);
+    }
+    buttons->addStretch();
+    stack->addLayout(buttons);
+
+    const int height
+        = stack->hasHeightForWidth() ? stack->totalHeightForWidth(cardWidth) : stack->totalSizeHint().height();
+    auto* card = new Card(cardWidth, height);
+    auto* frame = new QVBoxLayout(card);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(content);
+    card->setDefaultButton(copy);
+    copy->setDefault(true);
+
+    const auto topLeft = placeNearPointer(card->size());
+    if (!topLeft) {
+        // No screen to show it on: there is no card, and nothing to watch for.
+        delete card;
+        return;
+    }
+
+    if (copyEnabled) {
+        QPointer<CardController> self(this);
+        card->onCopy = [self] {
+            if (self)
+                self->copyIt();
+        };
+        card->onPaste = [self] {
+            if (self)
+                self->pasteIt();
+        };
+    }
+
+    card->present(*topLeft);
+    panel_ = card;
+
+    if (auto* monitor = services().mouseDownMonitor) {
+        QPointer<CardController> self(this);
+        monitor_ = monitor->addMonitor([self] {
+            if (self)
+                self->closeAfterClickElsewhere();
+        });
+    }
+}
+
+void CardController::close()
+{
+    release(false);
+}
+
+void CardController::closeAfterClickElsewhere()
+{
+    // The click itself tells the window manager where the keyboard goes next:
+    // taking it back to the old window would undo a click into another one.
+    release(true);
+}
+
+void CardController::release(bool clickedElsewhere)
+{
+    if (monitor_) {
+        if (auto* monitor = services().mouseDownMonitor)
+            monitor->removeMonitor(*monitor_);
+        monitor_.reset();
+    }
+    if (panel_) {
+        if (clickedElsewhere)
+            panel_->dismissForClickElsewhere();
+        else
+            panel_->dismiss();
+        // The card may be the one running this (a button, a key): it goes
+        // once that is done.
+        panel_->deleteLater();
+        panel_ = nullptr;
+    }
+}
+
+void CardController::putTranslationOnPasteboard()
+{
+    if (auto* pasteboard = services().pasteboard) {
+        pasteboard->clearContents();
+        pasteboard->setString(translationText);
+    }
+}
+
+void CardController::copyIt()
+{
+    putTranslationOnPasteboard();
+    close();
+}
+
+void CardController::pasteIt()
+{
+    putTranslationOnPasteboard();
+    close();
+    QPointer<CardController> self(this);
+    services().mainQueue->asyncAfter(pasteDelay, [self] {
+        // A newer card has the keyboard: the paste would land in it.
+        if (self && self->panel_ && self->panel_->isVisible())
+            return;
+        // Never paste into whichever window happens to have the keyboard.
+        auto* keeper = services().focusKeeper;
+        if (!keeper || !keeper->restore())
+            return;
+        if (auto* keystrokes = services().keystrokes)
+            keystrokes->pressWithCommand(VirtualKey::V);
+    });
+}
+
+void CardController::closeIt()
+{
+    close();
+}
+
+} // namespace parlivo

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/MouseDownMonitor.h"
+
+#include <QObject>
+
+#include <optional>
+#include <string>
+
+namespace parlivo {
+
+class Card;
+
+// Shows the result card near the pointer and carries out its two actions:
+// Copy puts the translation on the clipboard; Replace does the same and then
+// pastes it over the selection in the program the user works in. At most one
+// card is on screen; each show replaces the card before it.
+class CardController final : public QObject {
+public:
+    CardController();
+    ~CardController() override;
+
+    // Replaces any card on screen with one showing `header` (in capitals),
+    // `body`, and `original` under it when that is present and not empty.
+    // Copy and Replace, and their keys, work only when `copyEnabled`. No card
+    // appears when there is no screen to put it on.
+    void show(const std::string& header, const std::string& body, const std::optional<std::string>& original,
+        bool copyEnabled, bool spinner = false);
+
+    // Stops watching for clicks elsewhere and closes the card, handing the
+    // keyboard back. Safe when no card is shown.
+    void close();
+
+    // The Copy button: the translation onto the clipboard, the card closed.
+    void copyIt();
+    // The Replace button: as Copy, then a paste 0.15 s later, but only into the
+    // window that had the keyboard before the card. Where that window cannot
+    // get it back, nothing is pasted; the translation stays on the clipboard.
+    void pasteIt();
+    // The Close button.
+    void closeIt();
+
+    // What Copy and Replace put on the clipboard, whatever the card shows; set
+    // it before showing a card that offers them.
+    std::string translationText;
+
+    // The card shown last until it is closed or replaced: a card closed with
+    // Esc stays here (closed) until the next close or show.
+    Card* panel() const;
+
+private:
+    void closeAfterClickElsewhere();
+    void release(bool clickedElsewhere);
+    void putTranslationOnPasteboard();
+
+    Card* panel_ = nullptr;
+    std::optional<MouseDownMonitor::Token> monitor_;
+};
+
+} // namespace parlivo

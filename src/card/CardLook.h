@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+#include <QString>
+
+namespace parlivo::CardLook {
+
+// The heads-up look: light text on a dark, slightly see-through ground.
+inline constexpr int cornerRadius = 14;
+
+QColor background();
+// Text colours by role: the main text, the secondary (the header) and the
+// tertiary (the original under the translation).
+QColor label();
+QColor secondaryLabel();
+QColor tertiaryLabel();
+
+// The whole card's palette, built on these colours.
+QPalette palette();
+
+// Rounded push buttons that sit on the dark ground; the default one (Return's)
+// stands out in the accent colour.
+QString buttonStyle();
+
+} // namespace parlivo::CardLook

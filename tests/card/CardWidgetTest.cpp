@@ -1,0 +1,500 @@
+#include "FakeFocusKeeper.h"
+#include "FakeKeystrokes.h"
+#include "FakeMainQueue.h"
+#include "FakeMouseDownMonitor.h"
+#include "FakePasteboard.h"
+#include "ScopedServices.h"
+#include "X11Keymaps.h"
+#include "XcbKeyEvents.h"
+#include "card/Card.h"
+#include "card/CardController.h"
+#include "platform/linux/XcbKeyCodes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace std::chrono_literals;
+using parlivo::Card;
+using parlivo::CardController;
+using parlivo::test::FakePasteboard;
+
+namespace {
+
+using parlivo::test::XKey;
+
+// Key presses on a US keyboard (X state Lock 0x2 besides the modifiers).
+const XKey controlC{Qt::Key_C, Qt::ControlModifier, 54, 0x63, 0x4, "\x03"};
+const XKey controlV{Qt::Key_V, Qt::ControlModifier, 55, 0x76, 0x4, "\x16"};
+const XKey controlShiftC{Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, 54, 0x43, 0x5, "\x03"};
+const XKey controlCWithCapsLock{Qt::Key_C, Qt::ControlModifier, 54, 0x43, 0x6, "\x03"};
+const XKey controlAltC{Qt::Key_C, Qt::ControlModifier | Qt::AltModifier, 54, 0x63, 0xc, "\x03"};
+const XKey superC{Qt::Key_C, Qt::MetaModifier, 54, 0x63, 0x40, "c"};
+const XKey plainC{Qt::Key_C, Qt::NoModifier, 54, 0x63, 0x0, "c"};
+const XKey returnKey{Qt::Key_Return, Qt::NoModifier, 36, 0xff0d, 0x0, "\r"};
+const XKey shiftReturn{Qt::Key_Return, Qt::ShiftModifier, 36, 0xff0d, 0x1, "\r"};
+const XKey escape{Qt::Key_Escape, Qt::NoModifier, 9, 0xff1b, 0x0, "\x1b"};
+
+template <typename Widget> Widget* part(Card* card, const char* name)
+{
+    return card ? card->findChild<Widget*>(name) : nullptr;
+}
+
+// Lines of text, each short enough never to wrap.
+std::string lines(int count)
+{
+    std::string text;
+    for (int line = 1; line <= count; ++line)
+        text += (line > 1 ? "\n" : "") + std::string("line ") + std::to_string(line);
+    return text;
+}
+
+} // namespace
+
+// A desktop made of doubles: the editor has the keyboard before any card.
+class CardControllerTest : public testing::Test {
+protected:
+    CardControllerTest()
+    {
+        installed->mainQueue = &queue;
+        installed->pasteboard = &pasteboard;
+        installed->keystrokes = &keystrokes;
+        installed->focusKeeper = &focus;
+        installed->mouseDownMonitor = &monitor;
+        installed->keyCodes = &keyCodes;
+        QCursor::setPos(400, 200);
+    }
+
+    ~CardControllerTest() override
+    {
+        controller.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    Card* showCard(const std::string& body = "Good morning", std::optional<std::string> original = "Guten Morgen",
+        bool copyEnabled = true)
+    {
+        controller->translationText = "the translation";
+        controller->show("German → English", body, original, copyEnabled);
+        Card* card = controller->panel();
+        if (card) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(card));
+        }
+        return card;
+    }
+
+    // Lets closed cards go, as the event loop does.
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    parlivo::test::FakeMainQueue queue;
+    FakePasteboard pasteboard{queue};
+    parlivo::test::FakeKeystrokes keystrokes{queue, pasteboard};
+    parlivo::test::FakeFocusKeeper focus;
+    parlivo::test::FakeMouseDownMonitor monitor;
+    parlivo::XcbKeyCodes keyCodes{parlivo::test::usKeymap};
+    parlivo::test::ScopedServices installed;
+    std::unique_ptr<CardController> controller = std::make_unique<CardController>();
+};
+
+TEST_F(CardControllerTest, LaysOutHeaderBodyOriginalAndButtonsInOrder)
+{
+    Card* card = showCard();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->width(), 460);
+    EXPECT_TRUE(card->windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint));
+
+    auto* header = part<QLabel>(card, "header");
+    auto* body = part<QTextEdit>(card, "body");
+    auto* scroll = part<QScrollArea>(card, "bodyScroll");
+    auto* original = part<QTextEdit>(card, "original");
+    auto* copy = part<QPushButton>(card, "copy");
+    auto* replace = part<QPushButton>(card, "replace");
+    auto* close = part<QPushButton>(card, "close");
+    ASSERT_TRUE(header && body && scroll && original && copy && replace && close);
+
+    EXPECT_EQ(header->text(), "GERMAN → ENGLISH");
+    EXPECT_EQ(header->font().pixelSize(), 10);
+    EXPECT_EQ(header->font().weight(), QFont::DemiBold);
+    EXPECT_FALSE(header->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_EQ(body->toPlainText(), "Good morning");
+    EXPECT_EQ(body->font().pixelSize(), 17);
+    EXPECT_EQ(body->width(), 420);
+    EXPECT_TRUE(body->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_EQ(original->toPlainText(), "Guten Morgen");
+    EXPECT_EQ(original->font().pixelSize(), 11);
+    EXPECT_EQ(copy->text(), "Copy  ⌘C");
+    EXPECT_EQ(replace->text(), "Replace selection  ⌘V");
+    EXPECT_EQ(close->text(), "Close");
+    EXPECT_EQ(part<QWidget>(card, "spinner"), nullptr);
+
+    // Secondary and tertiary text: fainter than the body, the original faintest.
+    const auto alpha = [](QWidget* label) { return label->palette().color(QPalette::Text).alpha(); };
+    EXPECT_LT(alpha(header), alpha(body));
+    EXPECT_LT(alpha(original), alpha(header));
+
+    // Top to bottom, 16 points in from the top, 8 apart, 20 in from the left.
+    auto top = [&](QWidget* widget) { return widget->mapTo(card, QPoint(0, 0)).y(); };
+    auto left = [&](QWidget* widget) { return widget->mapTo(card, QPoint(0, 0)).x(); };
+    EXPECT_EQ(top(header), 16);
+    EXPECT_EQ(top(scroll), top(header) + header->height() + 8);
+    EXPECT_EQ(top(original), top(scroll) + scroll->height() + 8);
+    EXPECT_EQ(top(copy), top(original) + original->height() + 8);
+    EXPECT_EQ(card->height(), top(copy) + copy->height() + 16);
+    for (QWidget* widget : {static_cast<QWidget*>(header), static_cast<QWidget*>(scroll),
+             static_cast<QWidget*>(original), static_cast<QWidget*>(copy)})
+        EXPECT_EQ(left(widget), 20);
+    EXPECT_EQ(left(replace), left(copy) + copy->width() + 8);
+    EXPECT_EQ(left(close), left(replace) + replace->width() + 8);
+}
+
+TEST_F(CardControllerTest, ASpinnerAskedForTurnsAfterTheCloseButton)
+{
+    controller->show("Translate", "Working", std::nullopt, false, true);
+    Card* card = controller->panel();
+    ASSERT_TRUE(card);
+    auto* spinner = part<QWidget>(card, "spinner");
+    auto* close = part<QPushButton>(card, "close");
+    ASSERT_TRUE(spinner && close);
+    EXPECT_EQ(spinner->mapTo(card, QPoint(0, 0)).x(), close->mapTo(card, QPoint(0, 0)).x() + close->width() + 8);
+}
+
+TEST_F(CardControllerTest, TheBodyScrollsOnlyOnceItIs340PointsTall)
+{
+    struct Case {
+        const char* name;
+        std::string body;
+        bool scrolls;
+    };
+    for (const auto& c :
+        {Case{"six lines", lines(6), false}, Case{"a single word", "Hello", false},
+            Case{"thirty lines", lines(30), true}, Case{"one long paragraph", std::string(3000, 'w') + " end", true}}) {
+        SCOPED_TRACE(c.name);
+        Card* card = showCard(c.body);
+        auto* body = part<QTextEdit>(card, "body");
+        auto* scroll = part<QScrollArea>(card, "bodyScroll");
+        ASSERT_TRUE(body && scroll);
+        const int natural = static_cast<int>(std::ceil(body->document()->size().height()));
+        EXPECT_EQ(body->height(), natural);
+        EXPECT_EQ(scroll->width(), 420);
+        if (c.scrolls) {
+            EXPECT_GT(natural, 340);
+            EXPECT_EQ(scroll->height(), 342);
+            EXPECT_EQ(scroll->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+            EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+            // Wrapped beside the scroller, not under it.
+            EXPECT_EQ(body->width() + scroll->verticalScrollBar()->width(), 420);
+        } else {
+            EXPECT_LT(natural, 340);
+            EXPECT_EQ(body->width(), 420);
+            EXPECT_EQ(scroll->height(), natural + 2);
+            EXPECT_EQ(scroll->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        }
+    }
+}
+
+TEST_F(CardControllerTest, SixLinesOfBodyMakeAScrollViewTwoPointsTallerThanThem)
+{
+    // With DejaVu Sans, 17 points high, that is 6 x 20 + 2 = 122.
+    Card* card = showCard(lines(6));
+    auto* body = part<QTextEdit>(card, "body");
+    ASSERT_TRUE(body);
+    EXPECT_EQ(part<QScrollArea>(card, "bodyScroll")->height(), 6 * QFontMetrics(body->font()).height() + 2);
+}
+
+TEST_F(CardControllerTest, TheOriginalLineIsCutAndHeldToThreeLines)
+{
+    const std::string flag = "\U0001F1E8\U0001F1FF";
+    struct Case {
+        const char* name;
+        std::optional<std::string> original;
+        bool shown;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"none", std::nullopt, false, false},
+        {"empty", std::string(), false, false},
+        {"one word", std::string("Haus"), true, false},
+        {"a single space is not empty", std::string(" "), true, false},
+        {"401 characters ending in a flag", std::string(400, 'a') + flag, true, true},
+        {"long prose", std::string(200, 'x') + " " + std::string(300, 'y') + " " + std::string(300, 'z'), true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Card* card = showCard("Body", c.original);
+        auto* original = part<QTextEdit>(card, "original");
+        ASSERT_EQ(original != nullptr, c.shown);
+        if (!original)
+            continue;
+        EXPECT_LE(original->height(), 3 * QFontMetrics(original->font()).lineSpacing() + 1);
+        EXPECT_EQ(original->toPlainText().endsWith(QStringLiteral("…")), c.marked);
+        if (!c.marked) {
+            EXPECT_EQ(original->toPlainText().toStdString(), *c.original);
+        }
+    }
+}
+
+TEST_F(CardControllerTest, CopyAndReplaceAreEnabledOnlyForATranslation)
+{
+    for (bool copyEnabled : {true, false}) {
+        SCOPED_TRACE(copyEnabled);
+        Card* card = showCard("Body", "Text", copyEnabled);
+        EXPECT_EQ(part<QPushButton>(card, "copy")->isEnabled(), copyEnabled);
+        EXPECT_EQ(part<QPushButton>(card, "replace")->isEnabled(), copyEnabled);
+        EXPECT_TRUE(part<QPushButton>(card, "close")->isEnabled());
+        EXPECT_EQ(static_cast<bool>(card->onCopy), copyEnabled);
+        EXPECT_EQ(static_cast<bool>(card->onPaste), copyEnabled);
+    }
+}
+
+TEST_F(CardControllerTest, TheCardKeysActOnlyOnTheShortcutModifierAlone)
+{
+    enum Outcome { Copied, Pasted, Closed, Stays, FallsThrough };
+    struct Case {
+        const char* name;
+        bool copyEnabled;
+        XKey key;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"Ctrl+C", true, controlC, Copied},
+        {"Ctrl+V", true, controlV, Pasted},
+        {"Ctrl+Shift+C", true, controlShiftC, Stays},
+        {"Ctrl+C with Caps Lock", true, controlCWithCapsLock, FallsThrough},
+        {"Ctrl+Alt+C", true, controlAltC, Stays},
+        {"Super+C", true, superC, Stays},
+        {"C alone", true, plainC, Stays},
+        {"Ctrl+C on an error card", false, controlC, FallsThrough},
+        {"Ctrl+V on an error card", false, controlV, FallsThrough},
+        {"Return with Copy enabled", true, returnKey, Copied},
+        {"Return with Copy disabled", false, returnKey, Stays},
+        {"Shift+Return", true, shiftReturn, Stays},
+        {"Esc", true, escape, Closed},
+        {"Esc on an error card", false, escape, Closed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Card* card = showCard("Body", "Text", c.copyEnabled);
+        ASSERT_TRUE(card);
+        // The program's own Copy and Paste, which get every key the card does not take.
+        int fellThrough = 0;
+        QAction editCopy;
+        QAction editPaste;
+        editCopy.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+        editPaste.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+        card->addAction(&editCopy);
+        card->addAction(&editPaste);
+        QObject::connect(&editCopy, &QAction::triggered, [&] { ++fellThrough; });
+        QObject::connect(&editPaste, &QAction::triggered, [&] { ++fellThrough; });
+        const int writesBefore = pasteboard.writes;
+        const auto pressesBefore = keystrokes.presses.size();
+
+        parlivo::test::type(card, {c.key});
+        queue.advance(200ms);
+
+        const bool wrote = pasteboard.writes > writesBefore;
+        const bool pasted = keystrokes.presses.size() > pressesBefore;
+        EXPECT_EQ(wrote, c.outcome == Copied || c.outcome == Pasted);
+        EXPECT_EQ(pasted, c.outcome == Pasted);
+        EXPECT_EQ(fellThrough, c.outcome == FallsThrough ? 1 : 0);
+        if (wrote) {
+            EXPECT_EQ(pasteboard.string(), "the translation");
+        }
+        const bool closing = c.outcome == Copied || c.outcome == Pasted || c.outcome == Closed;
+        EXPECT_EQ(card->isVisible(), !closing);
+        // Esc closes the window behind the controller's back: it keeps the card.
+        EXPECT_EQ(controller->panel() == card, !closing || c.outcome == Closed);
+        controller->close();
+        settle();
+    }
+}
+
+TEST_F(CardControllerTest, CopyPutsTheTranslationNotTheBodyOnTheClipboardAndGivesTheKeyboardBack)
+{
+    pasteboard.otherProgramWrites({FakePasteboard::textItem("what the user had")});
+    Card* card = showCard("A body that differs from the translation");
+    ASSERT_EQ(focus.remembers, 1);
+    focus.focused = "card";
+
+    part<QPushButton>(card, "copy")->click();
+
+    EXPECT_EQ(pasteboard.string(), "the translation");
+    EXPECT_EQ(pasteboard.clears, 1);
+    EXPECT_EQ(pasteboard.items().size(), 1u);
+    EXPECT_EQ(controller->panel(), nullptr);
+    EXPECT_EQ(monitor.registrations(), 0u);
+    EXPECT_EQ(focus.focused, "editor");
+    queue.advance(1s);
+    EXPECT_TRUE(keystrokes.presses.empty());
+}
+
+TEST_F(CardControllerTest, ReplaceClosesAtOnceAndPastesAfterAFifteenthOfASecond)
+{
+    Card* card = showCard();
+    focus.focused = "card";
+
+    part<QPushButton>(card, "replace")->click();
+
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_EQ(controller->panel(), nullptr);
+    EXPECT_EQ(pasteboard.string(), "the translation");
+    EXPECT_EQ(focus.focused, "editor");
+    queue.advance(149ms);
+    EXPECT_TRUE(keystrokes.presses.empty());
+    queue.advance(1ms);
+    ASSERT_EQ(keystrokes.presses.size(), 1u);
+    EXPECT_EQ(keystrokes.presses[0], (parlivo::test::FakeKeystrokes::Press{parlivo::VirtualKey::V, 150ms}));
+    // Nothing puts the old clipboard back.
+    queue.advance(5s);
+    EXPECT_EQ(pasteboard.string(), "the translation");
+}
+
+TEST_F(CardControllerTest, ReplaceNeverPastesIntoAWindowThatDidNotHaveTheKeyboard)
+{
+    struct Case {
+        const char* name;
+        std::string focusedAtShow;
+        bool canTakeItBack;
+    };
+    for (const auto& c :
+        {Case{"the editor was closed meanwhile", "editor", false}, Case{"nothing had the keyboard", "", true}}) {
+        SCOPED_TRACE(c.name);
+        focus.focused = c.focusedAtShow;
+        focus.rememberedCanTakeFocus = c.canTakeItBack;
+        Card* card = showCard();
+        part<QPushButton>(card, "replace")->click();
+        queue.advance(1s);
+        EXPECT_TRUE(keystrokes.presses.empty());
+        EXPECT_EQ(pasteboard.string(), "the translation");
+        settle();
+    }
+}
+
+TEST_F(CardControllerTest, ANewCardWithinTheFifteenthOfASecondTakesThePasteAway)
+{
+    Card* first = showCard();
+    part<QPushButton>(first, "replace")->click();
+    queue.advance(50ms);
+    Card* second = showCard("Second");
+
+    queue.advance(1s);
+
+    EXPECT_TRUE(keystrokes.presses.empty()) << "the paste would have gone to the new card";
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(pasteboard.string(), "the translation");
+}
+
+TEST_F(CardControllerTest, ANewCardReplacesTheOldOneAndOneMonitorRemains)
+{
+    Card* first = showCard("First");
+    QPointer<Card> firstAlive(first);
+    EXPECT_EQ(monitor.registrations(), 1u);
+
+    Card* second = showCard("Second");
+    settle();
+
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(firstAlive.isNull());
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(monitor.registrations(), 1u);
+    EXPECT_EQ(monitor.added, 2);
+    EXPECT_EQ(monitor.removed, 1);
+    EXPECT_EQ(part<QTextEdit>(second, "body")->toPlainText(), "Second");
+}
+
+TEST_F(CardControllerTest, AClickElsewhereClosesTheCardAndLeavesTheKeyboardToTheClick)
+{
+    struct Case {
+        const char* name;
+        std::string focusedAfterClick;
+        std::string focusedAfterwards;
+    };
+    for (const auto& c : {Case{"into another window", "the window clicked", "the window clicked"},
+             Case{"into the editor", "editor", "editor"}, Case{"the keyboard fell nowhere", "", "editor"}}) {
+        SCOPED_TRACE(c.name);
+        Card* card = showCard();
+        focus.focused = c.focusedAfterClick;
+
+        monitor.clickElsewhere();
+
+        EXPECT_FALSE(card->isVisible());
+        EXPECT_EQ(controller->panel(), nullptr);
+        EXPECT_EQ(monitor.registrations(), 0u);
+        EXPECT_EQ(focus.focused, c.focusedAfterwards);
+        EXPECT_EQ(pasteboard.writes, 0);
+        settle();
+        focus.focused = "editor";
+    }
+    EXPECT_EQ(focus.restoresIfDropped, 3);
+}
+
+TEST_F(CardControllerTest, AfterEscTheNextClickElsewhereClearsWhatEscLeft)
+{
+    Card* card = showCard();
+    focus.focused = "card";
+    parlivo::test::type(card, {escape});
+    ASSERT_FALSE(card->isVisible());
+    EXPECT_EQ(focus.focused, "editor");
+    EXPECT_EQ(controller->panel(), card);
+    EXPECT_EQ(monitor.registrations(), 1u);
+
+    focus.focused = "terminal";
+    monitor.clickElsewhere();
+
+    EXPECT_EQ(controller->panel(), nullptr);
+    EXPECT_EQ(monitor.registrations(), 0u);
+    EXPECT_EQ(focus.restores, 1) << "a closed card moved the keyboard again";
+    EXPECT_EQ(focus.restoresIfDropped, 0);
+    EXPECT_EQ(focus.focused, "terminal");
+    controller->close();
+    EXPECT_EQ(focus.restores, 1);
+}
+
+TEST_F(CardControllerTest, WithoutAMonitorTheCardStillShowsAndItsButtonsWork)
+{
+    monitor.unavailable = true;
+    Card* card = showCard();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->isVisible());
+    part<QPushButton>(card, "close")->click();
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_EQ(controller->panel(), nullptr);
+}
+
+TEST_F(CardControllerTest, TheCardSitsBelowAndLeftOfThePointer)
+{
+    QCursor::setPos(300, 150);
+    Card* card = showCard();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->pos(), QPoint(270, 174));
+}
+
+TEST_F(CardControllerTest, AGoneControllerLeavesTheCardKeysInert)
+{
+    Card* card = showCard();
+    const auto onCopy = card->onCopy;
+    controller.reset();
+    settle();
+    onCopy();
+    EXPECT_EQ(pasteboard.writes, 0);
+    EXPECT_EQ(monitor.registrations(), 0u);
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (testing::GTEST_FLAG(list_tests)) // test discovery runs without a display
+        return RUN_ALL_TESTS();
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

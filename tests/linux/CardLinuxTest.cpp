@@ -1,0 +1,396 @@
+#include "DesktopSession.h"
+#include "ScopedServices.h"
+#include "card/Card.h"
+#include "card/CardController.h"
+#include "platform/linux/QtMainQueue.h"
+#include "platform/linux/X11Connection.h"
+#include "platform/linux/X11FocusKeeper.h"
+#include "platform/linux/X11Pasteboard.h"
+#include "platform/linux/XInputMouseDownMonitor.h"
+#include "platform/linux/XTestKeystrokes.h"
+#include "platform/linux/XcbKeyCodes.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using namespace std::chrono_literals;
+using parlivo::Card;
+using parlivo::test::clipboardTextSeenByXclip;
+using parlivo::test::runTool;
+using parlivo::test::waitUntil;
+
+namespace {
+
+bool xdotool(const QStringList& arguments)
+{
+    return runTool("xdotool", arguments).has_value();
+}
+
+xcb_window_t focusedWindow()
+{
+    auto* connection = parlivo::qtX11Connection();
+    parlivo::XcbReply<xcb_get_input_focus_reply_t> reply(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    return reply ? reply->focus : XCB_NONE;
+}
+
+// Whether the keyboard focus is on `toplevel` or inside it: GTK puts it on a
+// small child window of its own.
+bool focusIn(xcb_window_t toplevel)
+{
+    auto* connection = parlivo::qtX11Connection();
+    for (xcb_window_t window = focusedWindow(); window != XCB_NONE;) {
+        if (window == toplevel)
+            return true;
+        parlivo::XcbReply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+        if (!tree || tree->parent == tree->root)
+            return false;
+        window = tree->parent;
+    }
+    return false;
+}
+
+bool viewable(xcb_window_t window)
+{
+    auto* connection = parlivo::qtX11Connection();
+    parlivo::XcbReply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+// Clicks with the real pointer at a point of the desktop.
+bool clickAt(QPoint point)
+{
+    // Not --sync: that waits for ever when the pointer is there already.
+    return xdotool(
+        {"mousemove", QString::number(point.x()), QString::number(point.y()), "sleep", "0.05", "click", "1"});
+}
+
+QPoint centreOf(QWidget* widget)
+{
+    return widget->mapToGlobal(widget->rect().center());
+}
+
+} // namespace
+
+// The program's real services, on a private desktop with a real editor that
+// holds "Guten Morgen, Welt" with the word "Morgen" selected.
+class CardOverEditor : public ::testing::Test {
+protected:
+    static constexpr const char* text = "Guten Morgen, Welt";
+
+    CardOverEditor()
+    {
+        scoped->mainQueue = &mainQueue;
+        scoped->pasteboard = &pasteboard;
+        scoped->keystrokes = &keystrokes;
+        scoped->focusKeeper = &focusKeeper;
+        scoped->mouseDownMonitor = &monitor;
+        scoped->keyCodes = &keyCodes;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(monitor.available());
+        ASSERT_TRUE(directory.isValid());
+        path = directory.filePath("note.txt");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        auto shown = session.startWindow("mousepad", {path}, "mousepad");
+        ASSERT_TRUE(shown) << "mousepad showed no window";
+        editor = shown->toUInt();
+        // Without a window manager nobody activates windows: focus it directly.
+        ASSERT_TRUE(xdotool({"windowactivate", "--sync", *shown}) || xdotool({"windowfocus", "--sync", *shown}));
+        ASSERT_TRUE(waitUntil([&] { return focusIn(editor); }, 5s)) << "the editor never had the keyboard";
+        // Select "Morgen": the start of the line, one word on, one word selected.
+        ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "ctrl+Home", "ctrl+Right", "Right", "ctrl+shift+Right"}));
+        ASSERT_TRUE(xdotool({"mousemove", "--window", *shown, "200", "150"}));
+    }
+
+    // Shows a success card and waits until it has the keyboard.
+    Card* showCard(const std::string& translation = "morning", bool copyEnabled = true)
+    {
+        controller.translationText = translation;
+        controller.show("German → English", translation, "Morgen", copyEnabled);
+        Card* card = controller.panel();
+        if (!card)
+            return nullptr;
+        const auto window = static_cast<xcb_window_t>(card->winId());
+        if (!waitUntil([&] { return viewable(window) && focusIn(window); }, 5s))
+            ADD_FAILURE() << "the card never took the keyboard";
+        return card;
+    }
+
+    // What the editor holds once it has changed, as saved to its file; the
+    // text it was opened with when nothing changed within a few seconds.
+    QString editedText()
+    {
+        // The editor marks a changed document in its title.
+        const auto changed = [&] {
+            return runTool("xdotool", {"getwindowname", QString::number(editor)}).value_or("").startsWith('*');
+        };
+        if (!waitUntil(changed, 3s))
+            return text;
+        xdotool({"key", "--clearmodifiers", "ctrl+s"});
+        waitUntil([&] { return !changed(); }, 5s);
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(file.readAll());
+    }
+
+    parlivo::test::ScopedServices scoped;
+    parlivo::QtMainQueue mainQueue;
+    parlivo::X11Pasteboard pasteboard;
+    parlivo::XTestKeystrokes keystrokes{pasteboard};
+    parlivo::X11FocusKeeper focusKeeper;
+    parlivo::XInputMouseDownMonitor monitor;
+    parlivo::XcbKeyCodes keyCodes;
+    parlivo::test::DesktopSession session;
+    parlivo::CardController controller;
+    QTemporaryDir directory;
+    QString path;
+    xcb_window_t editor = XCB_NONE;
+};
+
+TEST_F(CardOverEditor, EscClosesTheCardAndTheEditorHasTheKeyboardAgain)
+{
+    Card* card = showCard();
+    ASSERT_TRUE(card);
+
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+
+    EXPECT_TRUE(waitUntil([&] { return !card->isVisible(); }, 2s));
+    EXPECT_TRUE(waitUntil([&] { return focusIn(editor); }, 2s));
+    // Typing goes on where it was: over the selected word.
+    ASSERT_TRUE(xdotool({"type", "Abend"}));
+    EXPECT_EQ(editedText(), "Guten Abend, Welt");
+}
+
+TEST_F(CardOverEditor, AClickOnTheCardKeepsItAndAClickElsewhereClosesIt)
+{
+    Card* card = showCard();
+    ASSERT_TRUE(card);
+    auto* body = card->findChild<QTextEdit*>("body");
+    ASSERT_TRUE(body);
+
+    ASSERT_TRUE(clickAt(centreOf(body)));
+    waitUntil([] { return false; }, 300ms);
+    EXPECT_TRUE(card->isVisible()) << "a click on the card's own body closed it";
+    EXPECT_EQ(monitor.registrations(), 1u);
+
+    // Into the editor, below the card.
+    const QRect frame = card->frameGeometry();
+    ASSERT_TRUE(clickAt({frame.center().x(), frame.bottom() + 40}));
+
+    EXPECT_TRUE(waitUntil([&] { return !card->isVisible(); }, 2s));
+    EXPECT_EQ(controller.panel(), nullptr);
+    EXPECT_EQ(monitor.registrations(), 0u);
+    EXPECT_TRUE(waitUntil([&] { return focusIn(editor); }, 2s));
+}
+
+TEST_F(CardOverEditor, AClickOnTheDesktopClosesTheCardAndTheKeyboardGoesWhereTheClickSendsIt)
+{
+    ASSERT_TRUE(xdotool({"windowmove", "--sync", QString::number(editor), "400", "300"}));
+    const QPoint desktop(5, 5);
+    // Where such a click sends the keyboard with no card about: openbox gives
+    // it to a window of its own; with no window manager it stays.
+    ASSERT_TRUE(clickAt(desktop));
+    waitUntil([] { return false; }, 300ms);
+    const xcb_window_t withoutCard = focusedWindow();
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", QString::number(editor)}));
+    ASSERT_TRUE(waitUntil([&] { return focusIn(editor); }, 2s));
+    Card* card = showCard();
+    ASSERT_TRUE(card);
+
+    ASSERT_TRUE(clickAt(desktop));
+
+    EXPECT_TRUE(waitUntil([&] { return !card->isVisible(); }, 2s));
+    EXPECT_EQ(monitor.registrations(), 0u);
+    if (runTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).value_or("").contains("window id")) {
+        // Where openbox handles the card going away after the click, it hands
+        // the keyboard back to the editor instead: either is its choice.
+        waitUntil([] { return false; }, 300ms);
+        EXPECT_TRUE(focusedWindow() == withoutCard || focusIn(editor)) << "focus: " << focusedWindow();
+    } else {
+        // Closing the card dropped the keyboard on the root: it goes back.
+        EXPECT_TRUE(waitUntil([&] { return focusIn(editor); }, 2s));
+    }
+}
+
+TEST_F(CardOverEditor, ReplacePutsTheTranslationOverTheSelectedWord)
+{
+    Card* card = showCard("morning");
+    ASSERT_TRUE(card);
+
+    ASSERT_TRUE(clickAt(centreOf(card->findChild<QPushButton*>("replace"))));
+
+    EXPECT_TRUE(waitUntil([&] { return !card->isVisible(); }, 2s));
+    EXPECT_EQ(editedText(), "Guten morning, Welt");
+    EXPECT_EQ(clipboardTextSeenByXclip(), "morning");
+}
+
+TEST_F(CardOverEditor, CtrlVOnTheCardReplacesTooAndCtrlCCopies)
+{
+    Card* card = showCard("evening");
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(xdotool({"key", "ctrl+v"}));
+    EXPECT_TRUE(waitUntil([&] { return !card->isVisible(); }, 2s));
+    EXPECT_EQ(editedText(), "Guten evening, Welt");
+
+    card = showCard("zwei");
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(xdotool({"key", "ctrl+c"}));
+    EXPECT_TRUE(waitUntil([&] { return !card->isVisible(); }, 2s));
+    EXPECT_EQ(clipboardTextSeenByXclip(), "zwei");
+    EXPECT_TRUE(waitUntil([&] { return focusIn(editor); }, 2s));
+}
+
+TEST_F(CardOverEditor, CopyLeavesTheTranslationOnTheClipboard)
+{
+    ASSERT_TRUE(session.ownClipboardWithXclip("the user's clipboard"));
+    Card* card = showCard("good morning");
+    ASSERT_TRUE(card);
+
+    ASSERT_TRUE(clickAt(centreOf(card->findChild<QPushButton*>("copy"))));
+
+    EXPECT_TRUE(waitUntil([&] { return !card->isVisible(); }, 2s));
+    EXPECT_EQ(clipboardTextSeenByXclip(), "good morning");
+    EXPECT_TRUE(waitUntil([&] { return focusIn(editor); }, 2s));
+    // Nothing was pasted: the editor still holds its text.
+    waitUntil([] { return false; }, 300ms);
+    ASSERT_TRUE(xdotool({"type", "x"}));
+    EXPECT_EQ(editedText(), "Guten x, Welt");
+}
+
+TEST_F(CardOverEditor, ASecondCardReplacesTheFirstAndOneMonitorRemains)
+{
+    Card* first = showCard("first");
+    ASSERT_TRUE(first);
+    const auto firstWindow = static_cast<xcb_window_t>(first->winId());
+    Card* second = showCard("second");
+    ASSERT_TRUE(second);
+
+    EXPECT_FALSE(viewable(firstWindow));
+    EXPECT_EQ(monitor.registrations(), 1u);
+
+    const QRect frame = second->frameGeometry();
+    ASSERT_TRUE(clickAt({frame.center().x(), frame.bottom() + 40}));
+    EXPECT_TRUE(waitUntil([&] { return !second->isVisible(); }, 2s));
+    EXPECT_EQ(monitor.registrations(), 0u);
+}
+
+// The child of the root that holds `window` (its window manager's frame).
+xcb_window_t topLevelOf(xcb_window_t window)
+{
+    auto* connection = parlivo::qtX11Connection();
+    while (window != XCB_NONE) {
+        parlivo::XcbReply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+        if (!tree)
+            return XCB_NONE;
+        if (tree->parent == tree->root)
+            return window;
+        window = tree->parent;
+    }
+    return XCB_NONE;
+}
+
+// Where the X server stacks the window among the root's children, 0 lowest.
+std::ptrdiff_t stackedAt(xcb_window_t window)
+{
+    auto* connection = parlivo::qtX11Connection();
+    parlivo::XcbReply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, parlivo::rootWindow(connection)), nullptr));
+    if (!tree)
+        return -1;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    const int count = xcb_query_tree_children_length(tree.get());
+    const auto found = std::find(children, children + count, topLevelOf(window));
+    return found == children + count ? -1 : found - children;
+}
+
+TEST_F(CardOverEditor, TheCardShowsAboveAFullScreenEditorAndOnTheCurrentDesktop)
+{
+    ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "F11"}));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return runTool("xprop", {"-id", QString::number(editor), "_NET_WM_STATE"})
+                .value_or("")
+                .contains("FULLSCREEN");
+        },
+        5s))
+        << runTool("xprop", {"-id", QString::number(editor), "_NET_WM_STATE"}).value_or("(xprop failed)").toStdString();
+    Card* card = showCard();
+    ASSERT_TRUE(card);
+    ASSERT_GE(stackedAt(editor), 0);
+    // openbox lowers the full-screen window once it has lost the keyboard to the card.
+    const auto cardWindow = static_cast<xcb_window_t>(card->winId());
+    EXPECT_TRUE(waitUntil([&] { return stackedAt(cardWindow) > stackedAt(editor); }, 2s))
+        << "below the full-screen editor";
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    EXPECT_TRUE(waitUntil([&] { return focusIn(editor); }, 2s));
+
+    ASSERT_TRUE(xdotool({"set_desktop", "2"}));
+    card = showCard();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(
+        runTool("xdotool", {"get_desktop_for_window", QString::number(card->winId())}).value_or("").trimmed(), "2");
+}
+
+// The focus keeper itself, with nobody else moving the focus in between.
+using FocusKeeperOverEditor = CardOverEditor;
+
+TEST_F(FocusKeeperOverEditor, GivesTheFocusBackAtOnceFromWhereverItFell)
+{
+    auto* connection = parlivo::qtX11Connection();
+    focusKeeper.remember();
+    // Off the editor: GTK takes back a focus on the root while the pointer is over it.
+    ASSERT_TRUE(xdotool({"windowmove", "--sync", QString::number(editor), "400", "300"}));
+    ASSERT_TRUE(xdotool({"mousemove", "--sync", "5", "5"}));
+    struct Case {
+        const char* name;
+        xcb_window_t to;
+    };
+    for (const auto& c : {Case{"the root window", parlivo::rootWindow(connection)},
+             Case{"pointer root", XCB_INPUT_FOCUS_POINTER_ROOT}, Case{"no window", XCB_NONE}}) {
+        SCOPED_TRACE(c.name);
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_NONE, c.to, XCB_CURRENT_TIME);
+        ASSERT_FALSE(focusIn(editor));
+        // A window manager takes a focus that fell nowhere into a window of its own.
+        waitUntil([] { return false; }, 200ms);
+        EXPECT_TRUE(focusKeeper.restore());
+        EXPECT_TRUE(focusIn(editor)) << "not at once";
+    }
+}
+
+TEST_F(FocusKeeperOverEditor, ReportsAWindowThatIsGoneOrNothingRemembered)
+{
+    auto* connection = parlivo::qtX11Connection();
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_NONE, parlivo::rootWindow(connection), XCB_CURRENT_TIME);
+    focusKeeper.remember();
+    EXPECT_FALSE(focusKeeper.restore()) << "the root window is nothing to go back to";
+
+    ASSERT_TRUE(xdotool({"windowfocus", "--sync", QString::number(editor)}));
+    ASSERT_TRUE(waitUntil([&] { return focusIn(editor); }, 2s));
+    focusKeeper.remember();
+    ASSERT_TRUE(xdotool({"windowunmap", "--sync", QString::number(editor)}));
+    EXPECT_FALSE(focusKeeper.restore());
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

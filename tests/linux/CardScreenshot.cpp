@@ -1,0 +1,82 @@
+// Shows one result card on the desktop it runs on, the way the program shows
+// it, and saves a picture of the screen around it: the pictures in docs/.
+//   card_screenshot success|error|long FILE.png X Y
+#include "card/Card.h"
+#include "card/CardController.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct Shown {
+    const char* kind;
+    const char* header;
+    const char* body;
+    const char* original;
+    bool copyEnabled;
+};
+
+const Shown cards[] = {
+    {"success", "German → English",
+        "Good morning, dear neighbours! The bakery on the corner opens again tomorrow, with fresh rolls from six.",
+        "Guten Morgen, liebe Nachbarn! Die Bäckerei an der Ecke öffnet morgen wieder, mit frischen Brötchen ab sechs.",
+        true},
+    {"error", "Error", "DeepL rejected the API key.", "Guten Morgen, liebe Nachbarn!", false},
+    {"long", "Czech → English",
+        "The municipal library extends its opening hours from the first of March. On weekdays it will be open from "
+        "eight in the morning until eight in the evening, on Saturdays from nine until two. The reading room on the "
+        "second floor gets new lamps and twenty more seats, and the children's section moves to the ground floor, "
+        "next to the café. Readers who still have books borrowed before the renovation can return them without a "
+        "fine until the end of April. The library thanks everyone for their patience during the works and looks "
+        "forward to seeing you. Questions about the new reader cards, the online catalogue and the evening talks "
+        "are answered at the front desk, by telephone and by e-mail. The first talk, about the history of the town "
+        "square, takes place on the second Thursday of March at six in the evening; admission is free.",
+        "Městská knihovna prodlužuje od prvního března otevírací dobu. Ve všední dny bude otevřeno od osmi ráno do "
+        "osmi večer, v sobotu od devíti do dvou. Čítárna ve druhém patře dostane nové lampy a dvacet míst navíc a "
+        "dětské oddělení se stěhuje do přízemí, vedle kavárny. Čtenáři, kteří mají ještě půjčené knihy z doby před "
+        "rekonstrukcí, je mohou bez pokuty vrátit do konce dubna.",
+        true},
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: card_screenshot success|error|long FILE.png X Y\n");
+        return 2;
+    }
+    const Shown* shown = nullptr;
+    for (const auto& card : cards)
+        if (std::strcmp(card.kind, argv[1]) == 0)
+            shown = &card;
+    if (!shown)
+        return 2;
+    const QString file = QString::fromLocal8Bit(argv[2]);
+    QCursor::setPos(std::atoi(argv[3]), std::atoi(argv[4]));
+
+    parlivo::CardController controller;
+    controller.show(shown->header, shown->body, std::string(shown->original), shown->copyEnabled);
+    parlivo::Card* card = controller.panel();
+    if (!card)
+        return 1;
+    int status = 1;
+    QTimer::singleShot(800, [&] {
+        // The screen itself, so the corners show what lies behind the card.
+        const QRect around = card->frameGeometry().adjusted(-24, -24, 24, 24);
+        const QPixmap picture
+            = QGuiApplication::primaryScreen()->grabWindow(0, around.x(), around.y(), around.width(), around.height());
+        status = picture.save(file) ? 0 : 1;
+        application.quit();
+    });
+    application.exec();
+    return status;
+}
