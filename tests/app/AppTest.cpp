@@ -1,0 +1,624 @@
+#include "app/App.h"
+#include "app/AboutPanel.h"
+
+#include "FakeBeep.h"
+#include "FakeHttpTransport.h"
+#include "FakeLoginItem.h"
+#include "FakeMainQueue.h"
+#include "MemorySecretStore.h"
+#include "MemoryUserDefaults.h"
+#include "RecordingUrlOpener.h"
+#include "ScopedServices.h"
+#include "X11Keymaps.h"
+#include "platform/linux/XcbKeyCodes.h"
+#include "platform/linux/XdgAutostartLoginItem.h"
+#include "settings/SettingsWindowController.h"
+#include "translation/LanguageCatalogue.h"
+#include "translation/Prefs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using parlivo::App;
+using namespace parlivo::test;
+namespace Prefs = parlivo::Prefs;
+
+namespace {
+
+const QString desktopId = QStringLiteral("com.tavrinor.Parlivo");
+
+std::vector<std::string> titles(const QMenu* menu)
+{
+    std::vector<std::string> result;
+    for (const QAction* action : menu->actions())
+        result.push_back(action->isSeparator() ? "---" : action->text().toStdString());
+    return result;
+}
+
+QAction* entry(const QMenu* menu, const QString& title)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() == title)
+            return action;
+    }
+    ADD_FAILURE() << "no entry " << title.toStdString();
+    return nullptr;
+}
+
+QAction* item(const QAction* languageEntry, const std::string& code)
+{
+    for (QAction* action : languageEntry->menu()->actions()) {
+        if (action->data().toString().toStdString() == code)
+            return action;
+    }
+    ADD_FAILURE() << "no item " << code;
+    return nullptr;
+}
+
+// The codes of the checked items of a language submenu.
+std::vector<std::string> checkedCodes(const QAction* languageEntry)
+{
+    std::vector<std::string> codes;
+    for (const QAction* action : languageEntry->menu()->actions()) {
+        if (action->isChecked())
+            codes.push_back(action->data().toString().toStdString());
+    }
+    return codes;
+}
+
+// The program with its services in memory, except the login item, which is
+// the real autostart entry in a private configuration directory.
+class AppTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(config.isValid());
+        savedConfigHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        installed->userDefaults = &defaults;
+        installed->secretStore = &keys;
+        installed->http = &http;
+        installed->mainQueue = &mainQueue;
+        installed->keyCodes = &keyCodes;
+        installed->beep = &beep;
+        installed->urlOpener = &opener;
+        installed->loginItem = &autostart;
+    }
+
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", savedConfigHome); }
+
+    App& started()
+    {
+        if (!app_) {
+            app_ = std::make_unique<App>();
+            app_->applicationDidFinishLaunching();
+        }
+        return *app_;
+    }
+
+    QMenu* menu() { return started().statusMenu(); }
+
+    QString entryPath() const { return config.filePath(QStringLiteral("autostart/") + desktopId + ".desktop"); }
+
+    void writeEntry(const QByteArray& content)
+    {
+        ASSERT_TRUE(QDir().mkpath(config.filePath("autostart")));
+        QFile file(entryPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QTemporaryDir config;
+    QByteArray savedConfigHome;
+    MemoryUserDefaults defaults;
+    MemorySecretStore keys;
+    FakeHttpTransport http;
+    FakeMainQueue mainQueue;
+    parlivo::XcbKeyCodes keyCodes{usKeymap};
+    FakeBeep beep;
+    RecordingUrlOpener opener;
+    parlivo::XdgAutostartLoginItem autostart{desktopId, QStringLiteral("/opt/Parlivo Apps/bin/parlivo")};
+    ScopedServices installed;
+    std::unique_ptr<App> app_;
+};
+
+} // namespace
+
+TEST_F(AppTest, StartUpBuildsTheTrayIconAndTheStatusMenuInOrder)
+{
+    App& app = started();
+    EXPECT_EQ(App::shared, &app);
+
+    const std::vector<std::string> expected{
+        "Translate selection (⌃⌥⌘T)",
+        "My language: English (US)",
+        "Translate into: Czech",
+        "Open at login",
+        "Settings…",
+        "---",
+        "☕ Buy Me a Coffee…",
+        "More Free Apps from Tavrinor…",
+        "About Parlivo",
+        "Quit",
+    };
+    EXPECT_EQ(titles(menu()), expected);
+
+    ASSERT_NE(app.item(), nullptr);
+    EXPECT_EQ(app.item()->contextMenu(), menu());
+    EXPECT_EQ(app.item()->toolTip(), "Translate");
+    EXPECT_FALSE(app.item()->icon().isNull());
+    EXPECT_EQ(app.translateItem(), menu()->actions().at(0));
+    EXPECT_EQ(app.homeItem(), menu()->actions().at(1));
+    EXPECT_EQ(app.otherItem(), menu()->actions().at(2));
+    EXPECT_EQ(menu()->actions().at(1)->menu()->actions().size(), 107);
+    EXPECT_EQ(menu()->actions().at(2)->menu()->actions().size(), 107);
+}
+
+TEST_F(AppTest, OnlySettingsAndQuitHaveKeysAndTheyUseControl)
+{
+    for (const QAction* action : menu()->actions()) {
+        const std::string title = action->text().toStdString();
+        const QString key = action->shortcut().toString(QKeySequence::PortableText);
+        if (title == "Settings…")
+            EXPECT_EQ(key, "Ctrl+,");
+        else if (title == "Quit")
+            EXPECT_EQ(key, "Ctrl+Q");
+        else
+            EXPECT_TRUE(key.isEmpty()) << title << " has " << key.toStdString();
+    }
+}
+
+TEST_F(AppTest, TheTranslateEntryNamesTheStoredShortcut)
+{
+    defaults.setString("hotKeyLabel", "⌃⇧Y");
+    EXPECT_EQ(started().translateItem()->text(), "Translate selection (⌃⇧Y)");
+}
+
+TEST_F(AppTest, QuitEndsTheEventLoop)
+{
+    QAction* quit = entry(menu(), "Quit");
+    QTimer::singleShot(0, quit, &QAction::trigger);
+    // A Quit that did nothing would leave the loop running: end it with a mark.
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+}
+
+TEST_F(AppTest, SettingsOpensTheOneSettingsWindow)
+{
+    App& app = started();
+    entry(menu(), "Settings…")->trigger();
+    QWidget* window = app.settings().window();
+    EXPECT_TRUE(window->isVisible());
+    window->hide();
+    entry(menu(), "Settings…")->trigger();
+    EXPECT_EQ(app.settings().window(), window) << "the controller is made once";
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(AppTest, TheLinksOpenTheConfiguredPages)
+{
+    installed->config.donationPage = "https://donate.example/parlivo";
+    installed->config.appsPage = "https://maker.example/apps/";
+    entry(menu(), "☕ Buy Me a Coffee…")->trigger();
+    entry(menu(), "More Free Apps from Tavrinor…")->trigger();
+    EXPECT_EQ(
+        opener.opened, (std::vector<std::string>{"https://donate.example/parlivo", "https://maker.example/apps/"}));
+}
+
+TEST(Config, TheDonationAndAppsPagesAreHttpsAndCanBeOverridden)
+{
+    const parlivo::Config defaults;
+    EXPECT_TRUE(defaults.donationPage.starts_with("https://"));
+    EXPECT_TRUE(defaults.appsPage.starts_with("https://"));
+    EXPECT_TRUE(defaults.appsPage.ends_with("/apps/"));
+
+    qputenv("PARLIVO_DONATION_PAGE", "https://127.0.0.1:8443/coffee");
+    qputenv("PARLIVO_APPS_PAGE", "https://127.0.0.1:8443/apps/");
+    const parlivo::Config configured = parlivo::Config::fromEnvironment();
+    qunsetenv("PARLIVO_DONATION_PAGE");
+    qunsetenv("PARLIVO_APPS_PAGE");
+    EXPECT_EQ(configured.donationPage, "https://127.0.0.1:8443/coffee");
+    EXPECT_EQ(configured.appsPage, "https://127.0.0.1:8443/apps/");
+}
+
+// The check mark at start-up follows the autostart entry as a desktop reads it.
+TEST_F(AppTest, TheLoginCheckMarkFollowsTheAutostartEntry)
+{
+    struct Case {
+        const char* name;
+        const char* entry; // nullptr: no entry
+        bool checked;
+    };
+    const Case cases[] = {
+        {"absent", nullptr, false},
+        {"enabled", "[Desktop Entry]\nType=Application\nExec=parlivo\n", true},
+        {"hidden", "[Desktop Entry]\nType=Application\nExec=parlivo\nHidden=true\n", false},
+        {"hidden, spaced", "[Desktop Entry]\nHidden = true\nExec=parlivo\n", false},
+        {"not hidden", "[Desktop Entry]\nHidden=false\nExec=parlivo\n", true},
+        {"hidden in an action only", "[Desktop Entry]\nExec=parlivo\n\n[Desktop Action x]\nHidden=true\n", true},
+        {"hidden in a comment", "[Desktop Entry]\n# Hidden=true\nExec=parlivo\n", true},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(entryPath());
+        if (c.entry)
+            writeEntry(c.entry);
+        app_.reset();
+        EXPECT_EQ(entry(menu(), "Open at login")->isChecked(), c.checked) << c.name;
+    }
+}
+
+TEST_F(AppTest, ADirectoryInTheEntrysPlaceIsNoLoginItem)
+{
+    ASSERT_TRUE(QDir().mkpath(entryPath()));
+    EXPECT_FALSE(entry(menu(), "Open at login")->isChecked());
+}
+
+TEST_F(AppTest, OpenAtLoginWritesTheEntryAndRemovesItAgain)
+{
+    QAction* login = entry(menu(), "Open at login");
+    login->trigger();
+    EXPECT_TRUE(login->isChecked());
+    QFile file(entryPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no entry written";
+    const QString content = QString::fromUtf8(file.readAll());
+    file.close();
+    EXPECT_TRUE(content.startsWith("[Desktop Entry]\n")) << content.toStdString();
+    EXPECT_TRUE(content.contains("\nType=Application\n")) << content.toStdString();
+    EXPECT_TRUE(content.contains("\nExec=\"/opt/Parlivo Apps/bin/parlivo\"\n")) << content.toStdString();
+    EXPECT_EQ(
+        QDir(config.filePath("autostart")).entryList(QDir::Files | QDir::Hidden), QStringList{desktopId + ".desktop"})
+        << "no temporary file left behind";
+    EXPECT_EQ(beep.count, 0);
+
+    login->trigger();
+    EXPECT_FALSE(login->isChecked());
+    EXPECT_FALSE(QFile::exists(entryPath()));
+    EXPECT_EQ(beep.count, 0);
+}
+
+TEST_F(AppTest, OpenAtLoginDecidesByTheEntryNotByTheCheckMark)
+{
+    // Hidden: the desktop will not start the program, so a click registers it.
+    writeEntry("[Desktop Entry]\nExec=old\nHidden=true\n");
+    QAction* login = entry(menu(), "Open at login");
+    ASSERT_FALSE(login->isChecked());
+    login->trigger();
+    EXPECT_TRUE(login->isChecked());
+    EXPECT_TRUE(autostart.isEnabled()) << "the hidden entry was replaced";
+
+    // Removed behind the program's back while the mark is on: registered again.
+    ASSERT_TRUE(QFile::remove(entryPath()));
+    login->trigger();
+    EXPECT_TRUE(login->isChecked());
+    EXPECT_TRUE(QFile::exists(entryPath()));
+    EXPECT_EQ(beep.count, 0);
+}
+
+TEST_F(AppTest, AFailedRegistrationBeepsAndLeavesTheMark)
+{
+    // A file where the autostart directory belongs: nothing can be written.
+    QFile blocker(config.filePath("autostart"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QAction* login = entry(menu(), "Open at login");
+    login->trigger();
+    EXPECT_FALSE(login->isChecked());
+    EXPECT_EQ(beep.count, 1);
+}
+
+TEST_F(AppTest, AFailedUnregistrationBeepsAndLeavesTheMark)
+{
+    FakeLoginItem refusing;
+    refusing.enabled = true;
+    refusing.failChanges = true;
+    installed->loginItem = &refusing;
+    QAction* login = entry(menu(), "Open at login");
+    ASSERT_TRUE(login->isChecked());
+    login->trigger();
+    EXPECT_EQ(refusing.unregisterCalls, 1);
+    EXPECT_EQ(refusing.registerCalls, 0);
+    EXPECT_TRUE(login->isChecked());
+    EXPECT_EQ(beep.count, 1);
+}
+
+TEST(DesktopExecArgument, QuotesSoThatTheDesktopGetsThePathBack)
+{
+    struct Case {
+        QString path;
+        QString exec;
+    };
+    const Case cases[] = {
+        {"/usr/bin/parlivo", R"("/usr/bin/parlivo")"},
+        {"/home/a b/parlivo", R"("/home/a b/parlivo")"},
+        {R"(/x/say "hi"/p)", R"("/x/say \\"hi\\"/p")"},
+        {"/x/$HOME/`id`/p", R"("/x/\\$HOME/\\`id\\`/p")"},
+        {R"(/x/back\slash/p)", R"("/x/back\\\\slash/p")"},
+        {"/x/100%/%f", R"("/x/100%%/%%f")"},
+        {"/x/it's;&|<>*?#()~/p", R"("/x/it's;&|<>*?#()~/p")"},
+        {"/x/line\nbreak\ttab", R"("/x/line\nbreak\ttab")"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parlivo::desktopExecArgument(c.path), c.exec) << c.path.toStdString();
+}
+
+TEST_F(AppTest, TheLanguageEntriesStartFromTheDefaults)
+{
+    App& app = started();
+    EXPECT_EQ(app.homeItem()->text(), "My language: English (US)");
+    EXPECT_EQ(app.otherItem()->text(), "Translate into: Czech");
+    EXPECT_EQ(checkedCodes(app.homeItem()), std::vector<std::string>{"EN-US"});
+    EXPECT_EQ(checkedCodes(app.otherItem()), std::vector<std::string>{"CS"});
+    EXPECT_FALSE(defaults.contains("homeLang")) << "showing the defaults stores nothing";
+}
+
+TEST_F(AppTest, EachLanguageSubmenuListsTheCatalogueInOrder)
+{
+    App& app = started();
+    const auto& catalogue = parlivo::deeplTargets();
+    for (const QAction* languageEntry : {app.homeItem(), app.otherItem()}) {
+        const QList<QAction*> items = languageEntry->menu()->actions();
+        ASSERT_EQ(items.size(), static_cast<qsizetype>(catalogue.size()));
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const auto& lang = catalogue[static_cast<std::size_t>(i)];
+            EXPECT_EQ(items[i]->text().toStdString(), lang.name);
+            EXPECT_EQ(items[i]->data().toString().toStdString(), lang.code);
+            EXPECT_TRUE(items[i]->shortcut().isEmpty()) << lang.name;
+        }
+    }
+}
+
+TEST_F(AppTest, PickingALanguageStoresItAndMovesTheMark)
+{
+    App& app = started();
+    item(app.homeItem(), "DE")->trigger();
+    EXPECT_EQ(Prefs::homeLang(), "DE");
+    EXPECT_EQ(app.homeItem()->text(), "My language: German");
+    EXPECT_EQ(checkedCodes(app.homeItem()), std::vector<std::string>{"DE"});
+    EXPECT_EQ(Prefs::otherLang(), "CS") << "the other preference is untouched";
+
+    item(app.otherItem(), "JA")->trigger();
+    EXPECT_EQ(Prefs::otherLang(), "JA");
+    EXPECT_EQ(app.otherItem()->text(), "Translate into: Japanese");
+    EXPECT_EQ(checkedCodes(app.otherItem()), std::vector<std::string>{"JA"});
+    EXPECT_EQ(Prefs::homeLang(), "DE");
+
+    // Picking the item that is already chosen keeps it chosen.
+    item(app.otherItem(), "JA")->trigger();
+    EXPECT_EQ(checkedCodes(app.otherItem()), std::vector<std::string>{"JA"});
+}
+
+TEST_F(AppTest, TheSameLanguageMayBeChosenTwice)
+{
+    App& app = started();
+    item(app.homeItem(), "FR")->trigger();
+    item(app.otherItem(), "FR")->trigger();
+    EXPECT_EQ(Prefs::homeLang(), "FR");
+    EXPECT_EQ(Prefs::otherLang(), "FR");
+    EXPECT_EQ(app.homeItem()->text(), "My language: French");
+    EXPECT_EQ(app.otherItem()->text(), "Translate into: French");
+    EXPECT_EQ(checkedCodes(app.homeItem()), std::vector<std::string>{"FR"});
+    EXPECT_EQ(checkedCodes(app.otherItem()), std::vector<std::string>{"FR"});
+}
+
+TEST_F(AppTest, AStoredCodeOutsideTheCatalogueIsShownAsItIs)
+{
+    Prefs::setHomeLang("en-us");
+    Prefs::setOtherLang("XX-NOPE");
+    App& app = started();
+    EXPECT_EQ(app.homeItem()->text(), "My language: en-us") << "codes match exactly, case included";
+    EXPECT_EQ(app.otherItem()->text(), "Translate into: XX-NOPE");
+    EXPECT_TRUE(checkedCodes(app.homeItem()).empty());
+    EXPECT_TRUE(checkedCodes(app.otherItem()).empty());
+
+    item(app.homeItem(), "EN-GB")->trigger();
+    EXPECT_EQ(Prefs::homeLang(), "EN-GB");
+    EXPECT_EQ(app.homeItem()->text(), "My language: English (UK)");
+    EXPECT_EQ(checkedCodes(app.homeItem()), std::vector<std::string>{"EN-GB"});
+}
+
+TEST_F(AppTest, AnItemWithoutAStringCodeChangesNothing)
+{
+    App& app = started();
+    QAction stray;
+    for (const QVariant& carried : {QVariant(), QVariant(42)}) {
+        stray.setData(carried);
+        app.pickLanguage(&stray);
+    }
+    EXPECT_FALSE(defaults.contains("homeLang"));
+    EXPECT_FALSE(defaults.contains("otherLang"));
+}
+
+TEST_F(AppTest, OpeningEitherSubmenuPicksUpChangesMadeElsewhere)
+{
+    App& app = started();
+    for (QAction* opened : {app.homeItem(), app.otherItem()}) {
+        const std::string home = opened == app.homeItem() ? "IT" : "PL";
+        const std::string other = opened == app.homeItem() ? "UK" : "NB";
+        // As the settings window stores them: the menu is not told.
+        Prefs::setHomeLang(home);
+        Prefs::setOtherLang(other);
+        EXPECT_NE(checkedCodes(app.homeItem()), std::vector<std::string>{home});
+
+        opened->menu()->popup(QPoint(10, 10));
+        opened->menu()->hide();
+
+        EXPECT_EQ(checkedCodes(app.homeItem()), std::vector<std::string>{home});
+        EXPECT_EQ(checkedCodes(app.otherItem()), std::vector<std::string>{other});
+        EXPECT_EQ(
+            app.homeItem()->text().toStdString(), "My language: " + item(app.homeItem(), home)->text().toStdString());
+        EXPECT_EQ(app.otherItem()->text().toStdString(),
+            "Translate into: " + item(app.otherItem(), other)->text().toStdString());
+    }
+}
+
+TEST(AboutCredits, AreTheThreeLinesWithAnEmptyOneBeforeDeepL)
+{
+    const QStringList lines = QString::fromStdString(parlivo::aboutCredits("https://donate.example/p")).split('\n');
+    ASSERT_EQ(lines.size(), 4) << lines.join('|').toStdString();
+    EXPECT_FALSE(lines[0].isEmpty());
+    EXPECT_EQ(lines[1], "https://donate.example/p");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], "Translations by DeepL, using your own API key.");
+}
+
+TEST_F(AppTest, AboutShowsNameVersionIconAndPlainCredits)
+{
+    // An address with markup characters must come out as written, not as markup.
+    installed->config.donationPage = "https://donate.example/?a=1&b=<i>2</i>";
+    App& app = started();
+    entry(menu(), "About Parlivo")->trigger();
+    QMessageBox* panel = app.aboutPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->windowModality(), Qt::NonModal) << "the settings window stays usable";
+    EXPECT_EQ(panel->windowTitle(), "About Parlivo");
+    EXPECT_FALSE(panel->iconPixmap().isNull());
+
+    QTextDocument shown;
+    shown.setHtml(panel->text());
+    const QString expected = QStringLiteral("Parlivo\nVersion ") + PARLIVO_VERSION + "\n"
+        + QString::fromStdString(parlivo::aboutCredits(installed->config.donationPage));
+    EXPECT_EQ(shown.toPlainText(), expected);
+    for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            EXPECT_FALSE(fragment.fragment().charFormat().isAnchor()) << "a link in the About box";
+    }
+
+    panel->hide();
+    entry(menu(), "About Parlivo")->trigger();
+    EXPECT_EQ(app.aboutPanel(), panel) << "one About box, brought back";
+    EXPECT_TRUE(panel->isVisible());
+    panel->hide();
+}
+
+TEST_F(AppTest, TheEditMenuIsTheApplicationsOwnAndInNoWindow)
+{
+    QMenuBar* bar = started().mainMenu();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->parentWidget(), nullptr);
+    EXPECT_FALSE(bar->isVisible());
+    ASSERT_EQ(bar->actions().size(), 1);
+    QMenu* edit = bar->actions().at(0)->menu();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->title(), "Edit");
+    std::vector<std::pair<std::string, QString>> commands;
+    for (const QAction* action : edit->actions())
+        commands.emplace_back(action->text().toStdString(), action->shortcut().toString(QKeySequence::PortableText));
+    const std::vector<std::pair<std::string, QString>> expected{
+        {"Cut", "Ctrl+X"}, {"Copy", "Ctrl+C"}, {"Paste", "Ctrl+V"}, {"Select All", "Ctrl+A"}};
+    EXPECT_EQ(commands, expected);
+}
+
+TEST_F(AppTest, TheEditCommandsActOnTheFocusedField)
+{
+    App& app = started();
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    auto* button = new QPushButton(QStringLiteral("OK"), &window);
+    button->move(0, 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    QMenu* edit = app.mainMenu()->actions().at(0)->menu();
+
+    QGuiApplication::clipboard()->setText("pasted");
+    entry(edit, "Paste")->trigger();
+    EXPECT_EQ(field->text(), "pasted");
+    entry(edit, "Select All")->trigger();
+    EXPECT_EQ(field->selectedText(), "pasted");
+    QGuiApplication::clipboard()->clear();
+    entry(edit, "Copy")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "pasted");
+    entry(edit, "Cut")->trigger();
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "pasted");
+
+    // A focused control without editing commands is left alone.
+    button->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    entry(edit, "Paste")->trigger();
+    EXPECT_EQ(field->text(), "");
+}
+
+TEST_F(AppTest, TextFieldsKeepTheirOwnEditingKeys)
+{
+    started();
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+
+    QGuiApplication::clipboard()->setText("pasted");
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "pasted") << "Ctrl+V pastes once";
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field->selectedText(), "pasted");
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "pasted");
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "pasted");
+}
+
+TEST_F(AppTest, ControlVPastesIntoTheSettingsKeyField)
+{
+    App& app = started();
+    app.openSettings();
+    QWidget* window = app.settings().window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QLineEdit* field = app.settings().keyField();
+    field->setFocus();
+    field->clear();
+
+    QGuiApplication::clipboard()->setText("key:fx");
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "key:fx");
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field->selectedText(), "key:fx");
+    window->hide();
+}
+
+TEST_F(AppTest, WithoutATrayTheFirstCardGetsTheWayToTheSettings)
+{
+    App& app = started();
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable()) << "the offscreen platform has no tray";
+    EXPECT_FALSE(app.trayAvailable());
+    EXPECT_EQ(app.takeNoTrayNotice(),
+        "This desktop has no system tray, so Parlivo's icon and its menu can't be shown. Add a system tray "
+        "(notification area) to your panel: the icon appears there, and Settings… is in its menu.");
+    EXPECT_EQ(app.takeNoTrayNotice(), std::nullopt) << "only the first card carries it";
+    EXPECT_EQ(titles(menu()).back(), "Quit") << "the menu is built all the same";
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (testing::GTEST_FLAG(list_tests)) // test discovery runs without a display
+        return RUN_ALL_TESTS();
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    return RUN_ALL_TESTS();
+}
