@@ -1,17 +1,25 @@
 #pragma once
 
 #include "platform/Config.h"
+#include "platform/NotificationCenter.h"
 
 namespace parlivo {
 
+class Beep;
 class EventPermission;
+class FocusKeeper;
+class GlobalHotKey;
 class HttpTransport;
+class KeyCodes;
 class Keystrokes;
 class LanguageRecognizer;
+class LoginItem;
 class MainQueue;
 class ModifierState;
+class MouseDownMonitor;
 class Pasteboard;
 class SecretStore;
+class UrlOpener;
 class UserDefaults;
 
 // The platform services the program runs on. The running program installs the
@@ -28,6 +36,14 @@ struct Services {
     Keystrokes* keystrokes = nullptr;
     ModifierState* modifierState = nullptr;
     EventPermission* eventPermission = nullptr;
+    FocusKeeper* focusKeeper = nullptr;
+    MouseDownMonitor* mouseDownMonitor = nullptr;
+    KeyCodes* keyCodes = nullptr;
+    Beep* beep = nullptr;
+    GlobalHotKey* globalHotKey = nullptr;
+    UrlOpener* urlOpener = nullptr;
+    LoginItem* loginItem = nullptr;
+    NotificationCenter notificationCenter; // portable and in-process, so held here
 };
 
 // The one process-wide set of installed services.
