@@ -15,20 +15,13 @@
 #include <optional>
 #include <vector>
 
+#include "BenchSupport.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using parlivo::bench::spinUntil;
 
-template <typename Done> bool spinUntil(Done done, std::chrono::milliseconds timeout)
-{
-    const auto deadline = Clock::now() + timeout;
-    while (!done()) {
-        if (Clock::now() >= deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    return true;
-}
+using Clock = std::chrono::steady_clock;
 
 std::optional<QString> tool(const QStringList& arguments)
 {

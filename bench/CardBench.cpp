@@ -18,23 +18,17 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
+
 namespace {
+
+using parlivo::bench::residentKilobytes;
+using parlivo::bench::spinUntil;
 
 using Clock = std::chrono::steady_clock;
 
 const std::string body = "Good morning, dear neighbours! The bakery on the corner opens again tomorrow.";
 const std::string original = "Guten Morgen, liebe Nachbarn! Die Bäckerei an der Ecke öffnet morgen wieder.";
-
-bool spinUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
-{
-    const auto deadline = Clock::now() + timeout;
-    while (!done()) {
-        if (Clock::now() >= deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    return true;
-}
 
 // Shows one card and waits until the window system has put it on screen.
 bool showAndWait(parlivo::CardController& controller)
@@ -51,16 +45,6 @@ void closeAndSettle(parlivo::CardController& controller)
     controller.close();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-long residentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:"))
-            return std::stol(line.substr(6));
-    }
-    return -1;
 }
 
 void ShowUntilMapped(benchmark::State& state)

@@ -16,21 +16,14 @@
 #include <optional>
 #include <string>
 
+#include "BenchSupport.h"
+
 namespace {
 
-parlivo::X11Pasteboard* pasteboard = nullptr;
+using parlivo::bench::residentKilobytes;
+using parlivo::bench::spinUntil;
 
-// Our event loop keeps running meanwhile: xclip may be asking us for the clipboard.
-bool spinUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    return true;
-}
+parlivo::X11Pasteboard* pasteboard = nullptr;
 
 // xclip owns the clipboard in the background until someone else takes it.
 bool xclipCopies(const std::string& bytes)
@@ -47,16 +40,6 @@ bool xclipCopies(const std::string& bytes)
     if (!xclip.waitForFinished(10000) || xclip.exitCode() != 0)
         return false;
     return spinUntil([&] { return pasteboard->changeCount() != before; }, std::chrono::seconds(5));
-}
-
-long residentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:"))
-            return std::stol(line.substr(6));
-    }
-    return -1;
 }
 
 void BM_Snapshot5MB(benchmark::State& state)

@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "BenchSupport.h"
+
 namespace {
 
 // The US layout's keycodes on Xvfb: Control_L, Alt_L, Super_L, T.
@@ -42,15 +44,9 @@ private:
     xcb_window_t root_;
 };
 
-bool spinUntil(const std::function<bool()>& done)
+template <typename Done> bool spinUntil(Done done)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    return true;
+    return parlivo::bench::spinUntil(done, std::chrono::seconds(5));
 }
 
 void pressToHandler(benchmark::State& state)
