@@ -4,9 +4,11 @@
 #include "app/SpeechBubbleIcon.h"
 #include "hotkey/Hotkey.h"
 #include "platform/Beep.h"
+#include "platform/EventPermission.h"
 #include "platform/LoginItem.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
+#include "platform/UserDefaults.h"
 #include "settings/SettingsWindowController.h"
 #include "translation/LanguageCatalogue.h"
 #include "translation/Prefs.h"
@@ -18,8 +20,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace parlivo {
 
@@ -35,11 +40,6 @@ constexpr const char* noTrayNotice
 QString text(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
-}
-
-QString translateEntryTitle()
-{
-    return text("Translate selection (" + Hotkey::label() + ")");
 }
 
 // The name of the first catalogue row with exactly this code, or the code.
@@ -64,6 +64,11 @@ void sendToFocusedWidget(const char* command)
 }
 
 } // namespace
+
+QString App::translateEntryTitle()
+{
+    return text("Translate selection (" + Hotkey::label() + ")");
+}
 
 App::App() = default;
 
@@ -90,6 +95,26 @@ void App::applicationDidFinishLaunching()
     item_->show();
 
     installEditMenu();
+
+    // The shortcut's handler travels with each registration.
+    registerHotKey();
+    QPointer<App> self(this);
+    services().notificationCenter.addObserver("HotkeyChanged", [self] {
+        if (self)
+            self->registerHotKey();
+    });
+
+    // The self-test stands in for this run's alerts.
+    if (std::find(arguments.begin(), arguments.end(), "--selftest") != arguments.end()) {
+        selfTest();
+        return;
+    }
+    if (services().userDefaults->boolForKey("onboarded").value_or(false)) {
+        if (!services().eventPermission->preflightPostEventAccess())
+            askAccessibility();
+    } else {
+        welcome();
+    }
 }
 
 void App::buildStatusMenu()
@@ -97,8 +122,7 @@ void App::buildStatusMenu()
     statusMenu_ = std::make_unique<QMenu>();
     QMenu* menu = statusMenu_.get();
 
-    translateItem_ = menu->addAction(translateEntryTitle());
-    translateItem_->setEnabled(false);
+    translateItem_ = menu->addAction(translateEntryTitle(), this, &App::trigger);
 
     homeItem_ = languageMenuItem(0);
     menu->addAction(homeItem_);

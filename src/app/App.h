@@ -1,12 +1,14 @@
 #pragma once
 
 #include "card/CardController.h"
+#include "translation/OutcomeCard.h"
 
 #include <QObject>
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -18,9 +20,10 @@ namespace parlivo {
 
 class SettingsWindowController;
 
-// The application itself: the tray icon with its menu, the language menus and
-// the small commands, and the start-up that builds them. One instance lives
-// as long as the process.
+// The application itself: the tray icon with its menu, the translate command
+// and its global shortcut, the language menus, onboarding, the self-test, the
+// small commands, and the start-up that builds them. One instance lives as
+// long as the process.
 class App final : public QObject {
 public:
     // The one instance, set as the first step of start-up and never cleared.
@@ -32,9 +35,36 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    // Start-up, once the event loop runs: the tray icon and its menu, then the
-    // Edit menu.
+    // The process's command-line arguments, without the program's name; the
+    // entry sets them before start-up.
+    std::vector<std::string> arguments;
+
+    // Start-up, once the event loop runs: the tray icon and its menu, the Edit
+    // menu, the global shortcut and its listener, and then the self-test or the
+    // first-run welcome or the accessibility reminder.
     void applicationDidFinishLaunching();
+
+    // The translate command: the permission, then the key, then the capture;
+    // its outcome goes on the card once the translation has arrived.
+    void trigger();
+
+    // Registers the stored shortcut in place of the current registration,
+    // names it in the translate entry, and says on the card when another
+    // program owns it.
+    void registerHotKey();
+
+    // The first-run alert, then the settings window; after its first save the
+    // accessibility alert follows when the permission is still missing.
+    void welcome();
+    // The alert that asks for the permission to post key events, with its
+    // three answers. Returns once it is answered.
+    void askAccessibility();
+    // Starts a new instance and quits this one once that request is done.
+    void relaunch();
+
+    // Selects everything in the first running text editor, captures it and
+    // writes the outcome to "selftest.txt" in the temporary directory.
+    void selfTest();
 
     // The application's menu bar with the Edit menu, for desktops that show an
     // application menu bar. It is attached to no window and binds no keys of
@@ -81,8 +111,16 @@ public:
     std::optional<std::string> takeNoTrayNotice();
 
 private:
+    // "Translate selection (" + the stored shortcut's label + ")".
+    static QString translateEntryTitle();
     void buildStatusMenu();
     void showStatusMenuAtPointer();
+    void translateCaptured(const std::optional<std::string>& captured);
+    void showTranslation(const std::optional<std::string>& translation, const std::string& sourceName,
+        const std::string& target, const std::optional<std::string>& error, const std::string& captured);
+    // Everything reaches the card through here: the first card on a desktop
+    // without a tray also says where the settings are.
+    void showCard(const OutcomeCard& outcome);
 
     CardController card_;
     std::unique_ptr<SettingsWindowController> settings_;

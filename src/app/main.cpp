@@ -7,7 +7,9 @@
 #include "platform/linux/Cld2Recognizer.h"
 #include "platform/linux/CurlTransport.h"
 #include "platform/linux/LibsecretStore.h"
+#include "platform/linux/QProcessLauncher.h"
 #include "platform/linux/QSettingsUserDefaults.h"
+#include "platform/linux/QtAlerts.h"
 #include "platform/linux/QtBeep.h"
 #include "platform/linux/QtMainQueue.h"
 #include "platform/linux/QtUrlOpener.h"
@@ -15,6 +17,7 @@
 #include "platform/linux/X11GlobalHotKey.h"
 #include "platform/linux/X11ModifierState.h"
 #include "platform/linux/X11Pasteboard.h"
+#include "platform/linux/X11RunningApplications.h"
 #include "platform/linux/XInputMouseDownMonitor.h"
 #include "platform/linux/XTestEventPermission.h"
 #include "platform/linux/XTestKeystrokes.h"
@@ -23,8 +26,14 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 int main(int argc, char** argv)
 {
+    // Before Qt takes out the options it knows.
+    std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     QApplication application(argc, argv);
     // No main window: closing the settings or the About box must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -52,6 +61,9 @@ int main(int argc, char** argv)
     X11GlobalHotKey globalHotKey;
     QtUrlOpener urlOpener;
     XdgAutostartLoginItem loginItem(QStringLiteral("com.tavrinor.Parlivo"), QCoreApplication::applicationFilePath());
+    QtAlerts alerts;
+    QProcessLauncher launcher(QCoreApplication::applicationFilePath());
+    X11RunningApplications runningApplications;
     installed.mainQueue = &mainQueue;
     installed.userDefaults = &userDefaults;
     installed.secretStore = &secretStore;
@@ -68,8 +80,12 @@ int main(int argc, char** argv)
     installed.globalHotKey = &globalHotKey;
     installed.urlOpener = &urlOpener;
     installed.loginItem = &loginItem;
+    installed.alerts = &alerts;
+    installed.launcher = &launcher;
+    installed.runningApplications = &runningApplications;
 
     App delegate;
+    delegate.arguments = std::move(arguments);
     // The finished-launching moment: the first task of the running event loop.
     mainQueue.async([&delegate] { delegate.applicationDidFinishLaunching(); });
     return application.exec();

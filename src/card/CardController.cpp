@@ -247,6 +247,8 @@ void CardController::show(const std::string& header, const std::string& body,
     const int height
         = stack->hasHeightForWidth() ? stack->totalHeightForWidth(cardWidth) : stack->totalSizeHint().height();
     auto* card = new Card(cardWidth, height);
+    // What a window list or a screen reader names the card by.
+    card->setWindowTitle(QString::fromStdString(header));
     auto* frame = new QVBoxLayout(card);
     frame->setContentsMargins(0, 0, 0, 0);
     frame->addWidget(content);

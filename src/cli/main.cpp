@@ -6,9 +6,8 @@
 #include "platform/linux/CurlTransport.h"
 #include "platform/linux/LibsecretStore.h"
 #include "platform/linux/QSettingsUserDefaults.h"
-#include "translation/LanguageName.h"
+#include "translation/OutcomeCard.h"
 #include "translation/Translate.h"
-#include "translation/Whitespace.h"
 
 #include <cstdio>
 #include <future>
@@ -30,23 +29,14 @@ void printUsage(std::FILE* to)
         to);
 }
 
-struct Outcome {
-    std::string header;
-    std::string body;
-    bool translated = false;
-};
-
-Outcome translate(const std::string& text)
+parlivo::OutcomeCard translate(const std::string& text)
 {
-    std::promise<Outcome> done;
+    std::promise<parlivo::OutcomeCard> done;
     auto arrived = done.get_future();
     parlivo::translateSmart(text,
-        [&done](std::optional<std::string> translation, std::string sourceName, std::string target,
+        [&done, &text](std::optional<std::string> translation, std::string sourceName, std::string target,
             std::optional<std::string> error) {
-            if (translation)
-                done.set_value({sourceName + " → " + parlivo::languageName(target), *translation, true});
-            else
-                done.set_value({"Error", error.value_or("Unknown error"), false});
+            done.set_value(parlivo::translationCard(translation, sourceName, target, error, text));
         });
     return arrived.get();
 }
@@ -73,8 +63,9 @@ int main(int argc, char** argv)
         return exitUsage;
     }
 
-    if (parlivo::trimmedWhitespaceAndNewlines(text).empty()) {
-        std::cout << "Translate\nNo text selected.\n";
+    if (parlivo::isNothingSelected(text)) {
+        const auto card = parlivo::nothingSelectedCard();
+        std::cout << card.header << '\n' << card.body << '\n';
         return exitFailed;
     }
 
@@ -89,7 +80,7 @@ int main(int argc, char** argv)
     services.languageRecognizer = &recognizer;
     services.http = &http;
 
-    const Outcome outcome = translate(text);
-    std::cout << outcome.header << '\n' << outcome.body << '\n';
-    return outcome.translated ? exitTranslated : exitFailed;
+    const auto card = translate(text);
+    std::cout << card.header << '\n' << card.body << '\n';
+    return card.copyEnabled ? exitTranslated : exitFailed;
 }

@@ -5,6 +5,7 @@
 
 namespace parlivo {
 
+class Alerts;
 class Beep;
 class EventPermission;
 class FocusKeeper;
@@ -13,11 +14,13 @@ class HttpTransport;
 class KeyCodes;
 class Keystrokes;
 class LanguageRecognizer;
+class Launcher;
 class LoginItem;
 class MainQueue;
 class ModifierState;
 class MouseDownMonitor;
 class Pasteboard;
+class RunningApplications;
 class SecretStore;
 class UrlOpener;
 class UserDefaults;
@@ -43,6 +46,9 @@ struct Services {
     GlobalHotKey* globalHotKey = nullptr;
     UrlOpener* urlOpener = nullptr;
     LoginItem* loginItem = nullptr;
+    Alerts* alerts = nullptr;
+    Launcher* launcher = nullptr;
+    RunningApplications* runningApplications = nullptr;
     NotificationCenter notificationCenter; // portable and in-process, so held here
 };
 

@@ -1,7 +1,10 @@
 #include "app/App.h"
 #include "app/AboutPanel.h"
 
+#include "FakeAlerts.h"
 #include "FakeBeep.h"
+#include "FakeEventPermission.h"
+#include "FakeGlobalHotKey.h"
 #include "FakeHttpTransport.h"
 #include "FakeLoginItem.h"
 #include "FakeMainQueue.h"
@@ -102,6 +105,11 @@ protected:
         installed->beep = &beep;
         installed->urlOpener = &opener;
         installed->loginItem = &autostart;
+        installed->globalHotKey = &hotKey;
+        installed->alerts = &alerts;
+        installed->eventPermission = &permission;
+        // Past the first run: start-up shows no alert.
+        defaults.setBool("onboarded", true);
     }
 
     void TearDown() override { qputenv("XDG_CONFIG_HOME", savedConfigHome); }
@@ -137,6 +145,9 @@ protected:
     FakeBeep beep;
     RecordingUrlOpener opener;
     parlivo::XdgAutostartLoginItem autostart{desktopId, QStringLiteral("/opt/Parlivo Apps/bin/parlivo")};
+    FakeGlobalHotKey hotKey;
+    FakeAlerts alerts;
+    FakeEventPermission permission;
     ScopedServices installed;
     std::unique_ptr<App> app_;
 };

@@ -124,6 +124,7 @@ TEST_F(CardControllerTest, LaysOutHeaderBodyOriginalAndButtonsInOrder)
     ASSERT_TRUE(header && body && scroll && original && copy && replace && close);
 
     EXPECT_EQ(header->text(), "GERMAN → ENGLISH");
+    EXPECT_EQ(card->windowTitle(), "German → English") << "the window is named by the header as given";
     EXPECT_EQ(header->font().pixelSize(), 10);
     EXPECT_EQ(header->font().weight(), QFont::DemiBold);
     EXPECT_FALSE(header->textInteractionFlags() & Qt::TextSelectableByMouse);

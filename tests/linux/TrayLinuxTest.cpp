@@ -4,13 +4,18 @@
 #include "app/App.h"
 
 #include "DesktopSession.h"
+#include "FakeAlerts.h"
 #include "FakeBeep.h"
+#include "FakeEventPermission.h"
+#include "FakeGlobalHotKey.h"
 #include "FakeLoginItem.h"
 #include "MemoryUserDefaults.h"
 #include "RecordingUrlOpener.h"
 #include "ScopedServices.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QProcess>
 #include <QRect>
@@ -94,6 +99,10 @@ protected:
         installed->beep = &beep;
         installed->urlOpener = &opener;
         installed->loginItem = &loginItem;
+        installed->globalHotKey = &hotKey;
+        installed->alerts = &alerts;
+        installed->eventPermission = &permission;
+        defaults.setBool("onboarded", true);
     }
 
     std::optional<QString> startTrayHost() { return session.startWindow("trayer", trayerArguments, "trayer"); }
@@ -108,6 +117,9 @@ protected:
     FakeBeep beep;
     RecordingUrlOpener opener;
     FakeLoginItem loginItem;
+    FakeGlobalHotKey hotKey;
+    FakeAlerts alerts;
+    FakeEventPermission permission;
     ScopedServices installed;
     DesktopSession session;
     App app;
@@ -166,6 +178,12 @@ TEST(TrayProgram, StartsInTheTrayAndQuitsFromItsMenu)
 
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    // Past the first run, so that no welcome alert stands in front of the menu.
+    ASSERT_TRUE(QDir().mkpath(home.filePath("config/Tavrinor")));
+    QFile settings(home.filePath("config/Tavrinor/Parlivo.conf"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nonboarded=true\n");
+    settings.close();
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", home.filePath("config"));

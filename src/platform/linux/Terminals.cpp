@@ -1,6 +1,7 @@
 #include "platform/linux/Terminals.h"
 
 #include "platform/linux/X11Connection.h"
+#include "platform/linux/X11Windows.h"
 
 #include <algorithm>
 #include <cctype>
@@ -53,18 +54,8 @@ TerminalKind kindOfAncestors(xcb_connection_t* connection, xcb_window_t window)
 {
     const auto root = rootWindow(connection);
     for (int depth = 0; depth < 8 && window != XCB_WINDOW_NONE && window != root; ++depth) {
-        XcbReply<xcb_get_property_reply_t> wmClass(xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr));
-        if (wmClass && wmClass->type == XCB_ATOM_STRING) {
-            std::string_view value(static_cast<const char*>(xcb_get_property_value(wmClass.get())),
-                xcb_get_property_value_length(wmClass.get()));
-            const auto split = value.find('\0');
-            const auto instance = value.substr(0, split);
-            auto className = split == std::string_view::npos ? std::string_view() : value.substr(split + 1);
-            if (const auto end = className.find('\0'); end != std::string_view::npos)
-                className = className.substr(0, end);
-            return terminalKind(instance, className);
-        }
+        if (const auto names = windowClass(connection, window))
+            return terminalKind(names->instance, names->className);
         XcbReply<xcb_query_tree_reply_t> tree(
             xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
         if (!tree)

@@ -1,26 +1,9 @@
 #include "platform/linux/X11FocusKeeper.h"
 
 #include "platform/linux/X11Connection.h"
-
-#include <cstring>
+#include "platform/linux/X11Windows.h"
 
 namespace parlivo {
-
-namespace {
-
-constexpr const char* activeWindowName = "_NET_ACTIVE_WINDOW";
-constexpr const char* windowManagerCheckName = "_NET_SUPPORTING_WM_CHECK";
-// _NET_ACTIVE_WINDOW's source indication for a pager: the user asked for it.
-constexpr std::uint32_t sourcePager = 2;
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
-{
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookie, nullptr));
-    return reply ? reply->atom : XCB_NONE;
-}
-
-} // namespace
 
 X11FocusKeeper::X11FocusKeeper()
     : connection_(qtX11Connection())
@@ -28,8 +11,8 @@ X11FocusKeeper::X11FocusKeeper()
     if (!connection_)
         return;
     root_ = rootWindow(connection_);
-    activeWindow_ = atom(connection_, activeWindowName);
-    windowManagerCheck_ = atom(connection_, windowManagerCheckName);
+    activeWindow_ = internAtom(connection_, "_NET_ACTIVE_WINDOW");
+    windowManagerCheck_ = internAtom(connection_, "_NET_SUPPORTING_WM_CHECK");
 }
 
 xcb_window_t X11FocusKeeper::windowProperty(xcb_atom_t property)
@@ -66,31 +49,9 @@ void X11FocusKeeper::remember()
     toplevel_ = windowProperty(activeWindow_);
 }
 
-void X11FocusKeeper::askWindowManagerToActivate(xcb_window_t toplevel)
-{
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = toplevel;
-    message.type = activeWindow_;
-    message.data.data32[0] = sourcePager;
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-        reinterpret_cast<const char*>(&message));
-}
-
-bool X11FocusKeeper::viewable(xcb_window_t window)
-{
-    xcb_generic_error_t* error = nullptr;
-    XcbReply<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), &error));
-    std::free(error);
-    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-}
-
 bool X11FocusKeeper::setFocus()
 {
-    if (!viewable(focus_))
+    if (!viewable(connection_, focus_))
         return false;
     if (xcb_generic_error_t* error = xcb_request_check(
             connection_, xcb_set_input_focus_checked(connection_, XCB_INPUT_FOCUS_PARENT, focus_, XCB_CURRENT_TIME))) {
@@ -107,7 +68,7 @@ bool X11FocusKeeper::restore()
     if (focusedWindow() == focus_)
         return true;
     if (toplevel_ != XCB_NONE && activeWindow_ != XCB_NONE)
-        askWindowManagerToActivate(toplevel_);
+        askWindowManagerToActivate(connection_, root_, activeWindow_, toplevel_);
     // The window manager acts on its own time; setting the focus now makes it
     // certain, and the window manager then agrees with it.
     return setFocus();

@@ -31,8 +31,6 @@ private:
     bool focusNowhere(xcb_window_t focus) const;
     xcb_window_t windowProperty(xcb_atom_t property);
     bool setFocus();
-    void askWindowManagerToActivate(xcb_window_t toplevel);
-    bool viewable(xcb_window_t window);
 
     xcb_connection_t* connection_;
     xcb_window_t root_ = XCB_NONE;

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "app/App.h"
+#include "card/Card.h"
+
+#include "FakeAlerts.h"
+#include "FakeBeep.h"
+#include "FakeEventPermission.h"
+#include "FakeFocusKeeper.h"
+#include "FakeGlobalHotKey.h"
+#include "FakeHttpTransport.h"
+#include "FakeKeystrokes.h"
+#include "FakeLanguageRecognizer.h"
+#include "FakeLauncher.h"
+#include "FakeLoginItem.h"
+#include "FakeMainQueue.h"
+#include "FakeModifierState.h"
+#include "FakeMouseDownMonitor.h"
+#include "FakePasteboard.h"
+#include "FakeRunningApplications.h"
+#include "MemorySecretStore.h"
+#include "MemoryUserDefaults.h"
+#include "RecordingUrlOpener.h"
+#include "ScopedServices.h"
+#include "X11Keymaps.h"
+#include "platform/linux/XcbKeyCodes.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace parlivo::test {
+
+// What the card shows, read off its widgets.
+struct ShownCard {
+    std::string header; // as drawn, in capitals
+    std::string body;
+    std::optional<std::string> original;
+    bool copyEnabled = false;
+};
+
+// The whole program on doubles: every platform service in memory, the main
+// queue on a virtual clock, and a front program whose copy can be scripted.
+class AppOnDoubles : public testing::Test {
+protected:
+    static constexpr const char* keyService = "com.tavrinor.Parlivo.deepl";
+
+    AppOnDoubles()
+    {
+        installed->mainQueue = &queue;
+        installed->userDefaults = &defaults;
+        installed->secretStore = &keys;
+        installed->languageRecognizer = &recognizer;
+        installed->http = &http;
+        installed->pasteboard = &pasteboard;
+        installed->keystrokes = &keystrokes;
+        installed->modifierState = &modifiers;
+        installed->eventPermission = &permission;
+        installed->focusKeeper = &focus;
+        installed->mouseDownMonitor = &clicks;
+        installed->keyCodes = &keyCodes;
+        installed->beep = &beep;
+        installed->globalHotKey = &hotKey;
+        installed->urlOpener = &opener;
+        installed->loginItem = &loginItem;
+        installed->alerts = &alerts;
+        installed->launcher = &launcher;
+        installed->runningApplications = &running;
+        installed->config.deeplFreeHost = "free.test";
+        installed->config.deeplProHost = "pro.test";
+        defaults.setBool("onboarded", true);
+        keys.items[{keyService, "default"}] = "stand-in:fx";
+    }
+
+    // Start-up with these command-line arguments; the tasks it queued have run.
+    App& started(std::vector<std::string> arguments = {})
+    {
+        app = std::make_unique<App>();
+        app->arguments = std::move(arguments);
+        app->applicationDidFinishLaunching();
+        queue.runUntilIdle();
+        return *app;
+    }
+
+    // The program in front copies `text` 10 ms after the next copy keystroke.
+    void frontProgramHolds(const std::string& text)
+    {
+        keystrokes.copiesOnPress(++copiesScripted, std::chrono::milliseconds(10), {FakePasteboard::textItem(text)});
+    }
+
+    // Lets the capture run its course on the virtual clock.
+    void captureRuns() { queue.advance(std::chrono::seconds(5)); }
+
+    // DeepL answers the oldest request with this translation.
+    void deeplAnswers(const std::string& translation, const std::string& detected = "DE")
+    {
+        const nlohmann::json reply
+            = {{"translations", {{{"detected_source_language", detected}, {"text", translation}}}}};
+        http.respond({std::nullopt, 200, reply.dump()});
+        queue.runUntilIdle();
+    }
+
+    // The text of the oldest request DeepL received, or nothing.
+    std::optional<std::string> sentText(std::size_t request = 0) const
+    {
+        if (request >= http.requests.size())
+            return std::nullopt;
+        return nlohmann::json::parse(http.requests[request].body).at("text").at(0).get<std::string>();
+    }
+
+public:
+    // The card on screen, or nothing.
+    std::optional<ShownCard> card() const
+    {
+        Card* panel = app ? app->card().panel() : nullptr;
+        if (!panel || !panel->isVisible())
+            return std::nullopt;
+        ShownCard shown;
+        shown.header = panel->findChild<QLabel*>("header")->text().toStdString();
+        shown.body = panel->findChild<QTextEdit*>("body")->toPlainText().toStdString();
+        if (auto* original = panel->findChild<QTextEdit*>("original"))
+            shown.original = original->toPlainText().toStdString();
+        shown.copyEnabled = panel->findChild<QPushButton*>("copy")->isEnabled();
+        return shown;
+    }
+
+protected:
+    FakeMainQueue queue;
+    MemoryUserDefaults defaults;
+    MemorySecretStore keys;
+    FakeLanguageRecognizer recognizer;
+    FakeHttpTransport http;
+    FakePasteboard pasteboard{queue};
+    FakeKeystrokes keystrokes{queue, pasteboard};
+    FakeModifierState modifiers{queue};
+    FakeEventPermission permission;
+    FakeFocusKeeper focus;
+    FakeMouseDownMonitor clicks;
+    XcbKeyCodes keyCodes{usKeymap};
+    FakeBeep beep;
+    FakeGlobalHotKey hotKey;
+    RecordingUrlOpener opener;
+    FakeLoginItem loginItem;
+    FakeAlerts alerts;
+    FakeLauncher launcher;
+    FakeRunningApplications running;
+    ScopedServices installed;
+    std::unique_ptr<App> app;
+    int copiesScripted = 0;
+};
+
+} // namespace parlivo::test

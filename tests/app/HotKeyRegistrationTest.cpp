@@ -1,0 +1,123 @@
+// The global shortcut's registration on doubles: exactly one registration,
+// the menu title, the failure card and re-registration after a save.
+#include "AppOnDoubles.h"
+
+#include "hotkey/Hotkey.h"
+
+#include <QAction>
+
+using namespace parlivo::test;
+namespace Hotkey = parlivo::Hotkey;
+namespace Mask = parlivo::HotKeyModifier;
+
+namespace {
+
+using Combination = FakeGlobalHotKey::Combination;
+const Combination defaultShortcut{17, Mask::Control | Mask::Option | Mask::Command};
+const Combination controlShiftY{16, Mask::Control | Mask::Shift};
+
+class HotKeyRegistration : public AppOnDoubles {
+protected:
+    HotKeyRegistration() { recognizer.otherwise = "de"; }
+
+    std::string translateTitle() const { return app->translateItem()->text().toStdString(); }
+};
+
+} // namespace
+
+TEST_F(HotKeyRegistration, StartUpRegistersTheStoredShortcutOnceAndAPressRunsTheCommand)
+{
+    started();
+    ASSERT_EQ(hotKey.attempts.size(), 1u);
+    EXPECT_EQ(hotKey.attempts[0], (FakeGlobalHotKey::Attempt{defaultShortcut, true}));
+    EXPECT_EQ(translateTitle(), "Translate selection (⌃⌥⌘T)");
+    EXPECT_FALSE(card());
+
+    frontProgramHolds("Guten Morgen");
+    ASSERT_TRUE(hotKey.press(defaultShortcut.keyCode, defaultShortcut.modifiers));
+    EXPECT_TRUE(keystrokes.presses.empty()) << "the press only queues the command";
+    captureRuns();
+    EXPECT_EQ(sentText(), "Guten Morgen");
+}
+
+TEST_F(HotKeyRegistration, TwoQuickPressesRunTheCommandTwiceInOrder)
+{
+    started();
+    frontProgramHolds("Guten Morgen");
+    frontProgramHolds("Vielen Dank");
+    hotKey.press(defaultShortcut.keyCode, defaultShortcut.modifiers);
+    hotKey.press(defaultShortcut.keyCode, defaultShortcut.modifiers);
+    captureRuns();
+    ASSERT_EQ(http.requests.size(), 2u);
+    EXPECT_EQ(sentText(0), "Guten Morgen");
+    EXPECT_EQ(sentText(1), "Vielen Dank");
+}
+
+TEST_F(HotKeyRegistration, ACombinationOwnedElsewhereIsToldOnTheCardWithItsLabel)
+{
+    struct Case {
+        std::optional<Combination> stored; // nothing: the default
+        std::string label;
+    };
+    for (const Case& c : {Case{std::nullopt, "⌃⌥⌘T"}, Case{controlShiftY, "⌃⇧Y"}}) {
+        hotKey.ownedElsewhere = {c.stored.value_or(defaultShortcut)};
+        if (c.stored)
+            Hotkey::save(c.stored->keyCode, c.stored->modifiers, c.label);
+        started();
+        ASSERT_TRUE(card()) << c.label;
+        EXPECT_EQ(card()->header, "TRANSLATE");
+        EXPECT_EQ(card()->body.substr(0, card()->body.find("\n\n")),
+            "Couldn't register " + c.label + " — another app already owns it. Pick another in Settings.");
+        EXPECT_EQ(card()->original, std::nullopt);
+        EXPECT_FALSE(card()->copyEnabled);
+        EXPECT_EQ(translateTitle(), "Translate selection (" + c.label + ")") << "the entry names it all the same";
+        EXPECT_EQ(hotKey.registered(), std::nullopt);
+        app->card().close();
+    }
+}
+
+TEST_F(HotKeyRegistration, AfterAFailureTheShortcutIsDeadButTheMenuEntryWorks)
+{
+    hotKey.ownedElsewhere = {defaultShortcut};
+    started();
+    app->card().close();
+    frontProgramHolds("Guten Morgen");
+    EXPECT_FALSE(hotKey.press(defaultShortcut.keyCode, defaultShortcut.modifiers));
+    captureRuns();
+    EXPECT_TRUE(keystrokes.presses.empty());
+
+    app->translateItem()->trigger();
+    captureRuns();
+    EXPECT_EQ(sentText(), "Guten Morgen");
+}
+
+TEST_F(HotKeyRegistration, ASaveReRegistersEvenTheSameShortcutAndAFreeOneReplacesAFailedOne)
+{
+    hotKey.ownedElsewhere = {defaultShortcut};
+    started();
+    app->card().close();
+
+    Hotkey::save(controlShiftY.keyCode, controlShiftY.modifiers, "⌃⇧Y");
+    installed->notificationCenter.post("HotkeyChanged");
+    EXPECT_EQ(hotKey.registered(), controlShiftY);
+    EXPECT_EQ(translateTitle(), "Translate selection (⌃⇧Y)");
+    EXPECT_FALSE(card()) << "a registration that worked says nothing";
+
+    // Unchanged, it is still removed and taken again, once per notice.
+    const int removedBefore = hotKey.unregistrations;
+    installed->notificationCenter.post("HotkeyChanged");
+    installed->notificationCenter.post("HotkeyChanged");
+    EXPECT_EQ(hotKey.unregistrations, removedBefore + 2);
+    ASSERT_EQ(hotKey.attempts.size(), 4u);
+    EXPECT_EQ(hotKey.attempts.back(), (FakeGlobalHotKey::Attempt{controlShiftY, true}));
+    EXPECT_EQ(hotKey.registered(), controlShiftY);
+    EXPECT_FALSE(hotKey.press(defaultShortcut.keyCode, defaultShortcut.modifiers)) << "no stale registration";
+}
+
+TEST_F(HotKeyRegistration, TheListenerOutlivesNoApp)
+{
+    started();
+    app.reset();
+    installed->notificationCenter.post("HotkeyChanged");
+    EXPECT_EQ(hotKey.attempts.size(), 1u);
+}

@@ -1,0 +1,188 @@
+// The first-run welcome, the accessibility alert with its three answers, and
+// the relaunch, on doubles.
+#include "AppOnDoubles.h"
+
+#include "hotkey/Hotkey.h"
+#include "settings/SettingsWindowController.h"
+
+#include <QWidget>
+
+using namespace parlivo::test;
+using parlivo::AlertResponse::firstButton;
+using parlivo::AlertResponse::secondButton;
+using parlivo::AlertResponse::thirdButton;
+
+namespace {
+
+const std::string welcomeText
+    = "Select text in any app and press ⌃⌥⌘T. A card shows the translation, ready to copy or paste over the "
+      "original.\n\nTwo things to set up:\n1. A DeepL API key (the free plan covers 1,000,000 characters a month — "
+      "Settings shows how many you have left).\n2. Accessibility access, so the app can copy your selection.\n\n"
+      "Parlivo lives in the menu bar (the speech-bubble icon).\n\nIt's free, from Tavrinor. If it helps you, please "
+      "buy us a coffee — that's what keeps it updated.";
+
+const std::string accessibilityText
+    = "Parlivo copies your selection by pressing ⌘C for you, and pastes the translation with ⌘V. macOS requires "
+      "Accessibility access for that.\n\nTurn on “Parlivo” in System Settings → Privacy & Security → "
+      "Accessibility. Nothing you type is recorded; only the selected text is sent to DeepL when you press the "
+      "hotkey.\n\nAfter you switch it on, come back and click “Restart” — macOS only applies the permission to a "
+      "freshly started app.";
+
+class Onboarding : public AppOnDoubles {
+protected:
+    void firstRun() { defaults.removeObject("onboarded"); }
+
+    std::vector<std::string> alertTitles() const
+    {
+        std::vector<std::string> titles;
+        for (const auto& alert : alerts.shown)
+            titles.push_back(alert.messageText);
+        return titles;
+    }
+
+    bool settingsShown() { return app->settings().window()->isVisible(); }
+};
+
+} // namespace
+
+TEST_F(Onboarding, TheFirstRunWelcomesEvenWithoutThePermissionAndOpensTheSettings)
+{
+    firstRun();
+    permission.granted = false;
+    started();
+    ASSERT_EQ(alertTitles(), std::vector<std::string>{"Welcome to Parlivo"});
+    EXPECT_EQ(alerts.shown[0].informativeText, welcomeText);
+    EXPECT_EQ(alerts.shown[0].buttons, std::vector<std::string>{"Set Up"});
+    EXPECT_EQ(defaults.boolForKey("onboarded"), true);
+    EXPECT_TRUE(settingsShown());
+}
+
+TEST_F(Onboarding, TheWelcomeNamesTheStoredShortcut)
+{
+    firstRun();
+    parlivo::Hotkey::save(16, 4096 | 512, "⌃⇧Y");
+    started();
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_TRUE(alerts.shown[0].informativeText.starts_with("Select text in any app and press ⌃⇧Y. A card"))
+        << alerts.shown[0].informativeText;
+}
+
+TEST_F(Onboarding, LaterRunsRemindOnlyWithoutThePermission)
+{
+    started();
+    EXPECT_TRUE(alerts.shown.empty());
+
+    permission.granted = false;
+    started();
+    ASSERT_EQ(alertTitles(), std::vector<std::string>{"Allow Accessibility access"});
+    EXPECT_EQ(alerts.shown[0].informativeText, accessibilityText);
+    EXPECT_EQ(alerts.shown[0].buttons, (std::vector<std::string>{"Open System Settings", "Restart", "Later"}));
+}
+
+TEST_F(Onboarding, ASaveWithThePermissionShowsNoAlertAndNeitherDoesASecondOne)
+{
+    firstRun();
+    started();
+    app->settings().save();
+    app->settings().showAndFocus();
+    app->settings().save();
+    EXPECT_EQ(alertTitles(), std::vector<std::string>{"Welcome to Parlivo"});
+}
+
+TEST_F(Onboarding, WithoutThePermissionTheFirstSaveAsksAndOnlyThatOne)
+{
+    firstRun();
+    permission.granted = false;
+    alerts.answers = {firstButton, thirdButton};
+    started();
+    app->settings().cancel();
+    EXPECT_EQ(alertTitles(), std::vector<std::string>{"Welcome to Parlivo"}) << "a cancel is no save";
+
+    // Opened again from the menu later on.
+    app->openSettings();
+    app->settings().save();
+    EXPECT_EQ(alertTitles(), (std::vector<std::string>{"Welcome to Parlivo", "Allow Accessibility access"}));
+    EXPECT_FALSE(settingsShown());
+
+    app->openSettings();
+    app->settings().save();
+    EXPECT_EQ(alerts.shown.size(), 2u) << "the callback went with its first run";
+}
+
+TEST_F(Onboarding, OpenSystemSettingsRequestsThePermissionAndOpensTheConfiguredPage)
+{
+    struct Case {
+        std::string page;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {"", {}}, // nothing to open on this desktop
+        {"settings://privacy", {"settings://privacy"}},
+    };
+    permission.granted = false;
+    for (const Case& c : cases) {
+        installed->config.accessibilitySettingsPage = c.page;
+        opener.opened.clear();
+        permission.requests = 0;
+        alerts.answers = {firstButton};
+        started();
+        EXPECT_EQ(permission.requests, 1) << c.page;
+        EXPECT_EQ(opener.opened, c.opened) << c.page;
+        EXPECT_EQ(launcher.launches, 0);
+        EXPECT_EQ(alerts.shown.size(), 1u) << "the alert does not come back by itself";
+        alerts.shown.clear();
+    }
+}
+
+TEST_F(Onboarding, APageThatWillNotOpenIsNotReported)
+{
+    permission.granted = false;
+    installed->config.accessibilitySettingsPage = "settings://privacy";
+    opener.succeeds = false;
+    alerts.answers = {firstButton};
+    started();
+    EXPECT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(alerts.shown.size(), 1u);
+    EXPECT_FALSE(card());
+    EXPECT_EQ(beep.count, 0);
+}
+
+TEST_F(Onboarding, RestartQuitsAfterTheLaunchRequestWhetherOrNotItStarted)
+{
+    for (const bool starts : {true, false}) {
+        permission.granted = false;
+        launcher = FakeLauncher();
+        launcher.starts = starts;
+        alerts.answers = {secondButton};
+        started();
+        EXPECT_EQ(launcher.launches, 1) << starts;
+        EXPECT_EQ(hotKey.registered(), std::nullopt) << "the new instance needs the shortcut free";
+        EXPECT_EQ(launcher.terminations, 1) << starts;
+        EXPECT_EQ(permission.requests, 0);
+    }
+}
+
+TEST_F(Onboarding, TheQuitWaitsForTheMainQueue)
+{
+    started();
+    app->relaunch();
+    EXPECT_EQ(launcher.launches, 1);
+    EXPECT_EQ(launcher.terminations, 0) << "the launch's completion only queues the quit";
+    queue.runUntilIdle();
+    EXPECT_EQ(launcher.terminations, 1);
+}
+
+TEST_F(Onboarding, LaterDoesNothingAndTheCommandDoesNotRunAgain)
+{
+    started();
+    permission.granted = false;
+    alerts.answers = {thirdButton};
+    frontProgramHolds("Guten Morgen");
+    app->trigger();
+    captureRuns();
+    EXPECT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(permission.requests, 0);
+    EXPECT_TRUE(opener.opened.empty());
+    EXPECT_EQ(launcher.launches, 0);
+    EXPECT_TRUE(keystrokes.presses.empty());
+}

@@ -1,0 +1,162 @@
+// The self-test on doubles: its report lines, its time line, and the switch
+// that starts it.
+#include "AppOnDoubles.h"
+
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+using namespace parlivo::test;
+using namespace std::chrono_literals;
+namespace VirtualKey = parlivo::VirtualKey;
+
+namespace {
+
+constexpr const char* textEdit = "com.apple.TextEdit";
+
+// Keeps an environment variable as the test sets it, and puts it back.
+class ScopedEnvironment {
+public:
+    explicit ScopedEnvironment(const char* name)
+        : name_(name)
+    {
+        if (const char* value = std::getenv(name))
+            saved_ = value;
+    }
+    ~ScopedEnvironment()
+    {
+        if (saved_)
+            ::setenv(name_, saved_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    void set(const std::string& value) { ::setenv(name_, value.c_str(), 1); }
+    void unset() { ::unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+class SelfTest : public AppOnDoubles {
+protected:
+    SelfTest()
+    {
+        tmpdir.set(temporary.path().toStdString());
+        sandbox.unset();
+    }
+
+    std::optional<std::string> report() const
+    {
+        std::ifstream in(temporary.filePath("selftest.txt").toStdString(), std::ios::binary);
+        if (!in)
+            return std::nullopt;
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // Start-up with the switch, and the self-test's whole time line.
+    void runSelfTest()
+    {
+        started({"--selftest"});
+        queue.advance(10s);
+    }
+
+    QTemporaryDir temporary;
+    ScopedEnvironment tmpdir{"TMPDIR"};
+    ScopedEnvironment sandbox{"APP_SANDBOX_CONTAINER_ID"};
+};
+
+} // namespace
+
+TEST_F(SelfTest, WithoutAnEditorTheReportSaysSoAndNoKeyIsPressed)
+{
+    runSelfTest();
+    EXPECT_EQ(running.asked, std::vector<std::string>{textEdit});
+    EXPECT_EQ(report(), "no TextEdit");
+    EXPECT_TRUE(keystrokes.presses.empty());
+}
+
+TEST_F(SelfTest, TheReportLines)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::string> sandboxVariable;
+        bool permission;
+        std::optional<std::string> editorHolds; // nothing: nothing to select
+        std::string line;
+    };
+    const Case cases[] = {
+        {"two lines", std::nullopt, true, "first line\nsecond line",
+            "sandboxed=false postAccess=true text=first line\nsecond line"},
+        {"sandboxed, even with an empty value", "", true, "x", "sandboxed=true postAccess=true text=x"},
+        {"nothing selectable", std::nullopt, true, std::nullopt, "sandboxed=false postAccess=true text=nil"},
+        {"no permission", "container", false, std::nullopt, "sandboxed=true postAccess=false text=nil"},
+    };
+    for (const Case& c : cases) {
+        if (c.sandboxVariable)
+            sandbox.set(*c.sandboxVariable);
+        else
+            sandbox.unset();
+        permission.granted = c.permission;
+        permission.requests = 0;
+        running.running[textEdit] = {7};
+        if (c.editorHolds)
+            frontProgramHolds(*c.editorHolds);
+        else
+            ++copiesScripted;
+        runSelfTest();
+        EXPECT_EQ(report(), c.line) << c.name;
+        EXPECT_EQ(permission.requests, c.permission ? 0 : 1) << c.name;
+    }
+}
+
+TEST_F(SelfTest, ActivatesTheFirstEditorThenSelectsAllAtOneSecondAndCapturesAtOnePointThree)
+{
+    running.running[textEdit] = {41, 42};
+    frontProgramHolds("Hallo");
+    started({"--selftest"});
+    EXPECT_EQ(running.activated, std::vector<parlivo::RunningApplications::Application>{41});
+    EXPECT_TRUE(keystrokes.presses.empty());
+
+    queue.advance(10s);
+    ASSERT_GE(keystrokes.presses.size(), 2u);
+    EXPECT_EQ(keystrokes.presses[0], (FakeKeystrokes::Press{VirtualKey::A, 1000ms}));
+    EXPECT_EQ(keystrokes.presses[1], (FakeKeystrokes::Press{VirtualKey::C, 1300ms}));
+    EXPECT_EQ(report(), "sandboxed=false postAccess=true text=Hallo");
+    EXPECT_FALSE(card()) << "nothing is translated or shown";
+    EXPECT_TRUE(http.requests.empty());
+}
+
+TEST_F(SelfTest, ReplacesTheReportOfAnEarlierRun)
+{
+    {
+        std::ofstream(temporary.filePath("selftest.txt").toStdString()) << "an older and much longer report line";
+    }
+    runSelfTest();
+    EXPECT_EQ(report(), "no TextEdit");
+}
+
+TEST_F(SelfTest, TheSwitchSkipsTheWelcomeAndTheReminderButNotTheShortcut)
+{
+    defaults.removeObject("onboarded");
+    permission.granted = false;
+    runSelfTest();
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_TRUE(hotKey.registered());
+    EXPECT_EQ(report(), "no TextEdit");
+}
+
+TEST_F(SelfTest, OnlyTheExactSwitchCounts)
+{
+    for (const char* lookalike : {"--selftest=1", "-selftest", "--selftests", "selftest"}) {
+        defaults.removeObject("onboarded");
+        alerts.shown.clear();
+        started({lookalike});
+        EXPECT_EQ(alerts.shown.size(), 1u) << lookalike << " shows the welcome";
+        EXPECT_FALSE(report()) << lookalike;
+    }
+    started({"--verbose", "--selftest"});
+    EXPECT_EQ(report(), "no TextEdit") << "anywhere among the arguments";
+}

@@ -1,0 +1,243 @@
+// The translate command on doubles: the order of its checks, the emptiness
+// rule, the text as captured, and the card of each outcome.
+#include "AppOnDoubles.h"
+
+#include "settings/SettingsWindowController.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QWidget>
+
+#include <algorithm>
+
+using namespace parlivo::test;
+using parlivo::HttpRequest;
+using parlivo::HttpResponse;
+namespace VirtualKey = parlivo::VirtualKey;
+
+namespace {
+
+const std::string noTrayNotice = "This desktop has no system tray, so Parlivo's icon and its menu can't be shown. "
+                                 "Add a system tray (notification area) to your panel: the icon appears there, and "
+                                 "Settings… is in its menu.";
+
+class TranslateCommand : public AppOnDoubles {
+protected:
+    TranslateCommand()
+    {
+        recognizer.otherwise = "de";
+        started();
+        // The offscreen platform has no tray: the first card carries the
+        // notice, which its own test looks at.
+        app->takeNoTrayNotice();
+    }
+
+    int copyKeystrokes() const
+    {
+        return static_cast<int>(std::count_if(keystrokes.presses.begin(), keystrokes.presses.end(),
+            [](const FakeKeystrokes::Press& press) { return press.virtualKey == VirtualKey::C; }));
+    }
+
+    bool settingsShown() { return app->settings().window()->isVisible(); }
+};
+
+} // namespace
+
+TEST_F(TranslateCommand, WithoutThePermissionOnlyTheAccessibilityAlertShows)
+{
+    permission.granted = false;
+    keys.items.clear();
+    app->trigger();
+    captureRuns();
+
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].messageText, "Allow Accessibility access");
+    EXPECT_FALSE(settingsShown()) << "the permission is asked about before the key";
+    EXPECT_EQ(copyKeystrokes(), 0);
+    EXPECT_EQ(pasteboard.changeCountReads, 0) << "the clipboard is not even looked at";
+    EXPECT_FALSE(card());
+}
+
+TEST_F(TranslateCommand, WithoutAStoredKeyTheSettingsOpenAndNothingIsCaptured)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::string> key;
+    };
+    for (const Case& c : {Case{"no key", std::nullopt}, Case{"an empty key", std::string()}}) {
+        keys.items.clear();
+        if (c.key)
+            keys.items[{keyService, "default"}] = *c.key;
+        app->trigger();
+        captureRuns();
+        EXPECT_TRUE(settingsShown()) << c.name;
+        EXPECT_EQ(copyKeystrokes(), 0) << c.name;
+        EXPECT_FALSE(card()) << c.name;
+        EXPECT_TRUE(alerts.shown.empty()) << c.name;
+        app->settings().window()->close();
+    }
+}
+
+TEST_F(TranslateCommand, AKeyOfOnlyWhiteSpaceIsStillAKeyForDeepLToJudge)
+{
+    keys.items[{keyService, "default"}] = " ";
+    frontProgramHolds("Guten Morgen");
+    app->trigger();
+    captureRuns();
+    EXPECT_EQ(copyKeystrokes(), 1);
+    EXPECT_FALSE(settingsShown());
+    ASSERT_EQ(http.requests.size(), 1u);
+    http.respond({std::nullopt, 403, "{}"});
+    queue.runUntilIdle();
+    ASSERT_TRUE(card());
+    EXPECT_EQ(card()->header, "ERROR");
+    EXPECT_EQ(card()->body, "DeepL rejected the API key.");
+}
+
+TEST_F(TranslateCommand, NothingOrOnlyWhiteSpaceCapturedSaysNoTextSelected)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::string> copied;
+    };
+    const Case cases[] = {
+        {"nothing copied", std::nullopt},
+        {"spaces, tabs and line breaks", " \t\r\n \n"},
+        {"separators beyond ASCII", "\u00A0\u2003\u2028\u0085\u3000"},
+    };
+    for (const Case& c : cases) {
+        if (c.copied)
+            frontProgramHolds(*c.copied);
+        else
+            ++copiesScripted; // this copy keystroke copies nothing
+        app->trigger();
+        captureRuns();
+        ASSERT_TRUE(card()) << c.name;
+        EXPECT_EQ(card()->header, "TRANSLATE") << c.name;
+        EXPECT_EQ(card()->body, "No text selected.") << c.name;
+        EXPECT_EQ(card()->original, std::nullopt) << c.name;
+        EXPECT_FALSE(card()->copyEnabled) << c.name;
+    }
+    EXPECT_TRUE(http.requests.empty()) << "no request for nothing";
+}
+
+TEST_F(TranslateCommand, TheTextGoesOutAndOnTheCardExactlyAsCaptured)
+{
+    frontProgramHolds("  Guten Morgen  ");
+    app->trigger();
+    captureRuns();
+    EXPECT_EQ(sentText(), "  Guten Morgen  ");
+    EXPECT_FALSE(card()) << "nothing is on screen while the request runs";
+
+    deeplAnswers("  Good morning  ");
+    ASSERT_TRUE(card());
+    EXPECT_EQ(card()->header, "GERMAN → ENGLISH");
+    EXPECT_EQ(card()->body, "  Good morning  ");
+    EXPECT_EQ(card()->original, "  Guten Morgen  ");
+    EXPECT_TRUE(card()->copyEnabled);
+    EXPECT_EQ(app->card().translationText, "  Good morning  ");
+
+    // Copy takes the translation, not what the card shows around it.
+    app->card().panel()->findChild<QPushButton*>("copy")->click();
+    EXPECT_EQ(pasteboard.string(), "  Good morning  ");
+}
+
+TEST_F(TranslateCommand, AFailedRequestShowsErrorWithTheCapturedTextAndKeepsTheOldTranslation)
+{
+    app->card().translationText = "from before";
+    struct Case {
+        HttpResponse response;
+        std::string body;
+    };
+    const Case cases[] = {
+        {{std::nullopt, 403, "{}"}, "DeepL rejected the API key."},
+        {{std::nullopt, 456, "{}"}, "DeepL monthly quota used up."},
+        {{"Couldn't connect to server", 0, ""}, "Couldn't connect to server"},
+    };
+    for (const Case& c : cases) {
+        frontProgramHolds("Guten Morgen");
+        app->trigger();
+        captureRuns();
+        http.respond(c.response);
+        queue.runUntilIdle();
+        ASSERT_TRUE(card()) << c.body;
+        EXPECT_EQ(card()->header, "ERROR");
+        EXPECT_EQ(card()->body, c.body);
+        EXPECT_EQ(card()->original, "Guten Morgen");
+        EXPECT_FALSE(card()->copyEnabled);
+    }
+    EXPECT_EQ(app->card().translationText, "from before");
+}
+
+TEST_F(TranslateCommand, TwoPressesSendTwoRequestsAndTheLastOutcomeStays)
+{
+    frontProgramHolds("Guten Morgen");
+    frontProgramHolds("Vielen Dank");
+    app->trigger();
+    app->trigger();
+    captureRuns();
+    ASSERT_EQ(http.requests.size(), 2u);
+    EXPECT_EQ(sentText(0), "Guten Morgen");
+    EXPECT_EQ(sentText(1), "Vielen Dank");
+
+    deeplAnswers("Good morning");
+    EXPECT_EQ(card()->body, "Good morning");
+    deeplAnswers("Thank you very much");
+    EXPECT_EQ(card()->body, "Thank you very much");
+    EXPECT_EQ(card()->original, "Vielen Dank");
+    EXPECT_EQ(app->card().translationText, "Thank you very much");
+}
+
+TEST_F(TranslateCommand, ACompletionOnTheMainThreadStillShowsTheCardFromATaskOfItsOwn)
+{
+    // A transport that answers within send(), on the caller's thread.
+    class AnsweringAtOnce final : public parlivo::HttpTransport {
+    public:
+        explicit AnsweringAtOnce(TranslateCommand& test)
+            : test_(test)
+        {
+        }
+        void send(HttpRequest, Completion completion) override
+        {
+            completion({std::nullopt, 200, R"({"translations":[{"detected_source_language":"DE","text":"Hi"}]})"});
+            cardRightAfterCompletion = test_.card().has_value();
+            ++sent;
+        }
+        bool cardRightAfterCompletion = true;
+        int sent = 0;
+
+    private:
+        TranslateCommand& test_;
+    } atOnce(*this);
+    installed->http = &atOnce;
+
+    frontProgramHolds("Hallo zusammen");
+    app->trigger();
+    captureRuns();
+    ASSERT_EQ(atOnce.sent, 1);
+    EXPECT_FALSE(atOnce.cardRightAfterCompletion) << "the card waited for the queue";
+    ASSERT_TRUE(card());
+    EXPECT_EQ(card()->body, "Hi");
+}
+
+TEST_F(TranslateCommand, TheMenuEntryRunsTheCommand)
+{
+    frontProgramHolds("Guten Morgen");
+    ASSERT_TRUE(app->translateItem()->isEnabled());
+    app->translateItem()->trigger();
+    captureRuns();
+    EXPECT_EQ(copyKeystrokes(), 1);
+    EXPECT_EQ(sentText(), "Guten Morgen");
+}
+
+TEST_F(AppOnDoubles, WithoutATrayOnlyTheFirstCardSaysWhereTheSettingsAre)
+{
+    started();
+    for (const std::string& expected : {"No text selected.\n\n" + noTrayNotice, std::string("No text selected.")}) {
+        ++copiesScripted;
+        app->trigger();
+        captureRuns();
+        ASSERT_TRUE(card());
+        EXPECT_EQ(card()->body, expected);
+    }
+}

@@ -1,0 +1,301 @@
+// The built program from the outside, on a private desktop: openbox, a tray
+// host, a real editor, a real keyring holding a stand-in key and the DeepL
+// stand-in over TLS. Keys are pressed with xdotool; what the program does is
+// read off the X server (windows, their names, the clipboard) and off the
+// editor's saved file.
+#include "DesktopSession.h"
+#include "StandinProcess.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+using namespace parlivo::test;
+
+namespace {
+
+const QByteArray german = "Das Wetter ist heute schön und wir gehen im Park spazieren.";
+const QString english = "The weather is nice today and we are going for a walk in the park.";
+const QByteArray userClipboard = "what the user copied before";
+const QString shortcut = "ctrl+alt+super+t";
+constexpr int cardWidth = 460;
+
+std::optional<QString> xdotool(const QStringList& arguments)
+{
+    const auto output = runTool("xdotool", arguments);
+    return output ? std::optional(output->trimmed()) : std::nullopt;
+}
+
+struct Window {
+    QString id;
+    QRect frame;
+    QString name;
+};
+
+// The program's windows on screen.
+std::vector<Window> programWindows()
+{
+    std::vector<Window> windows;
+    const auto ids = xdotool({"search", "--onlyvisible", "--class", "Parlivo"});
+    if (!ids)
+        return windows;
+    static const QRegularExpression position(R"(Position: (-?\d+),(-?\d+))");
+    static const QRegularExpression size(R"(Geometry: (\d+)x(\d+))");
+    for (const QString& id : ids->split('\n', Qt::SkipEmptyParts)) {
+        const auto geometry = xdotool({"getwindowgeometry", id});
+        if (!geometry)
+            continue;
+        const auto at = position.match(*geometry);
+        const auto extent = size.match(*geometry);
+        if (!at.hasMatch() || !extent.hasMatch())
+            continue;
+        windows.push_back({id,
+            QRect(
+                at.captured(1).toInt(), at.captured(2).toInt(), extent.captured(1).toInt(), extent.captured(2).toInt()),
+            xdotool({"getwindowname", id}).value_or("")});
+    }
+    return windows;
+}
+
+// The result card, once it is on screen.
+std::optional<Window> waitForCard(std::chrono::milliseconds timeout = 15s)
+{
+    std::optional<Window> card;
+    waitUntil(
+        [&] {
+            for (const Window& window : programWindows()) {
+                if (window.frame.width() == cardWidth)
+                    card = window;
+            }
+            return card.has_value();
+        },
+        timeout);
+    return card;
+}
+
+bool cardGone()
+{
+    for (const Window& window : programWindows()) {
+        if (window.frame.width() == cardWidth)
+            return false;
+    }
+    return true;
+}
+
+bool click(QPoint at, int times = 1)
+{
+    return xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.1", "click", "--repeat",
+                       QString::number(times), "--delay", "80", "1"})
+        .has_value();
+}
+
+std::optional<std::string> primarySelection()
+{
+    const auto text = runTool("xclip", {"-selection", "primary", "-o"}, {}, 3s);
+    return text ? std::optional(text->toStdString()) : std::nullopt;
+}
+
+class Road : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        key = QString("e2e-%1:fx").arg(QRandomGenerator::system()->generate64(), 0, 16).toStdString();
+        standin = std::make_unique<StandinProcess>(StandinProcess::Accounts{{key}, {}});
+        ASSERT_TRUE(runTool("secret-tool",
+            {"store", "--label=Parlivo", "service", "com.tavrinor.Parlivo.deepl", "account", "default"},
+            QByteArray::fromStdString(key)))
+            << "the keyring took no key";
+
+        // Past the first run: the welcome would stand in front of everything.
+        ASSERT_TRUE(QDir().mkpath(home.filePath("config/Tavrinor")));
+        QFile settings(home.filePath("config/Tavrinor/Parlivo.conf"));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[General]\nonboarded=true\n");
+        settings.close();
+
+        ASSERT_TRUE(session.startWindow("trayer",
+            {"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "24", "--SetDockType", "true",
+                "--expand", "false"},
+            "trayer"))
+            << "no tray host";
+    }
+
+    void TearDown() override
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.terminate();
+            if (!program.waitForFinished(3000))
+                program.kill();
+            program.waitForFinished(2000);
+        }
+    }
+
+    // mousepad with `text` in a file of its own, in front with the keyboard.
+    void openEditor(const QByteArray& text)
+    {
+        editorFile = home.filePath("note.txt");
+        QFile file(editorFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        const auto window = session.startWindow("mousepad", {editorFile}, "mousepad");
+        ASSERT_TRUE(window) << "mousepad showed no window";
+        editor = *window;
+        ASSERT_TRUE(xdotool({"windowactivate", "--sync", editor}));
+    }
+
+    void selectAllInEditor()
+    {
+        ASSERT_TRUE(xdotool({"windowactivate", "--sync", editor}));
+        ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "ctrl+a"}));
+        ASSERT_TRUE(waitUntil([] { return primarySelection().has_value(); }, 3s));
+    }
+
+    // The built program, until its icon is in the tray.
+    void startParlivo(const QStringList& arguments = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        environment.insert("PARLIVO_DEEPL_FREE_HOST", QString::fromStdString(standin->host()));
+        environment.insert("PARLIVO_DEEPL_PRO_HOST", QString::fromStdString(standin->host()));
+        environment.insert("PARLIVO_CA_FILE", QString::fromStdString(standin->caFile()));
+        environment.insert("NO_PROXY", "127.0.0.1,localhost");
+        environment.insert("TMPDIR", home.path());
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(PARLIVO_PROGRAM, arguments);
+        ASSERT_TRUE(program.waitForStarted(5000));
+        ASSERT_TRUE(waitUntil([] { return !programWindows().empty(); }, 10s)) << "no icon in the tray";
+        // The icon shows before the shortcut is taken, within the same start-up.
+        waitUntil([] { return false; }, 300ms);
+    }
+
+    void pressShortcut()
+    {
+        ASSERT_TRUE(xdotool({"windowactivate", "--sync", editor}));
+        ASSERT_TRUE(xdotool({"key", shortcut}));
+    }
+
+    // What the editor holds, saved to its file.
+    QString savedEditorText()
+    {
+        const auto changed = [&] { return xdotool({"getwindowname", editor}).value_or("").startsWith('*'); };
+        if (waitUntil(changed, 5s)) {
+            xdotool({"windowactivate", "--sync", editor});
+            xdotool({"key", "--clearmodifiers", "ctrl+s"});
+            waitUntil([&] { return !changed(); }, 5s);
+        }
+        QFile file(editorFile);
+        file.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(file.readAll());
+    }
+
+    QTemporaryDir home;
+    std::string key;
+    std::unique_ptr<StandinProcess> standin;
+    DesktopSession session;
+    QProcess program;
+    QString editor;
+    QString editorFile;
+};
+
+} // namespace
+
+TEST_F(Road, TheShortcutShowsTheTranslationAndLeavesTheClipboardAsItWas)
+{
+    openEditor(german);
+    selectAllInEditor();
+    ASSERT_TRUE(session.ownClipboardWithXclip(userClipboard));
+    startParlivo();
+
+    pressShortcut();
+    const auto card = waitForCard();
+    ASSERT_TRUE(card) << "no card";
+    EXPECT_EQ(card->name, "German → English") << "shown in capitals as GERMAN → ENGLISH";
+    EXPECT_EQ(clipboardTextSeenByXclip(), userClipboard.toStdString()) << "the capture put the clipboard back";
+    const auto sent = nlohmann::json::parse(standin->lastRequest().value("body", "{}"));
+    EXPECT_EQ(sent.value("text", nlohmann::json::array()), nlohmann::json::array({german.toStdString()}));
+
+    // The body is selectable: three clicks take its paragraph into PRIMARY.
+    ASSERT_TRUE(click(card->frame.topLeft() + QPoint(40, 48), 3));
+    EXPECT_TRUE(waitUntil([] { return primarySelection() == english.toStdString(); }, 3s))
+        << "the card's body reads " << primarySelection().value_or("(nothing)");
+
+    // Copy, the first button, at the card's bottom left.
+    ASSERT_TRUE(click(card->frame.bottomLeft() + QPoint(40, -26)));
+    EXPECT_TRUE(waitUntil(cardGone, 5s)) << "Copy closes the card";
+    EXPECT_TRUE(waitUntil([] { return clipboardTextSeenByXclip() == english.toStdString(); }, 5s))
+        << "the clipboard holds " << clipboardTextSeenByXclip().value_or("(nothing)");
+}
+
+TEST_F(Road, ReplacePastesTheTranslationOverTheSelection)
+{
+    openEditor(german);
+    selectAllInEditor();
+    startParlivo();
+
+    pressShortcut();
+    const auto card = waitForCard();
+    ASSERT_TRUE(card) << "no card";
+    // The card has the keyboard: its paste key is Replace.
+    ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "ctrl+v"}));
+    EXPECT_TRUE(waitUntil(cardGone, 5s));
+    EXPECT_EQ(savedEditorText().trimmed(), english);
+    EXPECT_EQ(clipboardTextSeenByXclip(), english.toStdString()) << "the translation stays on the clipboard";
+}
+
+TEST_F(Road, AShortcutHeldByAnotherClientGivesTheFailureCard)
+{
+    // T is keycode 28 in Xvfb's US keymap; Control (4), Mod1 = Alt (8), Mod4 = Super (64).
+    QProcess grabber;
+    grabber.start(PARLIVO_HOTKEY_GRABBER, {"hold", "28:76"});
+    ASSERT_TRUE(grabber.waitForStarted(5000));
+    ASSERT_TRUE(waitUntil([&] { return grabber.canReadLine() || grabber.state() != QProcess::Running; }, 5s));
+    ASSERT_EQ(grabber.readLine(), "held\n");
+
+    openEditor(german);
+    startParlivo();
+    const auto card = waitForCard();
+    ASSERT_TRUE(card) << "no card";
+    EXPECT_EQ(card->name, "Translate");
+    ASSERT_TRUE(click(card->frame.topLeft() + QPoint(40, 48), 3));
+    EXPECT_TRUE(waitUntil(
+        [] {
+            return primarySelection()
+                == "Couldn't register ⌃⌥⌘T — another app already owns it. Pick another in Settings.";
+        },
+        3s))
+        << "the card's body reads " << primarySelection().value_or("(nothing)");
+    grabber.closeWriteChannel();
+    grabber.waitForFinished(3000);
+}
+
+TEST_F(Road, TheSelfTestWritesTheEditorsTwoLinesIntoTheReport)
+{
+    openEditor("first line\nsecond line");
+    startParlivo({"--selftest"});
+    const QString report = home.filePath("selftest.txt");
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(report); }, 10s)) << "no report";
+    QFile file(report);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "sandboxed=false postAccess=true text=first line\nsecond line");
+    EXPECT_EQ(program.state(), QProcess::Running) << "the program goes on running";
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
