@@ -4,6 +4,7 @@
 #include "MemoryUserDefaults.h"
 #include "ScopedServices.h"
 #include "X11Keymaps.h"
+#include "XcbKeyEvents.h"
 #include "hotkey/Hotkey.h"
 #include "platform/linux/XcbKeyCodes.h"
 
@@ -14,7 +15,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <vector>
 
@@ -23,22 +23,13 @@ using parlivo::XcbKeyCodes;
 using parlivo::test::FakeBeep;
 using parlivo::test::MemoryUserDefaults;
 using parlivo::test::ScopedServices;
+using parlivo::test::type;
+using parlivo::test::XKey;
 namespace Hotkey = parlivo::Hotkey;
 
 namespace {
 
-// A key press as Qt's xcb platform reports it on a US keyboard, field for field
-// as measured under Xvfb with xdotool: the X keycode, the keysym typed, the X
-// modifier state before the press (Shift 0x1, Control 0x4, Alt 0x8, Super 0x40).
-struct XKey {
-    int qtKey;
-    Qt::KeyboardModifiers modifiers;
-    quint32 keycode;
-    quint32 keysym;
-    quint32 state;
-    QString text;
-};
-
+// Key presses on a US keyboard, as measured under Xvfb with xdotool.
 const XKey shiftL{Qt::Key_Shift, Qt::ShiftModifier, 50, 0xffe1, 0x0, {}};
 const XKey controlL{Qt::Key_Control, Qt::ControlModifier, 37, 0xffe3, 0x0, {}};
 const XKey altL{Qt::Key_Alt, Qt::AltModifier, 64, 0xffe9, 0x0, {}};
@@ -55,21 +46,6 @@ const XKey returnKey{Qt::Key_Return, Qt::NoModifier, 36, 0xff0d, 0x0, "\r"};
 const XKey space{Qt::Key_Space, Qt::NoModifier, 65, 0x20, 0x0, " "};
 
 constexpr const char* typeAShortcut = "Type a shortcut…";
-
-// Presses the keys in order and releases them in reverse, through the same
-// entry the xcb platform uses, so shortcut overrides and the window's
-// shortcuts take part as they do for a real keyboard.
-void type(QWidget* window, const std::vector<XKey>& keys)
-{
-    QWindow* handle = window->windowHandle();
-    for (const XKey& key : keys)
-        QWindowSystemInterface::handleExtendedKeyEvent(
-            handle, QEvent::KeyPress, key.qtKey, key.modifiers, key.keycode, key.keysym, key.state, key.text);
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
-        QWindowSystemInterface::handleExtendedKeyEvent(
-            handle, QEvent::KeyRelease, key->qtKey, key->modifiers, key->keycode, key->keysym, key->state, key->text);
-    QWindowSystemInterface::flushWindowSystemEvents();
-}
 
 // The services a recorder needs, with a US keyboard and nothing stored.
 struct RecorderServices {
