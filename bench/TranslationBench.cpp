@@ -24,7 +24,7 @@ void interpretLargeReply(benchmark::State& state)
         std::nullopt, 200, R"({"translations":[{"detected_source_language":"CS","text":")" + text + R"("}]})"};
     for (auto _ : state)
         benchmark::DoNotOptimize(parlivo::interpretTranslateReply(reply));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * reply.body.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(reply.body.size()));
 }
 BENCHMARK(interpretLargeReply);
 

@@ -40,7 +40,7 @@ void Spinner::paintEvent(QPaintEvent*)
     for (int spoke = 0; spoke < spokes; ++spoke) {
         // The leading spoke is brightest; the ones behind it fade out.
         const int behind = (lead - spoke + spokes) % spokes;
-        colour.setAlphaF(1.0 - 0.75 * behind / spokes);
+        colour.setAlphaF(static_cast<float>(1.0 - 0.75 * behind / spokes));
         painter.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::RoundCap));
         painter.save();
         painter.rotate(360.0 * spoke / spokes);

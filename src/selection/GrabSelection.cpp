@@ -117,9 +117,9 @@ void startFront()
     auto& queue = captures();
     auto front = queue.front();
     front->onFinished = [] {
-        auto& queue = captures();
-        queue.pop_front();
-        if (!queue.empty())
+        auto& waiting = captures();
+        waiting.pop_front();
+        if (!waiting.empty())
             startFront();
     };
     front->start();

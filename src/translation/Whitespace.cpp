@@ -25,7 +25,11 @@ std::string trimmedWhitespaceAndNewlines(std::string_view text)
     while (end > begin) {
         int32_t previous = end;
         UChar32 c = 0;
+        // ICU's macro casts in the C style.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wold-style-cast"
         U8_PREV(bytes, begin, previous, c);
+#pragma GCC diagnostic pop
         if (c < 0 || !u_isUWhiteSpace(c))
             break;
         end = previous;

@@ -48,20 +48,22 @@ bool isSpace(char c)
 
 Translation translate(std::string_view text, std::string_view targetLang)
 {
-    const auto first = std::find_if_not(text.begin(), text.end(), isSpace) - text.begin();
-    const auto last = std::find_if_not(text.rbegin(), text.rend(), isSpace).base() - text.begin();
+    const auto first = static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), isSpace) - text.begin());
+    const auto last
+        = static_cast<std::size_t>(std::find_if_not(text.rbegin(), text.rend(), isSpace).base() - text.begin());
     const std::string_view leading = text.substr(0, first);
-    const std::string_view core = text.substr(first, std::max<std::ptrdiff_t>(last - first, 0));
+    const std::string_view core = text.substr(first, last > first ? last - first : 0);
     const std::string_view trailing = text.substr(std::max(first, last));
 
     const std::string target = baseOf(targetLang);
-    const auto targetColumn = std::find(languages.begin(), languages.end(), target) - languages.begin();
+    const auto targetColumn
+        = static_cast<std::size_t>(std::find(languages.begin(), languages.end(), target) - languages.begin());
     for (const Row& row : phrases) {
-        const auto sourceColumn = std::find(row.begin(), row.end(), core) - row.begin();
-        if (sourceColumn == static_cast<std::ptrdiff_t>(row.size()))
+        const auto sourceColumn = static_cast<std::size_t>(std::find(row.begin(), row.end(), core) - row.begin());
+        if (sourceColumn == row.size())
             continue;
         const std::string source = languages[sourceColumn];
-        if (targetColumn == static_cast<std::ptrdiff_t>(languages.size()))
+        if (targetColumn == languages.size())
             return {"[" + upper(targetLang) + "] " + std::string(text), source};
         return {std::string(leading) + std::string(row[targetColumn]) + std::string(trailing), source};
     }

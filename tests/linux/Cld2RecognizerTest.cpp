@@ -221,7 +221,7 @@ TEST(Cld2Recognizer, GivesTheSameAnswersOnManyThreadsAtOnce)
         workers.push_back(std::async(std::launch::async, [&, t] {
             int wrong = 0;
             for (int round = 0; round < 300; ++round) {
-                const Case& c = cases[(round + t) % std::size(cases)];
+                const Case& c = cases[static_cast<std::size_t>(round + t) % std::size(cases)];
                 const auto tag = recognizer.dominantLanguage(c.text);
                 wrong += c.tag ? tag != c.tag : tag.has_value();
             }

@@ -344,8 +344,8 @@ TEST_P(OwnedElsewhere, FailsAndLeavesNoGrabBehind)
 }
 
 INSTANTIATE_TEST_SUITE_P(HotKeyOnX11, OwnedElsewhere, testing::Values(0u, lockBit, numLockBit | lockBit),
-    [](const testing::TestParamInfo<unsigned>& info) {
-        return info.param == 0 ? "Plain" : info.param == lockBit ? "CapsLock" : "CapsAndNumLock";
+    [](const testing::TestParamInfo<unsigned>& testCase) {
+        return testCase.param == 0 ? "Plain" : testCase.param == lockBit ? "CapsLock" : "CapsAndNumLock";
     });
 
 TEST_F(HotKeyOnX11, LayoutSwitchMovesTheGrabToTheKeyTypingTheLetter)
@@ -384,7 +384,7 @@ TEST_F(HotKeyOnX11, EditedKeymapMovesTheGrab)
     std::vector<xcb_keysym_t> keysyms(xcb_get_keyboard_mapping_keysyms(mapping.get()),
         xcb_get_keyboard_mapping_keysyms(mapping.get()) + xcb_get_keyboard_mapping_keysyms_length(mapping.get()));
     std::swap_ranges(keysyms.begin(), keysyms.begin() + perKey, keysyms.end() - perKey);
-    xcb_change_keyboard_mapping(c, keycodeT - keycodeQ + 1, keycodeQ, perKey, keysyms.data());
+    xcb_change_keyboard_mapping(c, static_cast<std::uint8_t>(keycodeT - keycodeQ + 1), keycodeQ, static_cast<std::uint8_t>(perKey), keysyms.data());
     xcb_flush(c);
 
     waitUntilHeld({{keycodeQ, controlBit | altBit | superBit}});

@@ -340,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(Terminals, TerminalCapture,
         Terminal{"xfce4-terminal", "xfce4-terminal",
             {"--disable-server", "--hide-menubar", "--hide-toolbar", "--geometry", "60x15+10+10", "-x"},
             "xfce4-terminal"}),
-    [](const auto& info) { return std::string(info.param.name) == "xterm" ? "Xterm" : "Xfce4Terminal"; });
+    [](const auto& testCase) { return std::string(testCase.param.name) == "xterm" ? "Xterm" : "Xfce4Terminal"; });
 
 } // namespace
 

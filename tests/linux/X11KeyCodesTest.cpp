@@ -104,7 +104,7 @@ TEST(X11KeyCodes, EveryKeyThatGetsACodeIsFoundAgainByIt)
             ++recorded;
             const auto grabbed = keycodeForVirtualKey(keymap, *virtualKey);
             ASSERT_TRUE(grabbed) << layout << " keycode " << keycode;
-            EXPECT_EQ(keymap[*grabbed], keymap[keycode]) << layout << " keycode " << keycode;
+            EXPECT_EQ(keymap[*grabbed], keymap[static_cast<std::size_t>(keycode)]) << layout << " keycode " << keycode;
         }
         EXPECT_GT(recorded, 100) << layout;
     }

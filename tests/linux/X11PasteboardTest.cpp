@@ -321,7 +321,7 @@ TEST_P(Preservation, restoredClipboardReadsAsBefore)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clipboard, Preservation, ::testing::ValuesIn(preservedCases),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // A Qt program copying an image offers a dozen raster types, each rendered
 // from the picture on request; the PNG alone keeps it, the rest would cost
@@ -405,7 +405,7 @@ TEST_P(ChangeCount, differsAfterTheChange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clipboard, ChangeCount, ::testing::ValuesIn(changes),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ClipboardTest, readingLeavesTheCountAlone)
 {
@@ -447,8 +447,8 @@ TEST_P(UnansweringOwner, readsGiveNothingWithinTheBoundAndWeStillServe)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Clipboard, UnansweringOwner, ::testing::Values("silent", "targets-only"), [](const auto& info) {
-        std::string name = info.param;
+    Clipboard, UnansweringOwner, ::testing::Values("silent", "targets-only"), [](const auto& testCase) {
+        std::string name = testCase.param;
         std::replace(name.begin(), name.end(), '-', '_');
         return name;
     });
@@ -489,7 +489,7 @@ TEST_P(PlainText, isReadFromTheBestTextTarget)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clipboard, PlainText, ::testing::ValuesIn(textCases),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ClipboardTest, setStringIsReadByOthersInEveryTextTarget)
 {
@@ -532,7 +532,7 @@ TEST_P(Clear, leavesNoOwner)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Clipboard, Clear, ::testing::ValuesIn(clearCases), [](const auto& info) { return std::string(info.param.name); });
+    Clipboard, Clear, ::testing::ValuesIn(clearCases), [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // X has one item: written items merge, the first of each type kept. Reading
 // back what we own needs no round trip to ourselves.
@@ -574,7 +574,7 @@ TEST_P(GtkPaste, aGtkEditorPastesWhatWeServe)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clipboard, GtkPaste, ::testing::Values(std::size_t(100), std::size_t(2 * 1024 * 1024)),
-    [](const auto& info) { return "bytes_" + std::to_string(info.param); });
+    [](const auto& testCase) { return "bytes_" + std::to_string(testCase.param); });
 
 // One of our own widgets copying (the card's text is selectable) makes Qt in
 // this process the owner: a read must not wait for an answer from itself.
@@ -627,8 +627,8 @@ TEST_P(WithClipboardManager, captureLeavesTheClipboardAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Clipboard, WithClipboardManager, ::testing::Values("parcellite", "xfce4-clipman"), [](const auto& info) {
-        std::string name = info.param;
+    Clipboard, WithClipboardManager, ::testing::Values("parcellite", "xfce4-clipman"), [](const auto& testCase) {
+        std::string name = testCase.param;
         std::replace(name.begin(), name.end(), '-', '_');
         return name;
     });

@@ -12,7 +12,7 @@ namespace parlivo::test {
 inline x11::Keymap keymapWith(std::initializer_list<std::pair<int, std::uint32_t>> keys, x11::Keymap keymap = {})
 {
     for (auto [keycode, keysym] : keys)
-        keymap[keycode] = keysym;
+        keymap[static_cast<std::size_t>(keycode)] = keysym;
     return keymap;
 }
 

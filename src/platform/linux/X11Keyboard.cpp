@@ -36,7 +36,7 @@ X11Keyboard::~X11Keyboard()
 std::vector<xcb_keycode_t> X11Keyboard::heldKeys() const
 {
     std::vector<xcb_keycode_t> held;
-    for (int key = 0; key < 256; ++key) {
+    for (unsigned key = 0; key < 256; ++key) {
         if (down_[key / 8] & (1u << (key % 8)))
             held.push_back(static_cast<xcb_keycode_t>(key));
     }
@@ -54,8 +54,8 @@ X11Keyboard::Row X11Keyboard::rowOf(xcb_keycode_t key) const
 
 bool X11Keyboard::rowCarries(Row row, std::initializer_list<xcb_keysym_t> keysyms) const
 {
-    for (int i = 0; i < keysPerRow_; ++i) {
-        const auto key = modifierKeys_[row * keysPerRow_ + i];
+    for (std::size_t i = 0; i < keysPerRow_; ++i) {
+        const auto key = modifierKeys_[static_cast<std::size_t>(row) * keysPerRow_ + i];
         if (key == 0)
             continue;
         for (auto keysym : keysyms) {

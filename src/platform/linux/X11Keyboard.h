@@ -45,7 +45,7 @@ private:
     xcb_key_symbols_t* symbols_ = nullptr;
     std::array<std::uint8_t, 32> down_{};
     std::vector<xcb_keycode_t> modifierKeys_; // 8 rows of keysPerRow_ codes
-    int keysPerRow_ = 0;
+    std::size_t keysPerRow_ = 0;
     xcb_keycode_t minKey_ = 8;
     xcb_keycode_t maxKey_ = 255;
     bool valid_ = false;

@@ -71,7 +71,8 @@ std::string latin1ToUtf8(std::string_view latin1)
 {
     std::string out;
     out.reserve(latin1.size());
-    for (unsigned char c : latin1) {
+    for (const char byte : latin1) {
+        const auto c = static_cast<unsigned char>(byte);
         if (c < 0x80) {
             out += char(c);
         } else {
@@ -410,7 +411,7 @@ std::vector<std::string> X11Pasteboard::Connection::atomNames(const std::vector<
         XcbReply<xcb_get_atom_name_reply_t> reply(xcb_get_atom_name_reply(c_, cookie, nullptr));
         if (!reply)
             continue;
-        std::string name(xcb_get_atom_name_name(reply.get()), xcb_get_atom_name_name_length(reply.get()));
+        std::string name(xcb_get_atom_name_name(reply.get()), static_cast<std::size_t>(xcb_get_atom_name_name_length(reply.get())));
         atomsByName_.emplace(name, atom);
         namesByAtom_.emplace(atom, std::move(name));
     }
@@ -682,7 +683,7 @@ bool X11Pasteboard::Connection::answer(xcb_window_t requestor, xcb_atom_t target
         return true;
     }
     const auto offer = std::find_if(
-        owned_->offers.begin(), owned_->offers.end(), [target](const auto& offer) { return offer.first == target; });
+        owned_->offers.begin(), owned_->offers.end(), [target](const auto& candidate) { return candidate.first == target; });
     if (offer == owned_->offers.end())
         return false;
     const std::string& bytes = *offer->second;
