@@ -1,0 +1,103 @@
+#include "platform/linux/TextTargets.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace parlivo::x11 {
+
+namespace {
+
+// DELETE and INSERT_* must never be asked for: converting them changes the
+// owner's data. PIXMAP and the like are server resources of the owner,
+// meaningless once it is gone. Qt lists its image a second time as
+// application/x-qt-image, besides the image/* types.
+constexpr std::string_view notContent[] = {
+    "TARGETS",
+    "MULTIPLE",
+    "TIMESTAMP",
+    "SAVE_TARGETS",
+    "DELETE",
+    "INSERT_SELECTION",
+    "INSERT_PROPERTY",
+    "PIXMAP",
+    "BITMAP",
+    "DRAWABLE",
+    "COLORMAP",
+    "application/x-qt-image",
+};
+
+} // namespace
+
+bool isContent(std::string_view target)
+{
+    return std::find(std::begin(notContent), std::end(notContent), target) == std::end(notContent);
+}
+
+// A program that offers image/png renders its other raster types (bmp, jpeg,
+// ico, xpm, ...) from the same picture on every request, and for a large one
+// each takes up to seconds: the PNG alone keeps the picture whole.
+bool isOtherRendering(std::string_view target)
+{
+    return target.starts_with("image/") && target != "image/png" && target.find("svg") == std::string_view::npos;
+}
+
+std::string latin1ToUtf8(std::string_view latin1)
+{
+    std::string out;
+    out.reserve(latin1.size());
+    for (const char byte : latin1) {
+        const auto c = static_cast<unsigned char>(byte);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> utf8ToLatin1(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        if ((c != 0xC2 && c != 0xC3) || i + 1 == utf8.size())
+            return std::nullopt;
+        const auto next = static_cast<unsigned char>(utf8[++i]);
+        if ((next & 0xC0) != 0x80)
+            return std::nullopt;
+        out += static_cast<char>(((c & 0x1F) << 6) | (next & 0x3F));
+    }
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> plainTextEntries(const std::string& utf8)
+{
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto target : textTargets) {
+        if (target != latin1String)
+            entries.emplace_back(target, utf8);
+        else if (auto latin1 = utf8ToLatin1(utf8))
+            entries.emplace_back(target, std::move(*latin1));
+    }
+    return entries;
+}
+
+std::optional<std::string> textOf(const PasteboardItem& item)
+{
+    for (const auto target : textTargets) {
+        for (const auto& [type, bytes] : item.entries) {
+            if (type == target)
+                return target == latin1String ? latin1ToUtf8(bytes) : bytes;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace parlivo::x11
