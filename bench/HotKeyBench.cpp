@@ -1,7 +1,6 @@
 // The global shortcut on a real X server: run under scripts/with-desktop.
 // From a key press posted by another client to our handler on the main thread,
 // and the cost of registering (the checked grabs, one round trip).
-#include "platform/Services.h"
 #include "platform/linux/QtMainQueue.h"
 #include "platform/linux/X11GlobalHotKey.h"
 
@@ -51,7 +50,8 @@ template <typename Done> bool spinUntil(Done done)
 
 void pressToHandler(benchmark::State& state)
 {
-    parlivo::X11GlobalHotKey hotKey;
+    parlivo::QtMainQueue queue;
+    parlivo::X11GlobalHotKey hotKey(queue);
     int fired = 0;
     if (!hotKey.registerEventHotKey(virtualT, controlOptionCommand, [&] { ++fired; })) {
         state.SkipWithError("the shortcut could not be registered");
@@ -85,7 +85,8 @@ BENCHMARK(pressToHandler)->UseManualTime()->Unit(benchmark::kMicrosecond)->Itera
 
 void registerAndUnregister(benchmark::State& state)
 {
-    parlivo::X11GlobalHotKey hotKey;
+    parlivo::QtMainQueue queue;
+    parlivo::X11GlobalHotKey hotKey(queue);
     for (auto _ : state) {
         if (!hotKey.registerEventHotKey(virtualT, controlOptionCommand, [] {})) {
             state.SkipWithError("the shortcut could not be registered");
@@ -101,8 +102,6 @@ BENCHMARK(registerAndUnregister)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    parlivo::QtMainQueue queue;
-    parlivo::services().mainQueue = &queue;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,10 +2,7 @@
 // the result card would show: the header on the first line, the body after it.
 
 #include "platform/Services.h"
-#include "platform/linux/Cld2Recognizer.h"
-#include "platform/linux/CurlTransport.h"
-#include "platform/linux/LibsecretStore.h"
-#include "platform/linux/QSettingsUserDefaults.h"
+#include "platform/linux/LinuxServices.h"
 #include "translation/OutcomeCard.h"
 #include "translation/Translate.h"
 
@@ -69,16 +66,7 @@ int main(int argc, char** argv)
         return exitFailed;
     }
 
-    auto& services = parlivo::services();
-    services.config = parlivo::Config::fromEnvironment();
-    parlivo::QSettingsUserDefaults userDefaults;
-    parlivo::LibsecretStore secretStore;
-    parlivo::Cld2Recognizer recognizer;
-    parlivo::CurlTransport http(services.config);
-    services.userDefaults = &userDefaults;
-    services.secretStore = &secretStore;
-    services.languageRecognizer = &recognizer;
-    services.http = &http;
+    const auto installed = parlivo::installCoreServices(parlivo::services());
 
     const auto card = translate(text);
     std::cout << card.header << '\n' << card.body << '\n';

@@ -2,7 +2,6 @@
 
 #include "DesktopSession.h"
 #include "FakeMainQueue.h"
-#include "ScopedServices.h"
 #include "platform/linux/QtMainQueue.h"
 #include "platform/linux/X11Connection.h"
 
@@ -20,7 +19,6 @@
 
 using parlivo::X11GlobalHotKey;
 using parlivo::test::runTool;
-using parlivo::test::ScopedServices;
 using parlivo::test::waitUntil;
 using namespace std::chrono_literals;
 
@@ -154,7 +152,6 @@ class HotKeyOnX11 : public testing::Test {
 protected:
     void SetUp() override
     {
-        installed->mainQueue = &queue;
         sink.resize(300, 100);
         sink.show();
         // The window manager of a fresh desktop may still be starting and
@@ -214,9 +211,8 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return !freeForOthers(grabs); }, 5s));
     }
 
-    ScopedServices installed;
     parlivo::QtMainQueue queue;
-    X11GlobalHotKey hotKey;
+    X11GlobalHotKey hotKey{queue};
     KeySink sink;
     int fired = 0;
     bool onMainThread = true;
@@ -288,14 +284,13 @@ TEST_F(HotKeyOnX11, KeysHeldDownFireOnce)
 TEST_F(HotKeyOnX11, HandlerWaitsForTheMainQueue)
 {
     parlivo::test::FakeMainQueue fakeQueue;
-    installed->mainQueue = &fakeQueue;
-    ASSERT_TRUE(registerDefault());
+    X11GlobalHotKey queued(fakeQueue);
+    ASSERT_TRUE(queued.registerEventHotKey(virtualT, controlOptionCommand, onPress()));
     xdotool({"key", "ctrl+alt+super+t"});
     ASSERT_TRUE(waitUntil([&] { return fakeQueue.pendingCount() > 0; }, 5s));
     EXPECT_EQ(fired, 0);
     fakeQueue.runUntilIdle();
     EXPECT_EQ(fired, 1);
-    installed->mainQueue = &queue;
 }
 
 TEST_F(HotKeyOnX11, UnregisteredShortcutReachesTheFocusedWindow)
@@ -384,7 +379,8 @@ TEST_F(HotKeyOnX11, EditedKeymapMovesTheGrab)
     std::vector<xcb_keysym_t> keysyms(xcb_get_keyboard_mapping_keysyms(mapping.get()),
         xcb_get_keyboard_mapping_keysyms(mapping.get()) + xcb_get_keyboard_mapping_keysyms_length(mapping.get()));
     std::swap_ranges(keysyms.begin(), keysyms.begin() + perKey, keysyms.end() - perKey);
-    xcb_change_keyboard_mapping(c, static_cast<std::uint8_t>(keycodeT - keycodeQ + 1), keycodeQ, static_cast<std::uint8_t>(perKey), keysyms.data());
+    xcb_change_keyboard_mapping(c, static_cast<std::uint8_t>(keycodeT - keycodeQ + 1), keycodeQ,
+        static_cast<std::uint8_t>(perKey), keysyms.data());
     xcb_flush(c);
 
     waitUntilHeld({{keycodeQ, controlBit | altBit | superBit}});

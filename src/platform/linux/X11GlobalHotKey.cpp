@@ -1,7 +1,6 @@
 #include "platform/linux/X11GlobalHotKey.h"
 
 #include "platform/MainQueue.h"
-#include "platform/Services.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11KeyCodes.h"
 #include "platform/linux/X11Keyboard.h"
@@ -50,8 +49,9 @@ std::vector<xcb_keycode_t> keysFor(std::uint32_t keyCode)
 
 } // namespace
 
-X11GlobalHotKey::X11GlobalHotKey()
-    : connection_(qtX11Connection())
+X11GlobalHotKey::X11GlobalHotKey(MainQueue& mainQueue)
+    : mainQueue_(mainQueue)
+    , connection_(qtX11Connection())
     , self_(std::make_shared<X11GlobalHotKey*>(this))
 {
     if (!connection_)
@@ -195,7 +195,7 @@ void X11GlobalHotKey::onKey(const xcb_key_press_event_t& event, bool press)
     lastRelease_.reset();
     if (repeated)
         return;
-    services().mainQueue->async(registration_->onPress);
+    mainQueue_.async(registration_->onPress);
 }
 
 void X11GlobalHotKey::onKeymapChanged()
@@ -204,7 +204,7 @@ void X11GlobalHotKey::onKeymapChanged()
     if (regrabQueued_)
         return;
     regrabQueued_ = true;
-    services().mainQueue->async([weak = std::weak_ptr(self_)] {
+    mainQueue_.async([weak = std::weak_ptr(self_)] {
         const auto self = weak.lock();
         if (!self)
             return;

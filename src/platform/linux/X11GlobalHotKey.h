@@ -11,6 +11,8 @@
 
 namespace parlivo {
 
+class MainQueue;
+
 // The global shortcut as passive grabs of the key on the root window, on Qt's
 // own X connection: the capture's keystrokes end the active grab of a held
 // shortcut, and only the grabbing client can do that. Each key that stands for
@@ -25,8 +27,9 @@ namespace parlivo {
 // the combination again on the keys that stand for it now.
 class X11GlobalHotKey final : public GlobalHotKey, private QAbstractNativeEventFilter {
 public:
-    // Needs the QGuiApplication on X11; without it nothing registers.
-    X11GlobalHotKey();
+    // Needs the QGuiApplication on X11; without it nothing registers. Presses
+    // and new grabs after a keymap change run from `mainQueue`.
+    explicit X11GlobalHotKey(MainQueue& mainQueue);
     ~X11GlobalHotKey() override;
     X11GlobalHotKey(const X11GlobalHotKey&) = delete;
     X11GlobalHotKey& operator=(const X11GlobalHotKey&) = delete;
@@ -55,6 +58,7 @@ private:
     bool grab(std::uint32_t keyCode, std::uint32_t modifiers);
     void ungrab();
 
+    MainQueue& mainQueue_;
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = XCB_NONE;
     std::uint8_t xkbEvent_ = 0; // the XKB extension's event code, 0 without it

@@ -1,0 +1,205 @@
+#include "platform/linux/LinuxServices.h"
+
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "platform/linux/Cld2Recognizer.h"
+#include "platform/linux/CurlTransport.h"
+#include "platform/linux/LibsecretStore.h"
+#include "platform/linux/QProcessLauncher.h"
+#include "platform/linux/QSettingsUserDefaults.h"
+#include "platform/linux/QtAlerts.h"
+#include "platform/linux/QtBeep.h"
+#include "platform/linux/QtMainQueue.h"
+#include "platform/linux/QtUrlOpener.h"
+#include "platform/linux/X11FocusKeeper.h"
+#include "platform/linux/X11GlobalHotKey.h"
+#include "platform/linux/X11ModifierState.h"
+#include "platform/linux/X11Pasteboard.h"
+#include "platform/linux/X11RunningApplications.h"
+#include "platform/linux/XInputMouseDownMonitor.h"
+#include "platform/linux/XTestEventPermission.h"
+#include "platform/linux/XTestKeystrokes.h"
+#include "platform/linux/XcbKeyCodes.h"
+#include "platform/linux/XdgAutostartLoginItem.h"
+
+#include <QCoreApplication>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <utility>
+
+namespace parlivo {
+
+namespace {
+
+constexpr const char* desktopId = "com.tavrinor.Parlivo";
+
+std::string environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// One implementation in its slot of services() for as long as it lives.
+template <typename Implementation, typename Interface> class Installed {
+public:
+    template <typename... Arguments>
+    explicit Installed(Interface*& slot, Arguments&&... arguments)
+        : implementation_(std::forward<Arguments>(arguments)...)
+        , slot_(slot)
+    {
+        slot_ = &implementation_;
+    }
+    ~Installed() { slot_ = nullptr; }
+    Installed(const Installed&) = delete;
+    Installed& operator=(const Installed&) = delete;
+
+    Implementation& operator*() { return implementation_; }
+
+private:
+    Implementation implementation_;
+    Interface*& slot_;
+};
+
+// Members are built in the order they are declared, each from the ones above
+// it, and destroyed in the reverse order.
+class CoreServices final : public InstalledServices {
+public:
+    explicit CoreServices(Services& into)
+        : userDefaults_(into.userDefaults)
+        , secretStore_(into.secretStore)
+        , languageRecognizer_(into.languageRecognizer)
+        , http_(into.http, into.config)
+    {
+    }
+
+private:
+    Installed<QSettingsUserDefaults, UserDefaults> userDefaults_;
+    Installed<LibsecretStore, SecretStore> secretStore_;
+    Installed<Cld2Recognizer, LanguageRecognizer> languageRecognizer_;
+    Installed<CurlTransport, HttpTransport> http_;
+};
+
+class X11Services final : public InstalledServices {
+public:
+    explicit X11Services(Services& into)
+        : mainQueue_(into.mainQueue)
+        , core_(into)
+        , pasteboard_(into.pasteboard)
+        , keystrokes_(into.keystrokes, *pasteboard_)
+        , modifierState_(into.modifierState)
+        , eventPermission_(into.eventPermission)
+        , focusKeeper_(into.focusKeeper)
+        , mouseDownMonitor_(into.mouseDownMonitor)
+        , keyCodes_(into.keyCodes)
+        , beep_(into.beep)
+        , globalHotKey_(into.globalHotKey, *mainQueue_)
+        , urlOpener_(into.urlOpener)
+        , loginItem_(into.loginItem, QString::fromUtf8(desktopId), QCoreApplication::applicationFilePath())
+        , alerts_(into.alerts)
+        , launcher_(into.launcher, QCoreApplication::applicationFilePath())
+        , runningApplications_(into.runningApplications)
+    {
+    }
+
+private:
+    Installed<QtMainQueue, MainQueue> mainQueue_;
+    CoreServices core_;
+    Installed<X11Pasteboard, Pasteboard> pasteboard_;
+    Installed<XTestKeystrokes, Keystrokes> keystrokes_;
+    Installed<X11ModifierState, ModifierState> modifierState_;
+    Installed<XTestEventPermission, EventPermission> eventPermission_;
+    Installed<X11FocusKeeper, FocusKeeper> focusKeeper_;
+    Installed<XInputMouseDownMonitor, MouseDownMonitor> mouseDownMonitor_;
+    Installed<XcbKeyCodes, KeyCodes> keyCodes_;
+    Installed<QtBeep, Beep> beep_;
+    Installed<X11GlobalHotKey, GlobalHotKey> globalHotKey_;
+    Installed<QtUrlOpener, UrlOpener> urlOpener_;
+    Installed<XdgAutostartLoginItem, LoginItem> loginItem_;
+    Installed<QtAlerts, Alerts> alerts_;
+    Installed<QProcessLauncher, Launcher> launcher_;
+    Installed<X11RunningApplications, RunningApplications> runningApplications_;
+};
+
+std::optional<std::string> x11DisplayUnavailable(const Session& session)
+{
+    xcb_connection_t* connection = xcb_connect(session.x11Display.c_str(), nullptr);
+    const bool failed = xcb_connection_has_error(connection) != 0;
+    xcb_disconnect(connection);
+    if (failed)
+        return "cannot open the X display \"" + session.x11Display + "\"";
+    return std::nullopt;
+}
+
+} // namespace
+
+Session Session::fromEnvironment()
+{
+    return {environment("DISPLAY"), environment("WAYLAND_DISPLAY"), environment("XDG_SESSION_TYPE")};
+}
+
+std::optional<DesktopLayer> chooseDesktopLayer(const Session& session)
+{
+    // A Wayland session with XWayland offers DISPLAY too; until there is a
+    // Wayland set, that is the way in.
+    if (!session.x11Display.empty())
+        return DesktopLayer::X11;
+    return std::nullopt;
+}
+
+std::string whyNoDesktopLayer(const Session& session)
+{
+    if (!session.waylandDisplay.empty())
+        return "this Wayland session offers no X display (DISPLAY is not set), and Parlivo needs one";
+    return "no display to run on: neither DISPLAY nor WAYLAND_DISPLAY is set";
+}
+
+const char* desktopLayerName(DesktopLayer layer)
+{
+    switch (layer) {
+    case DesktopLayer::X11:
+        return "X11";
+    }
+    return "unknown";
+}
+
+std::optional<std::string> desktopUnavailable(DesktopLayer layer, const Session& session)
+{
+    switch (layer) {
+    case DesktopLayer::X11:
+        return x11DisplayUnavailable(session);
+    }
+    return "no services for this desktop";
+}
+
+void selectQtPlatform(DesktopLayer layer)
+{
+    if (!environment("QT_QPA_PLATFORM").empty())
+        return;
+    switch (layer) {
+    case DesktopLayer::X11:
+        // Qt would pick Wayland where both are offered; the X11 services need
+        // Qt's own X connection.
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        return;
+    }
+}
+
+std::unique_ptr<InstalledServices> installCoreServices(Services& into)
+{
+    into.config = Config::fromEnvironment();
+    return std::make_unique<CoreServices>(into);
+}
+
+std::unique_ptr<InstalledServices> installDesktopServices(DesktopLayer layer, Services& into)
+{
+    into.config = Config::fromEnvironment();
+    qCInfo(lcApp) << "desktop services:" << desktopLayerName(layer);
+    switch (layer) {
+    case DesktopLayer::X11:
+        return std::make_unique<X11Services>(into);
+    }
+    return nullptr;
+}
+
+} // namespace parlivo
