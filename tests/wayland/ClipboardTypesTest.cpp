@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, SnapshotTypes,
             {"chromium/x-web-custom-data", "text/html", "x-special/gnome-copied-files"}},
         TypesCase{
             "DuplicatesAndNamelessGo", {"text/html", "", "text/html", "text/plain"}, {"text/html", "text/plain"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct TextCase {
     const char* name;
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, PlainTextType,
         TextCase{"Charset", {"text/plain", "text/plain;charset=utf-8"}, "text/plain;charset=utf-8"},
         TextCase{"XName", {"STRING", "UTF8_STRING"}, "UTF8_STRING"},
         TextCase{"Bare", {"text/html", "text/plain"}, "text/plain"}, TextCase{"OldestOnly", {"STRING"}, "STRING"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(PlainTextEntries, OfferTheTextUnderEveryTextName)
 {

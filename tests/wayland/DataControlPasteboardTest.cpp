@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Types, ClipboardMatrix,
         MatrixCase{"FiveMegabytes", {{"application/x-parlivo-test", randomBytes(5 * 1024 * 1024)}}},
         MatrixCase{"NulBytes", {{"text/plain", std::string("vor\0nach\0", 9)}}},
         MatrixCase{"EmptyType", {{"text/plain", ""}, {"text/html", "<br>"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(DataControlPasteboardTest, AnEmptyClipboardStaysEmpty)
 {
