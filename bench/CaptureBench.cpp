@@ -1,8 +1,8 @@
 // Time from the copy keystroke to the clipboard change being seen, against a
 // real editor: run under scripts/with-desktop. Prints the median and the 95th
 // percentile of 50 copies; asserts nothing.
+#include "platform/linux/X11FocusedProgram.h"
 #include "platform/linux/X11Pasteboard.h"
-#include "platform/linux/XTestKeystrokes.h"
 
 #include <QApplication>
 #include <QFile>
@@ -69,13 +69,13 @@ int main(int argc, char** argv)
     }
 
     parlivo::X11Pasteboard pasteboard;
-    parlivo::XTestKeystrokes keystrokes(pasteboard);
+    parlivo::X11FocusedProgram program;
     constexpr int runs = 50;
     std::vector<double> milliseconds;
     for (int run = 0; run < runs; ++run) {
         const auto before = pasteboard.changeCount();
         const auto start = Clock::now();
-        keystrokes.pressWithCommand(parlivo::VirtualKey::C);
+        program.copySelection([](std::string) {});
         if (!spinUntil([&] { return pasteboard.changeCount() != before; }, std::chrono::seconds(2))) {
             std::fprintf(stderr, "bench_capture: run %d saw no change\n", run);
             continue;

@@ -2,7 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/EventPermission.h"
-#include "platform/Keystrokes.h"
+#include "platform/FocusedProgram.h"
 #include "platform/MainQueue.h"
 #include "platform/RunningApplications.h"
 #include "platform/Services.h"
@@ -44,7 +44,7 @@ void App::selfTest()
     running.activate(editors.front());
 
     services().mainQueue->asyncAfter(untilSelectAll, [report, sandboxed] {
-        services().keystrokes->pressWithCommand(VirtualKey::A);
+        services().focusedProgram->selectAll();
         services().mainQueue->asyncAfter(untilCapture, [report, sandboxed] {
             grabSelection([report, sandboxed](std::optional<std::string> captured) {
                 const bool postAccess = services().eventPermission->preflightPostEventAccess();

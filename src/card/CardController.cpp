@@ -6,7 +6,7 @@
 #include "card/OriginalText.h"
 #include "card/Spinner.h"
 #include "platform/FocusKeeper.h"
-#include "platform/Keystrokes.h"
+#include "platform/FocusedProgram.h"
 #include "platform/MainQueue.h"
 #include "platform/Pasteboard.h"
 #include "platform/Services.h"
@@ -336,7 +336,7 @@ void CardController::pasteIt()
     putTranslationOnPasteboard();
     close();
     QPointer<CardController> self(this);
-    services().mainQueue->asyncAfter(pasteDelay, [self] {
+    services().mainQueue->asyncAfter(pasteDelay, [self, text = translationText] {
         // A newer card has the keyboard: the paste would land in it.
         if (self && self->panel_ && self->panel_->isVisible())
             return;
@@ -344,8 +344,8 @@ void CardController::pasteIt()
         auto* keeper = services().focusKeeper;
         if (!keeper || !keeper->restore())
             return;
-        if (auto* keystrokes = services().keystrokes)
-            keystrokes->pressWithCommand(VirtualKey::V);
+        if (auto* program = services().focusedProgram)
+            program->paste(program->focusedWindow(), text);
     });
 }
 

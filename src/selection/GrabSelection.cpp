@@ -1,6 +1,7 @@
 #include "selection/GrabSelection.h"
 
-#include "platform/Keystrokes.h"
+#include "platform/FocusedProgram.h"
+#include "platform/Log.h"
 #include "platform/MainQueue.h"
 #include "platform/ModifierState.h"
 #include "platform/Pasteboard.h"
@@ -27,6 +28,9 @@ public:
     void start()
     {
         snapshot_ = pasteboard().pasteboardItems();
+        snapshotCount_ = pasteboard().changeCount();
+        if (!snapshot_)
+            qCWarning(lcCapture) << "the clipboard could not be read in full: it will not be put back";
         waited_ = std::chrono::milliseconds{0};
         go();
     }
@@ -35,6 +39,7 @@ public:
 
 private:
     static Pasteboard& pasteboard() { return *services().pasteboard; }
+    static FocusedProgram& program() { return *services().focusedProgram; }
 
     void go()
     {
@@ -51,10 +56,24 @@ private:
         poll();
     }
 
-    void sendCopy() { services().keystrokes->pressWithCommand(VirtualKey::C); }
+    void sendCopy()
+    {
+        // A program read directly answers here instead of on the clipboard.
+        std::weak_ptr<Capture> weak = weak_from_this();
+        program().copySelection([weak](std::string text) {
+            if (auto self = weak.lock())
+                self->delivered_ = std::move(text);
+        });
+    }
 
     void poll()
     {
+        if (delivered_) {
+            auto text = std::move(delivered_);
+            restore();
+            finish(text->empty() ? std::nullopt : std::move(text));
+            return;
+        }
         if (pasteboard().changeCount() != startCount_) {
             auto text = pasteboard().string();
             restore();
@@ -63,6 +82,7 @@ private:
         }
         if (++polls_ == capture::checksPerCopy) {
             if (retried_) {
+                qCDebug(lcCapture) << "the focused program copied nothing";
                 restore();
                 finish(std::nullopt);
                 return;
@@ -81,6 +101,10 @@ private:
         // with nothing. The copied selection stays on the clipboard instead.
         if (!snapshot_)
             return;
+        // Untouched since the snapshot: the owner still serves the user's
+        // content in full, better than any copy of it could.
+        if (pasteboard().changeCount() == snapshotCount_)
+            return;
         pasteboard().clearContents();
         if (!snapshot_->empty())
             pasteboard().writeObjects(*snapshot_);
@@ -88,6 +112,8 @@ private:
 
     void finish(std::optional<std::string> text)
     {
+        // Nothing this capture asked for may land anywhere once it is over.
+        program().abandonCopies();
         snapshot_.reset();
         auto completion = std::move(completion_);
         completion(std::move(text));
@@ -97,6 +123,8 @@ private:
 
     Completion completion_;
     std::optional<std::vector<PasteboardItem>> snapshot_;
+    std::int64_t snapshotCount_ = 0;
+    std::optional<std::string> delivered_; // the selection of a program read directly
     std::chrono::milliseconds waited_{0};
     std::int64_t startCount_ = 0;
     int polls_ = 0;

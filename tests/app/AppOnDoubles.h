@@ -7,9 +7,9 @@
 #include "FakeBeep.h"
 #include "FakeEventPermission.h"
 #include "FakeFocusKeeper.h"
+#include "FakeFocusedProgram.h"
 #include "FakeGlobalHotKey.h"
 #include "FakeHttpTransport.h"
-#include "FakeKeystrokes.h"
 #include "FakeLanguageRecognizer.h"
 #include "FakeLauncher.h"
 #include "FakeLoginItem.h"
@@ -60,7 +60,7 @@ protected:
         installed->languageRecognizer = &recognizer;
         installed->http = &http;
         installed->pasteboard = &pasteboard;
-        installed->keystrokes = &keystrokes;
+        installed->focusedProgram = &focusedProgram;
         installed->modifierState = &modifiers;
         installed->eventPermission = &permission;
         installed->focusKeeper = &focus;
@@ -92,7 +92,7 @@ protected:
     // The program in front copies `text` 10 ms after the next copy keystroke.
     void frontProgramHolds(const std::string& text)
     {
-        keystrokes.copiesOnPress(++copiesScripted, std::chrono::milliseconds(10), {FakePasteboard::textItem(text)});
+        focusedProgram.copiesOnPress(++copiesScripted, std::chrono::milliseconds(10), {FakePasteboard::textItem(text)});
     }
 
     // Lets the capture run its course on the virtual clock.
@@ -138,7 +138,7 @@ protected:
     FakeLanguageRecognizer recognizer;
     FakeHttpTransport http;
     FakePasteboard pasteboard{queue};
-    FakeKeystrokes keystrokes{queue, pasteboard};
+    FakeFocusedProgram focusedProgram{queue, pasteboard};
     FakeModifierState modifiers{queue};
     FakeEventPermission permission;
     FakeFocusKeeper focus;

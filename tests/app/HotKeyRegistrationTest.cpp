@@ -35,7 +35,7 @@ TEST_F(HotKeyRegistration, StartUpRegistersTheStoredShortcutOnceAndAPressRunsThe
 
     frontProgramHolds("Guten Morgen");
     ASSERT_TRUE(hotKey.press(defaultShortcut.keyCode, defaultShortcut.modifiers));
-    EXPECT_TRUE(keystrokes.presses.empty()) << "the press only queues the command";
+    EXPECT_TRUE(focusedProgram.requests.empty()) << "the press only queues the command";
     captureRuns();
     EXPECT_EQ(sentText(), "Guten Morgen");
 }
@@ -84,7 +84,7 @@ TEST_F(HotKeyRegistration, AfterAFailureTheShortcutIsDeadButTheMenuEntryWorks)
     frontProgramHolds("Guten Morgen");
     EXPECT_FALSE(hotKey.press(defaultShortcut.keyCode, defaultShortcut.modifiers));
     captureRuns();
-    EXPECT_TRUE(keystrokes.presses.empty());
+    EXPECT_TRUE(focusedProgram.requests.empty());
 
     app->translateItem()->trigger();
     captureRuns();

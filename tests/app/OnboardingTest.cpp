@@ -184,5 +184,5 @@ TEST_F(Onboarding, LaterDoesNothingAndTheCommandDoesNotRunAgain)
     EXPECT_EQ(permission.requests, 0);
     EXPECT_TRUE(opener.opened.empty());
     EXPECT_EQ(launcher.launches, 0);
-    EXPECT_TRUE(keystrokes.presses.empty());
+    EXPECT_TRUE(focusedProgram.requests.empty());
 }

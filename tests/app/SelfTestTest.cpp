@@ -10,7 +10,6 @@
 
 using namespace parlivo::test;
 using namespace std::chrono_literals;
-namespace VirtualKey = parlivo::VirtualKey;
 
 namespace {
 
@@ -75,7 +74,7 @@ TEST_F(SelfTest, WithoutAnEditorTheReportSaysSoAndNoKeyIsPressed)
     runSelfTest();
     EXPECT_EQ(running.asked, std::vector<std::string>{textEdit});
     EXPECT_EQ(report(), "no TextEdit");
-    EXPECT_TRUE(keystrokes.presses.empty());
+    EXPECT_TRUE(focusedProgram.requests.empty());
 }
 
 TEST_F(SelfTest, TheReportLines)
@@ -118,12 +117,12 @@ TEST_F(SelfTest, ActivatesTheFirstEditorThenSelectsAllAtOneSecondAndCapturesAtOn
     frontProgramHolds("Hallo");
     started({"--selftest"});
     EXPECT_EQ(running.activated, std::vector<parlivo::RunningApplications::Application>{41});
-    EXPECT_TRUE(keystrokes.presses.empty());
+    EXPECT_TRUE(focusedProgram.requests.empty());
 
     queue.advance(10s);
-    ASSERT_GE(keystrokes.presses.size(), 2u);
-    EXPECT_EQ(keystrokes.presses[0], (FakeKeystrokes::Press{VirtualKey::A, 1000ms}));
-    EXPECT_EQ(keystrokes.presses[1], (FakeKeystrokes::Press{VirtualKey::C, 1300ms}));
+    ASSERT_GE(focusedProgram.requests.size(), 2u);
+    EXPECT_EQ(focusedProgram.requests[0], (FakeFocusedProgram::Request{FakeFocusedProgram::SelectAll, 1000ms}));
+    EXPECT_EQ(focusedProgram.requests[1], (FakeFocusedProgram::Request{FakeFocusedProgram::Copy, 1300ms}));
     EXPECT_EQ(report(), "sandboxed=false postAccess=true text=Hallo");
     EXPECT_FALSE(card()) << "nothing is translated or shown";
     EXPECT_TRUE(http.requests.empty());

@@ -13,7 +13,6 @@
 using namespace parlivo::test;
 using parlivo::HttpRequest;
 using parlivo::HttpResponse;
-namespace VirtualKey = parlivo::VirtualKey;
 
 namespace {
 
@@ -32,11 +31,7 @@ protected:
         app->takeNoTrayNotice();
     }
 
-    int copyKeystrokes() const
-    {
-        return static_cast<int>(std::count_if(keystrokes.presses.begin(), keystrokes.presses.end(),
-            [](const FakeKeystrokes::Press& press) { return press.virtualKey == VirtualKey::C; }));
-    }
+    int copies() const { return focusedProgram.copies(); }
 
     bool settingsShown() { return app->settings().window()->isVisible(); }
 };
@@ -53,7 +48,7 @@ TEST_F(TranslateCommand, WithoutThePermissionOnlyTheAccessibilityAlertShows)
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].messageText, "Allow Accessibility access");
     EXPECT_FALSE(settingsShown()) << "the permission is asked about before the key";
-    EXPECT_EQ(copyKeystrokes(), 0);
+    EXPECT_EQ(copies(), 0);
     EXPECT_EQ(pasteboard.changeCountReads, 0) << "the clipboard is not even looked at";
     EXPECT_FALSE(card());
 }
@@ -71,7 +66,7 @@ TEST_F(TranslateCommand, WithoutAStoredKeyTheSettingsOpenAndNothingIsCaptured)
         app->trigger();
         captureRuns();
         EXPECT_TRUE(settingsShown()) << c.name;
-        EXPECT_EQ(copyKeystrokes(), 0) << c.name;
+        EXPECT_EQ(copies(), 0) << c.name;
         EXPECT_FALSE(card()) << c.name;
         EXPECT_TRUE(alerts.shown.empty()) << c.name;
         app->settings().window()->close();
@@ -84,7 +79,7 @@ TEST_F(TranslateCommand, AKeyOfOnlyWhiteSpaceIsStillAKeyForDeepLToJudge)
     frontProgramHolds("Guten Morgen");
     app->trigger();
     captureRuns();
-    EXPECT_EQ(copyKeystrokes(), 1);
+    EXPECT_EQ(copies(), 1);
     EXPECT_FALSE(settingsShown());
     ASSERT_EQ(http.requests.size(), 1u);
     http.respond({std::nullopt, 403, "{}"});
@@ -226,7 +221,7 @@ TEST_F(TranslateCommand, TheMenuEntryRunsTheCommand)
     ASSERT_TRUE(app->translateItem()->isEnabled());
     app->translateItem()->trigger();
     captureRuns();
-    EXPECT_EQ(copyKeystrokes(), 1);
+    EXPECT_EQ(copies(), 1);
     EXPECT_EQ(sentText(), "Guten Morgen");
 }
 

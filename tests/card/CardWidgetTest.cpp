@@ -1,5 +1,5 @@
 #include "FakeFocusKeeper.h"
-#include "FakeKeystrokes.h"
+#include "FakeFocusedProgram.h"
 #include "FakeMainQueue.h"
 #include "FakeMouseDownMonitor.h"
 #include "FakePasteboard.h"
@@ -69,7 +69,7 @@ protected:
     {
         installed->mainQueue = &queue;
         installed->pasteboard = &pasteboard;
-        installed->keystrokes = &keystrokes;
+        installed->focusedProgram = &focusedProgram;
         installed->focusKeeper = &focus;
         installed->mouseDownMonitor = &monitor;
         installed->keyCodes = &keyCodes;
@@ -99,7 +99,7 @@ protected:
 
     parlivo::test::FakeMainQueue queue;
     FakePasteboard pasteboard{queue};
-    parlivo::test::FakeKeystrokes keystrokes{queue, pasteboard};
+    parlivo::test::FakeFocusedProgram focusedProgram{queue, pasteboard};
     parlivo::test::FakeFocusKeeper focus;
     parlivo::test::FakeMouseDownMonitor monitor;
     parlivo::XcbKeyCodes keyCodes{parlivo::test::usKeymap};
@@ -298,13 +298,13 @@ TEST_F(CardControllerTest, TheCardKeysActOnlyOnTheShortcutModifierAlone)
         QObject::connect(&editCopy, &QAction::triggered, [&] { ++fellThrough; });
         QObject::connect(&editPaste, &QAction::triggered, [&] { ++fellThrough; });
         const int writesBefore = pasteboard.writes;
-        const auto pressesBefore = keystrokes.presses.size();
+        const auto pressesBefore = focusedProgram.requests.size();
 
         parlivo::test::type(card, {c.key});
         queue.advance(200ms);
 
         const bool wrote = pasteboard.writes > writesBefore;
-        const bool pasted = keystrokes.presses.size() > pressesBefore;
+        const bool pasted = focusedProgram.requests.size() > pressesBefore;
         EXPECT_EQ(wrote, c.outcome == Copied || c.outcome == Pasted);
         EXPECT_EQ(pasted, c.outcome == Pasted);
         EXPECT_EQ(fellThrough, c.outcome == FallsThrough ? 1 : 0);
@@ -336,7 +336,7 @@ TEST_F(CardControllerTest, CopyPutsTheTranslationNotTheBodyOnTheClipboardAndGive
     EXPECT_EQ(monitor.registrations(), 0u);
     EXPECT_EQ(focus.focused, "editor");
     queue.advance(1s);
-    EXPECT_TRUE(keystrokes.presses.empty());
+    EXPECT_TRUE(focusedProgram.requests.empty());
 }
 
 TEST_F(CardControllerTest, ReplaceClosesAtOnceAndPastesAfterAFifteenthOfASecond)
@@ -351,10 +351,13 @@ TEST_F(CardControllerTest, ReplaceClosesAtOnceAndPastesAfterAFifteenthOfASecond)
     EXPECT_EQ(pasteboard.string(), "the translation");
     EXPECT_EQ(focus.focused, "editor");
     queue.advance(149ms);
-    EXPECT_TRUE(keystrokes.presses.empty());
+    EXPECT_TRUE(focusedProgram.requests.empty());
     queue.advance(1ms);
-    ASSERT_EQ(keystrokes.presses.size(), 1u);
-    EXPECT_EQ(keystrokes.presses[0], (parlivo::test::FakeKeystrokes::Press{parlivo::VirtualKey::V, 150ms}));
+    ASSERT_EQ(focusedProgram.requests.size(), 1u);
+    using parlivo::test::FakeFocusedProgram;
+    EXPECT_EQ(focusedProgram.requests[0], (FakeFocusedProgram::Request{FakeFocusedProgram::Paste, 150ms}));
+    const std::vector<FakeFocusedProgram::Pasted> pasted{{FakeFocusedProgram::editor, "the translation"}};
+    EXPECT_EQ(focusedProgram.pasted, pasted);
     // Nothing puts the old clipboard back.
     queue.advance(5s);
     EXPECT_EQ(pasteboard.string(), "the translation");
@@ -375,7 +378,7 @@ TEST_F(CardControllerTest, ReplaceNeverPastesIntoAWindowThatDidNotHaveTheKeyboar
         Card* card = showCard();
         part<QPushButton>(card, "replace")->click();
         queue.advance(1s);
-        EXPECT_TRUE(keystrokes.presses.empty());
+        EXPECT_TRUE(focusedProgram.requests.empty());
         EXPECT_EQ(pasteboard.string(), "the translation");
         settle();
     }
@@ -390,7 +393,7 @@ TEST_F(CardControllerTest, ANewCardWithinTheFifteenthOfASecondTakesThePasteAway)
 
     queue.advance(1s);
 
-    EXPECT_TRUE(keystrokes.presses.empty()) << "the paste would have gone to the new card";
+    EXPECT_TRUE(focusedProgram.requests.empty()) << "the paste would have gone to the new card";
     EXPECT_TRUE(second->isVisible());
     EXPECT_EQ(pasteboard.string(), "the translation");
 }

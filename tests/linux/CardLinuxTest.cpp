@@ -5,9 +5,9 @@
 #include "platform/linux/QtMainQueue.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11FocusKeeper.h"
+#include "platform/linux/X11FocusedProgram.h"
 #include "platform/linux/X11Pasteboard.h"
 #include "platform/linux/XInputMouseDownMonitor.h"
-#include "platform/linux/XTestKeystrokes.h"
 #include "platform/linux/XcbKeyCodes.h"
 
 #include <QApplication>
@@ -92,7 +92,7 @@ protected:
     {
         scoped->mainQueue = &mainQueue;
         scoped->pasteboard = &pasteboard;
-        scoped->keystrokes = &keystrokes;
+        scoped->focusedProgram = &focusedProgram;
         scoped->focusKeeper = &focusKeeper;
         scoped->mouseDownMonitor = &monitor;
         scoped->keyCodes = &keyCodes;
@@ -152,7 +152,7 @@ protected:
     parlivo::test::ScopedServices scoped;
     parlivo::QtMainQueue mainQueue;
     parlivo::X11Pasteboard pasteboard;
-    parlivo::XTestKeystrokes keystrokes{pasteboard};
+    parlivo::X11FocusedProgram focusedProgram;
     parlivo::X11FocusKeeper focusKeeper;
     parlivo::XInputMouseDownMonitor monitor;
     parlivo::XcbKeyCodes keyCodes;

@@ -3,11 +3,11 @@
 #include "platform/linux/QtMainQueue.h"
 #include "platform/linux/Terminals.h"
 #include "platform/linux/X11Connection.h"
+#include "platform/linux/X11FocusedProgram.h"
 #include "platform/linux/X11Keyboard.h"
 #include "platform/linux/X11ModifierState.h"
 #include "platform/linux/X11Pasteboard.h"
 #include "platform/linux/XTestEventPermission.h"
-#include "platform/linux/XTestKeystrokes.h"
 #include "selection/GrabSelection.h"
 
 #include <QApplication>
@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using parlivo::test::clipboardTextSeenByXclip;
@@ -43,7 +45,7 @@ protected:
     {
         scoped->mainQueue = &mainQueue;
         scoped->pasteboard = &pasteboard;
-        scoped->keystrokes = &keystrokes;
+        scoped->focusedProgram = &program;
         scoped->modifierState = &modifiers;
         scoped->eventPermission = &permission;
     }
@@ -69,7 +71,7 @@ protected:
     parlivo::test::ScopedServices scoped;
     parlivo::QtMainQueue mainQueue;
     parlivo::X11Pasteboard pasteboard;
-    parlivo::XTestKeystrokes keystrokes{pasteboard};
+    parlivo::X11FocusedProgram program;
     parlivo::X11ModifierState modifiers;
     parlivo::XTestEventPermission permission;
     parlivo::test::DesktopSession session;
@@ -110,6 +112,25 @@ TEST(TerminalKind, RecognisesTerminalsByEitherPartOfTheirWindowClass)
         SCOPED_TRACE(c.instance);
         EXPECT_EQ(parlivo::terminalKind(c.instance, c.className), c.kind);
     }
+}
+
+TEST(TerminalKind, APseudoTerminalMasterAmongTheOpenFilesMakesATerminal)
+{
+    QProcess child;
+    child.start("sleep", {"30"});
+    ASSERT_TRUE(child.waitForStarted());
+    EXPECT_FALSE(parlivo::holdsPseudoTerminalMaster(static_cast<pid_t>(child.processId())))
+        << "a process on a pipe is no terminal";
+    child.kill();
+    child.waitForFinished();
+    EXPECT_FALSE(parlivo::holdsPseudoTerminalMaster(static_cast<pid_t>(child.processId()))) << "a process gone";
+
+    EXPECT_FALSE(parlivo::holdsPseudoTerminalMaster(::getpid()));
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    EXPECT_TRUE(parlivo::holdsPseudoTerminalMaster(::getpid()));
+    ::close(master);
+    EXPECT_FALSE(parlivo::holdsPseudoTerminalMaster(::getpid()));
 }
 
 TEST_F(LinuxDesktop, ModifierStateReadsThePhysicallyHeldKeys)
@@ -242,8 +263,8 @@ TEST_F(EditorCapture, BackToBackCapturesBothDeliverAndKeepTheClipboard)
 TEST_F(EditorCapture, SelectAllAndPasteReachTheEditor)
 {
     ASSERT_TRUE(session.ownClipboardWithXclip("pasted over everything"));
-    keystrokes.pressWithCommand(parlivo::VirtualKey::A);
-    keystrokes.pressWithCommand(parlivo::VirtualKey::V);
+    program.selectAll();
+    ASSERT_TRUE(program.paste(program.focusedWindow(), "pasted over everything"));
 
     // The editor fetches what it pastes from the clipboard's owner some time
     // later, and then marks the document as changed in its title.
@@ -253,7 +274,7 @@ TEST_F(EditorCapture, SelectAllAndPasteReachTheEditor)
         },
         10s))
         << "nothing was pasted";
-    keystrokes.pressWithCommand(parlivo::VirtualKey::A);
+    program.selectAll();
     const auto outcome = capture();
 
     ASSERT_TRUE(outcome);
@@ -326,8 +347,8 @@ TEST_P(TerminalCapture, PastesTheClipboardWithItsOwnKeysAndSendsNoSelectAll)
 
     // As the card's Replace does it: the translation on the clipboard, then the paste.
     pasteboard.setString(pasted.toStdString());
-    keystrokes.pressWithCommand(parlivo::VirtualKey::A);
-    keystrokes.pressWithCommand(parlivo::VirtualKey::V);
+    program.selectAll();
+    ASSERT_TRUE(program.paste(program.focusedWindow(), pasted.toStdString()));
 
     QFile line(received);
     ASSERT_TRUE(waitUntil([&] { return line.size() == pasted.size(); }, 10s)) << "nothing was pasted";

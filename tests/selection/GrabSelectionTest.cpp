@@ -1,6 +1,6 @@
 #include "selection/GrabSelection.h"
 
-#include "FakeKeystrokes.h"
+#include "FakeFocusedProgram.h"
 #include "FakeMainQueue.h"
 #include "FakeModifierState.h"
 #include "FakePasteboard.h"
@@ -13,7 +13,7 @@
 using namespace std::chrono_literals;
 using parlivo::grabSelection;
 using parlivo::PasteboardItem;
-namespace VirtualKey = parlivo::VirtualKey;
+using parlivo::test::FakeFocusedProgram;
 namespace Flag = parlivo::ModifierFlag;
 using ms = std::chrono::milliseconds;
 
@@ -39,7 +39,7 @@ struct Desktop {
     {
         scoped->mainQueue = &queue;
         scoped->pasteboard = &pasteboard;
-        scoped->keystrokes = &keystrokes;
+        scoped->focusedProgram = &focusedProgram;
         scoped->modifierState = &modifiers;
         pasteboard.otherProgramWrites({text("user's clipboard")});
     }
@@ -68,8 +68,8 @@ struct Desktop {
     std::vector<ms> pressTimes() const
     {
         std::vector<ms> times;
-        for (const auto& press : keystrokes.presses) {
-            EXPECT_EQ(press.virtualKey, VirtualKey::C);
+        for (const auto& press : focusedProgram.requests) {
+            EXPECT_EQ(press.action, FakeFocusedProgram::Copy);
             times.push_back(press.at);
         }
         return times;
@@ -78,7 +78,7 @@ struct Desktop {
     parlivo::test::ScopedServices scoped;
     parlivo::test::FakeMainQueue queue;
     parlivo::test::FakePasteboard pasteboard{queue};
-    parlivo::test::FakeKeystrokes keystrokes{queue, pasteboard};
+    parlivo::test::FakeFocusedProgram focusedProgram{queue, pasteboard};
     parlivo::test::FakeModifierState modifiers{queue};
     std::vector<Outcome> outcomes;
 };
@@ -113,7 +113,7 @@ TEST(GrabSelection, HeldModifiersPostponeTheCopyUpToFortySteps)
         desktop.modifiers.holdFrom(0ms, c.held);
         if (c.releasedAt != never)
             desktop.modifiers.holdFrom(c.releasedAt, c.held & Flag::CapsLock);
-        desktop.keystrokes.copiesOnPress(1, 0ms, {text("selected")});
+        desktop.focusedProgram.copiesOnPress(1, 0ms, {text("selected")});
 
         desktop.grab();
         desktop.runToEnd();
@@ -134,7 +134,7 @@ TEST(GrabSelection, SnapshotIsTheClipboardAtTheCallNotAfterThePostponement)
     desktop.modifiers.holdFrom(0ms, Flag::Control);
     desktop.modifiers.holdFrom(300ms, 0);
     desktop.pasteboard.otherProgramWrites({text("written while the keys were held")}, 100ms);
-    desktop.keystrokes.copiesOnPress(1, 200ms, {text("selected")});
+    desktop.focusedProgram.copiesOnPress(1, 200ms, {text("selected")});
 
     desktop.grab();
     desktop.runToEnd();
@@ -174,7 +174,7 @@ TEST(GrabSelection, ChecksEveryFiftyMillisecondsAndRepeatsTheCopyOnceAt950)
         SCOPED_TRACE(c.name);
         Desktop desktop;
         if (c.copiesOnPress)
-            desktop.keystrokes.copiesOnPress(c.copiesOnPress, c.copyDelay, {text("selected")});
+            desktop.focusedProgram.copiesOnPress(c.copiesOnPress, c.copyDelay, {text("selected")});
 
         desktop.grab();
         desktop.runToEnd();
@@ -184,16 +184,63 @@ TEST(GrabSelection, ChecksEveryFiftyMillisecondsAndRepeatsTheCopyOnceAt950)
         EXPECT_EQ(desktop.outcomes[0].value, c.value);
         EXPECT_EQ(desktop.outcomes[0].at, c.completionAt);
         EXPECT_EQ(desktop.pasteboard.items(), userClipboard);
-        if (!c.value) { // the count read before the copy, then forty checks
-            EXPECT_EQ(desktop.pasteboard.changeCountReads, 41);
+        if (!c.value) {
+            // At the snapshot, before the copy, forty checks, and one that
+            // finds nothing to put back: the user's clipboard was never touched.
+            EXPECT_EQ(desktop.pasteboard.changeCountReads, 43);
+            EXPECT_EQ(desktop.pasteboard.clears, 0);
+            EXPECT_EQ(desktop.pasteboard.writes, 0);
         }
+    }
+}
+
+TEST(GrabSelection, AProgramReadDirectlyNeverTouchesTheClipboardAndItsLateAnswerIsDropped)
+{
+    struct Case {
+        const char* name;
+        int answeredCopy; // 0: no answer at all
+        ms answerDelay;
+        std::string answer;
+        std::vector<ms> copies;
+        ms completionAt;
+        std::optional<std::string> value;
+        int lateAnswersDropped;
+    };
+    const Case cases[] = {
+        {"answers at once", 1, 0ms, "highlighted", {0ms}, 50ms, "highlighted", 0},
+        {"answers between two checks", 1, 120ms, "highlighted", {0ms}, 150ms, "highlighted", 0},
+        {"answers with nothing highlighted", 1, 30ms, "", {0ms}, 50ms, std::nullopt, 0},
+        {"answers only the second request", 2, 100ms, "highlighted", {0ms, 950ms}, 1050ms, "highlighted", 0},
+        {"answers the first request after the second was sent", 1, 1000ms, "highlighted", {0ms, 950ms}, 1950ms,
+            std::nullopt, 1},
+        {"answers after the capture ended", 2, 1500ms, "highlighted", {0ms, 950ms}, 1950ms, std::nullopt, 1},
+        {"never answers", 0, 0ms, "", {0ms, 950ms}, 1950ms, std::nullopt, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Desktop desktop;
+        desktop.focusedProgram.readDirectly = true;
+        if (c.answeredCopy)
+            desktop.focusedProgram.answersCopy(c.answeredCopy, c.answerDelay, c.answer);
+
+        desktop.grab();
+        desktop.runToEnd();
+
+        EXPECT_EQ(desktop.pressTimes(), c.copies);
+        ASSERT_EQ(desktop.outcomes.size(), 1u);
+        EXPECT_EQ(desktop.outcomes[0].value, c.value);
+        EXPECT_EQ(desktop.outcomes[0].at, c.completionAt);
+        EXPECT_EQ(desktop.focusedProgram.lateAnswersDropped, c.lateAnswersDropped);
+        EXPECT_EQ(desktop.pasteboard.items(), userClipboard);
+        EXPECT_EQ(desktop.pasteboard.clears, 0);
+        EXPECT_EQ(desktop.pasteboard.writes, 0);
     }
 }
 
 TEST(GrabSelection, CompletionCanRunBeforeGrabSelectionReturns)
 {
     Desktop desktop;
-    desktop.keystrokes.copiesOnPress(1, 0ms, {text("at once")});
+    desktop.focusedProgram.copiesOnPress(1, 0ms, {text("at once")});
 
     desktop.grab();
 
@@ -230,7 +277,7 @@ TEST(GrabSelection, RestoresEveryReadableTypeOfEveryItemInOrder)
         Desktop desktop;
         desktop.pasteboard.otherProgramWrites(c.before);
         desktop.pasteboard.unreadableTypes = c.unreadable;
-        desktop.keystrokes.copiesOnPress(1, 200ms, {text("selected")});
+        desktop.focusedProgram.copiesOnPress(1, 200ms, {text("selected")});
 
         desktop.grab();
         desktop.runToEnd();
@@ -263,7 +310,7 @@ TEST(GrabSelection, DeliversThePlainTextExactlyOrNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Desktop desktop;
-        desktop.keystrokes.copiesOnPress(1, 100ms, c.copied);
+        desktop.focusedProgram.copiesOnPress(1, 100ms, c.copied);
 
         desktop.grab();
         desktop.runToEnd();
@@ -271,7 +318,7 @@ TEST(GrabSelection, DeliversThePlainTextExactlyOrNothing)
         ASSERT_EQ(desktop.outcomes.size(), 1u);
         EXPECT_EQ(desktop.outcomes[0].value, c.value);
         EXPECT_EQ(desktop.outcomes[0].at, 100ms);
-        EXPECT_EQ(desktop.keystrokes.presses.size(), 1u);
+        EXPECT_EQ(desktop.focusedProgram.requests.size(), 1u);
         EXPECT_EQ(desktop.pasteboard.items(), userClipboard);
     }
 }
@@ -287,15 +334,15 @@ TEST(GrabSelection, AnotherProgramWritingDuringTheChecksIsTakenForTheCopy)
     ASSERT_EQ(desktop.outcomes.size(), 1u);
     EXPECT_EQ(desktop.outcomes[0].value, "another program's text");
     EXPECT_EQ(desktop.outcomes[0].at, 500ms);
-    EXPECT_EQ(desktop.keystrokes.presses.size(), 1u);
+    EXPECT_EQ(desktop.focusedProgram.requests.size(), 1u);
     EXPECT_EQ(desktop.pasteboard.items(), userClipboard);
 }
 
 TEST(GrabSelection, CaptureAskedForDuringAnotherStartsAfterItAndSavesTheUsersClipboard)
 {
     Desktop desktop;
-    desktop.keystrokes.copiesOnPress(1, 300ms, {text("first selection")});
-    desktop.keystrokes.copiesOnPress(2, 200ms, {text("second selection")});
+    desktop.focusedProgram.copiesOnPress(1, 300ms, {text("first selection")});
+    desktop.focusedProgram.copiesOnPress(2, 200ms, {text("second selection")});
 
     desktop.grab("first");
     desktop.grabAt(100ms, "second");
@@ -318,9 +365,9 @@ TEST(GrabSelection, WaitingCapturesRunInTheOrderAskedEvenWhenOneIsAskedFromAComp
 {
     Desktop desktop;
     // The first capture finds nothing; the others are answered at once.
-    desktop.keystrokes.copiesOnPress(3, 0ms, {text("b")});
-    desktop.keystrokes.copiesOnPress(4, 0ms, {text("c")});
-    desktop.keystrokes.copiesOnPress(5, 0ms, {text("d")});
+    desktop.focusedProgram.copiesOnPress(3, 0ms, {text("b")});
+    desktop.focusedProgram.copiesOnPress(4, 0ms, {text("c")});
+    desktop.focusedProgram.copiesOnPress(5, 0ms, {text("d")});
 
     grabSelection([&](std::optional<std::string> value) {
         desktop.outcomes.push_back({"a", value, desktop.queue.now()});
@@ -361,7 +408,7 @@ TEST(GrabSelection, IncompleteSnapshotIsNeverWrittenOverTheClipboard)
         Desktop desktop;
         desktop.pasteboard.incompleteSnapshot = true;
         if (c.programCopies)
-            desktop.keystrokes.copiesOnPress(1, 100ms, {text("selected")});
+            desktop.focusedProgram.copiesOnPress(1, 100ms, {text("selected")});
 
         desktop.grab();
         desktop.runToEnd();

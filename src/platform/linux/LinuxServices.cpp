@@ -12,13 +12,13 @@
 #include "platform/linux/QtMainQueue.h"
 #include "platform/linux/QtUrlOpener.h"
 #include "platform/linux/X11FocusKeeper.h"
+#include "platform/linux/X11FocusedProgram.h"
 #include "platform/linux/X11GlobalHotKey.h"
 #include "platform/linux/X11ModifierState.h"
 #include "platform/linux/X11Pasteboard.h"
 #include "platform/linux/X11RunningApplications.h"
 #include "platform/linux/XInputMouseDownMonitor.h"
 #include "platform/linux/XTestEventPermission.h"
-#include "platform/linux/XTestKeystrokes.h"
 #include "platform/linux/XcbKeyCodes.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
 
@@ -86,7 +86,7 @@ public:
         : mainQueue_(into.mainQueue)
         , core_(into)
         , pasteboard_(into.pasteboard)
-        , keystrokes_(into.keystrokes, *pasteboard_)
+        , focusedProgram_(into.focusedProgram)
         , modifierState_(into.modifierState)
         , eventPermission_(into.eventPermission)
         , focusKeeper_(into.focusKeeper)
@@ -106,7 +106,7 @@ private:
     Installed<QtMainQueue, MainQueue> mainQueue_;
     CoreServices core_;
     Installed<X11Pasteboard, Pasteboard> pasteboard_;
-    Installed<XTestKeystrokes, Keystrokes> keystrokes_;
+    Installed<X11FocusedProgram, FocusedProgram> focusedProgram_;
     Installed<X11ModifierState, ModifierState> modifierState_;
     Installed<XTestEventPermission, EventPermission> eventPermission_;
     Installed<X11FocusKeeper, FocusKeeper> focusKeeper_;

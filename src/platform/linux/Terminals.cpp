@@ -1,11 +1,16 @@
 #include "platform/linux/Terminals.h"
 
-#include "platform/linux/X11Connection.h"
+#include "platform/Log.h"
 #include "platform/linux/X11Windows.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <filesystem>
 #include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace parlivo {
 namespace {
@@ -15,7 +20,7 @@ struct Terminal {
     TerminalKind kind;
 };
 
-// Every terminal we know of, under the names its windows carry.
+// The terminals whose keys we know, under the names their windows carry.
 constexpr Terminal terminals[] = {
     {"xterm", TerminalKind::PrimaryOnly},
     {"uxterm", TerminalKind::PrimaryOnly},
@@ -43,26 +48,17 @@ constexpr Terminal terminals[] = {
 std::string lowered(std::string_view text)
 {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(
+        lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower;
 }
 
-// The focus is often on a child of the client window (or, with some window
-// managers, on a frame around it): the nearest ancestor with a WM_CLASS is the
-// program's window.
-TerminalKind kindOfAncestors(xcb_connection_t* connection, xcb_window_t window)
+std::string thisHost()
 {
-    const auto root = rootWindow(connection);
-    for (int depth = 0; depth < 8 && window != XCB_WINDOW_NONE && window != root; ++depth) {
-        if (const auto names = windowClass(connection, window))
-            return terminalKind(names->instance, names->className);
-        XcbReply<xcb_query_tree_reply_t> tree(
-            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
-        if (!tree)
-            break;
-        window = tree->parent;
-    }
-    return TerminalKind::NotATerminal;
+    std::array<char, 256> name{};
+    if (gethostname(name.data(), name.size() - 1) != 0)
+        return {};
+    return name.data();
 }
 
 } // namespace
@@ -78,13 +74,36 @@ TerminalKind terminalKind(std::string_view instance, std::string_view className)
     return TerminalKind::NotATerminal;
 }
 
-TerminalKind focusedTerminal(xcb_connection_t* connection)
+bool holdsPseudoTerminalMaster(pid_t pid)
 {
-    XcbReply<xcb_get_input_focus_reply_t> focus(
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-    if (!focus || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT)
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path openFiles = fs::path("/proc") / std::to_string(pid) / "fd";
+    for (fs::directory_iterator file(openFiles, error), end; !error && file != end; file.increment(error)) {
+        std::error_code unreadable;
+        const auto target = fs::read_symlink(file->path(), unreadable);
+        // The multiplexer is reached as /dev/ptmx or, where that is a link, as
+        // the devpts instance's own node.
+        if (!unreadable && (target == "/dev/ptmx" || target == "/dev/pts/ptmx"))
+            return true;
+    }
+    if (error)
+        qCWarning(lcFocus) << "the open files of process" << pid << "could not be read:" << error.message().c_str();
+    return false;
+}
+
+TerminalKind terminalKindOf(xcb_connection_t* connection, xcb_window_t programWindow)
+{
+    const auto names = windowClass(connection, programWindow);
+    if (!names)
         return TerminalKind::NotATerminal;
-    return kindOfAncestors(connection, focus->focus);
+    if (const auto kind = terminalKind(names->instance, names->className); kind != TerminalKind::NotATerminal)
+        return kind;
+    const auto pid = cardinalProperty(connection, programWindow, internAtom(connection, "_NET_WM_PID"));
+    const auto machine = stringProperty(connection, programWindow, XCB_ATOM_WM_CLIENT_MACHINE);
+    if (!pid || *pid == 0 || !machine || *machine != thisHost())
+        return TerminalKind::NotATerminal;
+    return holdsPseudoTerminalMaster(static_cast<pid_t>(*pid)) ? TerminalKind::PrimaryOnly : TerminalKind::NotATerminal;
 }
 
 } // namespace parlivo

@@ -3,6 +3,7 @@
 #include <xcb/xcb.h>
 
 #include <string_view>
+#include <sys/types.h>
 
 namespace parlivo {
 
@@ -11,13 +12,26 @@ namespace parlivo {
 enum class TerminalKind {
     NotATerminal,
     ShiftShortcuts, // Ctrl+Shift+C copies, Ctrl+Shift+V pastes
-    PrimaryOnly, // no copy key; the selection is PRIMARY, Shift+Insert pastes PRIMARY
+    // No copy key that is safe to send: the selection is read from PRIMARY, and
+    // Shift+Insert pastes (PRIMARY or CLIPBOARD, depending on the program).
+    PrimaryOnly,
 };
 
-// The kind of terminal a window belongs to, from the two parts of its WM_CLASS.
+// The kind of the terminals we know by name, from the two parts of their
+// WM_CLASS; NotATerminal for any other name.
 TerminalKind terminalKind(std::string_view instance, std::string_view className);
 
-// The kind of terminal that has the keyboard focus now.
-TerminalKind focusedTerminal(xcb_connection_t* connection);
+// Whether the process `pid` holds the master side of a pseudo-terminal, as
+// every terminal emulator does: /dev/ptmx among its open files. False for a
+// process gone or not ours to look into.
+bool holdsPseudoTerminalMaster(pid_t pid);
+
+// The kind of terminal `programWindow` (a window with WM_CLASS) belongs to:
+// the named kind when its class is on our list; otherwise PrimaryOnly when the
+// window's process, on this host by WM_CLIENT_MACHINE and found by
+// _NET_WM_PID, holds a pseudo-terminal. A program found that way may be an
+// editor with a terminal panel as well: nothing but PRIMARY is safe there.
+// A window of another host or without a pid counts only by its name.
+TerminalKind terminalKindOf(xcb_connection_t* connection, xcb_window_t programWindow);
 
 } // namespace parlivo

@@ -27,10 +27,7 @@ public:
     bool restoreIfDropped() override;
 
 private:
-    xcb_window_t focusedWindow();
     bool focusNowhere(xcb_window_t focus) const;
-    xcb_window_t windowProperty(xcb_atom_t property);
-    bool setFocus();
 
     xcb_connection_t* connection_;
     xcb_window_t root_ = XCB_NONE;

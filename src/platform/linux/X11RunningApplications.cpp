@@ -53,24 +53,10 @@ X11RunningApplications::X11RunningApplications()
     windowManagerCheck_ = internAtom(connection_, "_NET_SUPPORTING_WM_CHECK");
 }
 
-std::vector<xcb_window_t> X11RunningApplications::windowList(xcb_atom_t property)
-{
-    std::vector<xcb_window_t> windows;
-    if (property == XCB_NONE)
-        return windows;
-    XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, root_, property, XCB_ATOM_WINDOW, 0, 4096), nullptr));
-    if (!reply || reply->type != XCB_ATOM_WINDOW || reply->format != 32)
-        return windows;
-    const auto* values = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
-    windows.assign(values, values + xcb_get_property_value_length(reply.get()) / 4);
-    return windows;
-}
-
 std::vector<xcb_window_t> X11RunningApplications::toplevels()
 {
-    if (!windowList(windowManagerCheck_).empty())
-        return windowList(clientList_);
+    if (!windowsInProperty(connection_, root_, windowManagerCheck_).empty())
+        return windowsInProperty(connection_, root_, clientList_);
     // Without a window manager the programs' windows are the root's children;
     // the unmapped ones are hidden helpers (a GTK program's group leader).
     std::vector<xcb_window_t> windows;
@@ -103,7 +89,7 @@ void X11RunningApplications::activate(Application application)
     if (!connection_)
         return;
     const auto window = static_cast<xcb_window_t>(application);
-    if (!windowList(windowManagerCheck_).empty()) {
+    if (!windowsInProperty(connection_, root_, windowManagerCheck_).empty()) {
         askWindowManagerToActivate(connection_, root_, activeWindow_, window);
         xcb_flush(connection_);
         return;

@@ -31,7 +31,6 @@ public:
 
 private:
     std::vector<xcb_window_t> toplevels();
-    std::vector<xcb_window_t> windowList(xcb_atom_t property);
 
     xcb_connection_t* connection_;
     xcb_window_t root_ = XCB_NONE;

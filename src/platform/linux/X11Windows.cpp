@@ -11,6 +11,30 @@ namespace {
 // _NET_ACTIVE_WINDOW's source indication for a pager: the user asked for it.
 constexpr std::uint32_t sourcePager = 2;
 
+// The windows of a desktop are nested a few levels deep at most (frame,
+// client, toolkit children); a deeper walk is a broken tree.
+constexpr int deepestNesting = 8;
+
+XcbReply<xcb_get_property_reply_t> property(
+    xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type, std::uint32_t longLength)
+{
+    if (name == XCB_NONE || window == XCB_NONE)
+        return nullptr;
+    xcb_generic_error_t* error = nullptr; // a window gone is an answer too
+    XcbReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, longLength), &error));
+    std::free(error);
+    if (!reply || reply->type != type)
+        return nullptr;
+    return reply;
+}
+
+std::string_view bytesOf(const xcb_get_property_reply_t& reply)
+{
+    return {static_cast<const char*>(xcb_get_property_value(&reply)),
+        static_cast<std::size_t>(xcb_get_property_value_length(&reply))};
+}
+
 } // namespace
 
 xcb_atom_t internAtom(xcb_connection_t* connection, std::string_view name)
@@ -20,21 +44,70 @@ xcb_atom_t internAtom(xcb_connection_t* connection, std::string_view name)
     return reply ? reply->atom : XCB_NONE;
 }
 
+std::vector<xcb_window_t> windowsInProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name)
+{
+    const auto reply = property(connection, window, name, XCB_ATOM_WINDOW, 4096);
+    if (!reply || reply->format != 32)
+        return {};
+    const auto* values = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+std::optional<std::uint32_t> cardinalProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name)
+{
+    const auto reply = property(connection, window, name, XCB_ATOM_CARDINAL, 1);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return std::nullopt;
+    return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+}
+
+std::optional<std::string> stringProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name)
+{
+    const auto reply = property(connection, window, name, XCB_ATOM_STRING, 256);
+    if (!reply)
+        return std::nullopt;
+    return std::string(bytesOf(*reply));
+}
+
 std::optional<WindowClass> windowClass(xcb_connection_t* connection, xcb_window_t window)
 {
-    XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr));
-    if (!reply || reply->type != XCB_ATOM_STRING)
+    const auto value = stringProperty(connection, window, XCB_ATOM_WM_CLASS);
+    if (!value)
         return std::nullopt;
-    const std::string_view value(static_cast<const char*>(xcb_get_property_value(reply.get())),
-        static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
     // "instance\0class\0"; either part may be missing in a careless client.
-    const auto split = value.find('\0');
-    const auto instance = value.substr(0, split);
-    auto className = split == std::string_view::npos ? std::string_view() : value.substr(split + 1);
+    const std::string_view names(*value);
+    const auto split = names.find('\0');
+    const auto instance = names.substr(0, split);
+    auto className = split == std::string_view::npos ? std::string_view() : names.substr(split + 1);
     if (const auto end = className.find('\0'); end != std::string_view::npos)
         className = className.substr(0, end);
     return WindowClass{std::string(instance), std::string(className)};
+}
+
+xcb_window_t inputFocus(xcb_connection_t* connection)
+{
+    XcbReply<xcb_get_input_focus_reply_t> reply(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    if (!reply || reply->focus == XCB_INPUT_FOCUS_POINTER_ROOT)
+        return XCB_NONE;
+    return reply->focus;
+}
+
+xcb_window_t programWindowOf(xcb_connection_t* connection, xcb_window_t window)
+{
+    const auto root = rootWindow(connection);
+    for (int depth = 0; depth < deepestNesting && window != XCB_NONE && window != root; ++depth) {
+        if (windowClass(connection, window))
+            return window;
+        xcb_generic_error_t* error = nullptr;
+        XcbReply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), &error));
+        std::free(error);
+        if (!tree)
+            break;
+        window = tree->parent;
+    }
+    return XCB_NONE;
 }
 
 bool viewable(xcb_connection_t* connection, xcb_window_t window)
@@ -58,6 +131,24 @@ void askWindowManagerToActivate(
     message.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
         reinterpret_cast<const char*>(&message));
+}
+
+bool giveKeyboardTo(xcb_connection_t* connection, xcb_window_t focus, xcb_window_t toplevel)
+{
+    if (toplevel != XCB_NONE) {
+        if (const auto activeWindow = internAtom(connection, "_NET_ACTIVE_WINDOW"); activeWindow != XCB_NONE)
+            askWindowManagerToActivate(connection, rootWindow(connection), activeWindow, toplevel);
+    }
+    // The window manager acts in its own time; setting the focus now makes it
+    // certain, and the window manager then agrees with it.
+    if (!viewable(connection, focus))
+        return false;
+    if (xcb_generic_error_t* error = xcb_request_check(
+            connection, xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_PARENT, focus, XCB_CURRENT_TIME))) {
+        std::free(error);
+        return false;
+    }
+    return inputFocus(connection) == focus;
 }
 
 } // namespace parlivo
