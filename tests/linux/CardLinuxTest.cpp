@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -80,6 +81,12 @@ QPoint centreOf(QWidget* widget)
     return widget->mapToGlobal(widget->rect().center());
 }
 
+// The controller deletes a card soon after it closes it: a card gone counts as closed.
+bool closed(const QPointer<Card>& card)
+{
+    return !card || !card->isVisible();
+}
+
 } // namespace
 
 // The program's real services, on a private desktop with a real editor that
@@ -119,11 +126,11 @@ protected:
     }
 
     // Shows a success card and waits until it has the keyboard.
-    Card* showCard(const std::string& translation = "morning", bool copyEnabled = true)
+    QPointer<Card> showCard(const std::string& translation = "morning", bool copyEnabled = true)
     {
         controller.translationText = translation;
         controller.show("German → English", translation, "Morgen", copyEnabled);
-        Card* card = controller.panel();
+        QPointer<Card> card = controller.panel();
         if (!card)
             return nullptr;
         const auto window = static_cast<xcb_window_t>(card->winId());
@@ -165,12 +172,12 @@ protected:
 
 TEST_F(CardOverEditor, EscClosesTheCardAndTheEditorHasTheKeyboardAgain)
 {
-    Card* card = showCard();
+    QPointer<Card> card = showCard();
     ASSERT_TRUE(card);
 
     ASSERT_TRUE(xdotool({"key", "Escape"}));
 
-    EXPECT_TRUE(waitUntil([&] { return !card->isVisible(); }, 2s));
+    EXPECT_TRUE(waitUntil([&] { return closed(card); }, 2s));
     EXPECT_TRUE(waitUntil([&] { return focusIn(editor); }, 2s));
     // Typing goes on where it was: over the selected word.
     ASSERT_TRUE(xdotool({"type", "Abend"}));
@@ -179,21 +186,21 @@ TEST_F(CardOverEditor, EscClosesTheCardAndTheEditorHasTheKeyboardAgain)
 
 TEST_F(CardOverEditor, AClickOnTheCardKeepsItAndAClickElsewhereClosesIt)
 {
-    Card* card = showCard();
+    QPointer<Card> card = showCard();
     ASSERT_TRUE(card);
     auto* body = card->findChild<QTextEdit*>("body");
     ASSERT_TRUE(body);
 
     ASSERT_TRUE(clickAt(centreOf(body)));
     waitUntil([] { return false; }, 300ms);
-    EXPECT_TRUE(card->isVisible()) << "a click on the card's own body closed it";
+    ASSERT_FALSE(closed(card)) << "a click on the card's own body closed it";
     EXPECT_EQ(monitor.registrations(), 1u);
 
     // Into the editor, below the card.
     const QRect frame = card->frameGeometry();
     ASSERT_TRUE(clickAt({frame.center().x(), frame.bottom() + 40}));
 
-    EXPECT_TRUE(waitUntil([&] { return !card->isVisible(); }, 2s));
+    EXPECT_TRUE(waitUntil([&] { return closed(card); }, 2s));
     EXPECT_EQ(controller.panel(), nullptr);
     EXPECT_EQ(monitor.registrations(), 0u);
     EXPECT_TRUE(waitUntil([&] { return focusIn(editor); }, 2s));
@@ -210,12 +217,12 @@ TEST_F(CardOverEditor, AClickOnTheDesktopClosesTheCardAndTheKeyboardGoesWhereThe
     const xcb_window_t withoutCard = focusedWindow();
     ASSERT_TRUE(xdotool({"windowfocus", "--sync", QString::number(editor)}));
     ASSERT_TRUE(waitUntil([&] { return focusIn(editor); }, 2s));
-    Card* card = showCard();
+    QPointer<Card> card = showCard();
     ASSERT_TRUE(card);
 
     ASSERT_TRUE(clickAt(desktop));
 
-    EXPECT_TRUE(waitUntil([&] { return !card->isVisible(); }, 2s));
+    EXPECT_TRUE(waitUntil([&] { return closed(card); }, 2s));
     EXPECT_EQ(monitor.registrations(), 0u);
     if (runTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).value_or("").contains("window id")) {
         // Where openbox handles the card going away after the click, it hands
@@ -230,28 +237,28 @@ TEST_F(CardOverEditor, AClickOnTheDesktopClosesTheCardAndTheKeyboardGoesWhereThe
 
 TEST_F(CardOverEditor, ReplacePutsTheTranslationOverTheSelectedWord)
 {
-    Card* card = showCard("morning");
+    QPointer<Card> card = showCard("morning");
     ASSERT_TRUE(card);
 
     ASSERT_TRUE(clickAt(centreOf(card->findChild<QPushButton*>("replace"))));
 
-    EXPECT_TRUE(waitUntil([&] { return !card->isVisible(); }, 2s));
+    EXPECT_TRUE(waitUntil([&] { return closed(card); }, 2s));
     EXPECT_EQ(editedText(), "Guten morning, Welt");
     EXPECT_EQ(clipboardTextSeenByXclip(), "morning");
 }
 
 TEST_F(CardOverEditor, CtrlVOnTheCardReplacesTooAndCtrlCCopies)
 {
-    Card* card = showCard("evening");
+    QPointer<Card> card = showCard("evening");
     ASSERT_TRUE(card);
     ASSERT_TRUE(xdotool({"key", "ctrl+v"}));
-    EXPECT_TRUE(waitUntil([&] { return !card->isVisible(); }, 2s));
+    EXPECT_TRUE(waitUntil([&] { return closed(card); }, 2s));
     EXPECT_EQ(editedText(), "Guten evening, Welt");
 
     card = showCard("zwei");
     ASSERT_TRUE(card);
     ASSERT_TRUE(xdotool({"key", "ctrl+c"}));
-    EXPECT_TRUE(waitUntil([&] { return !card->isVisible(); }, 2s));
+    EXPECT_TRUE(waitUntil([&] { return closed(card); }, 2s));
     EXPECT_EQ(clipboardTextSeenByXclip(), "zwei");
     EXPECT_TRUE(waitUntil([&] { return focusIn(editor); }, 2s));
 }
@@ -259,12 +266,12 @@ TEST_F(CardOverEditor, CtrlVOnTheCardReplacesTooAndCtrlCCopies)
 TEST_F(CardOverEditor, CopyLeavesTheTranslationOnTheClipboard)
 {
     ASSERT_TRUE(session.ownClipboardWithXclip("the user's clipboard"));
-    Card* card = showCard("good morning");
+    QPointer<Card> card = showCard("good morning");
     ASSERT_TRUE(card);
 
     ASSERT_TRUE(clickAt(centreOf(card->findChild<QPushButton*>("copy"))));
 
-    EXPECT_TRUE(waitUntil([&] { return !card->isVisible(); }, 2s));
+    EXPECT_TRUE(waitUntil([&] { return closed(card); }, 2s));
     EXPECT_EQ(clipboardTextSeenByXclip(), "good morning");
     EXPECT_TRUE(waitUntil([&] { return focusIn(editor); }, 2s));
     // Nothing was pasted: the editor still holds its text.
@@ -275,10 +282,10 @@ TEST_F(CardOverEditor, CopyLeavesTheTranslationOnTheClipboard)
 
 TEST_F(CardOverEditor, ASecondCardReplacesTheFirstAndOneMonitorRemains)
 {
-    Card* first = showCard("first");
+    QPointer<Card> first = showCard("first");
     ASSERT_TRUE(first);
     const auto firstWindow = static_cast<xcb_window_t>(first->winId());
-    Card* second = showCard("second");
+    QPointer<Card> second = showCard("second");
     ASSERT_TRUE(second);
 
     EXPECT_FALSE(viewable(firstWindow));
@@ -286,7 +293,7 @@ TEST_F(CardOverEditor, ASecondCardReplacesTheFirstAndOneMonitorRemains)
 
     const QRect frame = second->frameGeometry();
     ASSERT_TRUE(clickAt({frame.center().x(), frame.bottom() + 40}));
-    EXPECT_TRUE(waitUntil([&] { return !second->isVisible(); }, 2s));
+    EXPECT_TRUE(waitUntil([&] { return closed(second); }, 2s));
     EXPECT_EQ(monitor.registrations(), 0u);
 }
 
@@ -331,7 +338,7 @@ TEST_F(CardOverEditor, TheCardShowsAboveAFullScreenEditorAndOnTheCurrentDesktop)
         },
         5s))
         << runTool("xprop", {"-id", QString::number(editor), "_NET_WM_STATE"}).value_or("(xprop failed)").toStdString();
-    Card* card = showCard();
+    QPointer<Card> card = showCard();
     ASSERT_TRUE(card);
     ASSERT_GE(stackedAt(editor), 0);
     // openbox lowers the full-screen window once it has lost the keyboard to the card.
