@@ -1,6 +1,7 @@
 #include "card/Card.h"
 
 #include "card/CardLook.h"
+#include "platform/DesktopPinning.h"
 #include "platform/FocusKeeper.h"
 #include "platform/KeyCodes.h"
 #include "platform/ModifierState.h"
@@ -49,6 +50,10 @@ void Card::present(QPoint topLeft)
 {
     if (auto* keeper = services().focusKeeper)
         keeper->remember();
+    // On a desktop the user switches away from, the card would wait unseen
+    // while it still counts as shown.
+    if (auto* pinning = services().desktopPinning)
+        pinning->pinToEveryDesktop(winId());
     move(topLeft);
     show();
     raise();

@@ -7,6 +7,7 @@ namespace parlivo {
 
 class Alerts;
 class Beep;
+class DesktopPinning;
 class EventPermission;
 class FocusKeeper;
 class FocusedProgram;
@@ -40,6 +41,7 @@ struct Services {
     ModifierState* modifierState = nullptr;
     EventPermission* eventPermission = nullptr;
     FocusKeeper* focusKeeper = nullptr;
+    DesktopPinning* desktopPinning = nullptr;
     MouseDownMonitor* mouseDownMonitor = nullptr;
     KeyCodes* keyCodes = nullptr;
     Beep* beep = nullptr;

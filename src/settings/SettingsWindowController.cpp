@@ -144,6 +144,8 @@ void SettingsWindowController::build()
 
     recorder_ = new ShortcutRecorder;
     auto* resetButton = new QPushButton(QStringLiteral("Reset"));
+    // A click must leave the keyboard with the recorder, or it would stop recording.
+    resetButton->setFocusPolicy(Qt::TabFocus);
     connect(resetButton, &QPushButton::clicked, this, &SettingsWindowController::resetShortcut);
     auto* shortcutRow = new QHBoxLayout;
     shortcutRow->setSpacing(8);

@@ -4,9 +4,11 @@
 #include "card/CardController.h"
 #include "platform/linux/QtMainQueue.h"
 #include "platform/linux/X11Connection.h"
+#include "platform/linux/X11DesktopPinning.h"
 #include "platform/linux/X11FocusKeeper.h"
 #include "platform/linux/X11FocusedProgram.h"
 #include "platform/linux/X11Pasteboard.h"
+#include "platform/linux/X11Windows.h"
 #include "platform/linux/XInputMouseDownMonitor.h"
 #include "platform/linux/XcbKeyCodes.h"
 
@@ -101,6 +103,7 @@ protected:
         scoped->pasteboard = &pasteboard;
         scoped->focusedProgram = &focusedProgram;
         scoped->focusKeeper = &focusKeeper;
+        scoped->desktopPinning = &desktopPinning;
         scoped->mouseDownMonitor = &monitor;
         scoped->keyCodes = &keyCodes;
     }
@@ -161,6 +164,7 @@ protected:
     parlivo::X11Pasteboard pasteboard;
     parlivo::X11FocusedProgram focusedProgram;
     parlivo::X11FocusKeeper focusKeeper;
+    parlivo::X11DesktopPinning desktopPinning;
     parlivo::XInputMouseDownMonitor monitor;
     parlivo::XcbKeyCodes keyCodes;
     parlivo::test::DesktopSession session;
@@ -327,7 +331,7 @@ std::ptrdiff_t stackedAt(xcb_window_t window)
     return found == children + count ? -1 : found - children;
 }
 
-TEST_F(CardOverEditor, TheCardShowsAboveAFullScreenEditorAndOnTheCurrentDesktop)
+TEST_F(CardOverEditor, TheCardShowsAboveAFullScreenEditor)
 {
     ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "F11"}));
     ASSERT_TRUE(waitUntil(
@@ -347,12 +351,40 @@ TEST_F(CardOverEditor, TheCardShowsAboveAFullScreenEditorAndOnTheCurrentDesktop)
         << "below the full-screen editor";
     ASSERT_TRUE(xdotool({"key", "Escape"}));
     EXPECT_TRUE(waitUntil([&] { return focusIn(editor); }, 2s));
+}
 
+// The window manager's _NET_WM_DESKTOP of the frame around `window`, as the
+// window manager keeps it on the client window.
+std::optional<std::uint32_t> desktopOf(xcb_window_t window)
+{
+    auto* connection = parlivo::qtX11Connection();
+    const auto atom = parlivo::internAtom(connection, "_NET_WM_DESKTOP");
+    parlivo::XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, atom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+    if (!reply || xcb_get_property_value_length(reply.get()) != 4)
+        return std::nullopt;
+    return *static_cast<std::uint32_t*>(xcb_get_property_value(reply.get()));
+}
+
+TEST_F(CardOverEditor, TheCardIsOnEveryDesktopAndStaysInSightWhenTheDesktopChanges)
+{
+    constexpr std::uint32_t everyDesktop = 0xFFFFFFFF;
     ASSERT_TRUE(xdotool({"set_desktop", "2"}));
-    card = showCard();
+    QPointer<Card> card = showCard();
     ASSERT_TRUE(card);
-    EXPECT_EQ(
-        runTool("xdotool", {"get_desktop_for_window", QString::number(card->winId())}).value_or("").trimmed(), "2");
+    const auto window = static_cast<xcb_window_t>(card->winId());
+    EXPECT_EQ(desktopOf(window), everyDesktop);
+
+    for (const char* desktop : {"0", "3", "2"}) {
+        SCOPED_TRACE(desktop);
+        ASSERT_TRUE(xdotool({"set_desktop", desktop}));
+        waitUntil([] { return false; }, 200ms);
+        EXPECT_TRUE(viewable(window)) << "hidden with the desktop it was shown on";
+        EXPECT_EQ(controller.panel(), card.data());
+    }
+    // Still the card's own keys: Esc closes it.
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    EXPECT_TRUE(waitUntil([&] { return closed(card); }, 2s));
 }
 
 // The focus keeper itself, with nobody else moving the focus in between.

@@ -273,6 +273,25 @@ TEST_F(SettingsWindowTest, TheRecorderInTheWindowRecordsAndSaveStoresIt)
     EXPECT_EQ(hotkeyChanged, 1);
 }
 
+TEST_F(SettingsWindowTest, ResetWhileRecordingShowsTheDefaultAndKeepsRecording)
+{
+    Hotkey::save(40, 2304, "⌥⌘K");
+    showWindow();
+    QTest::mouseClick(controller().recorder(), Qt::LeftButton);
+    ASSERT_TRUE(controller().recorder()->isRecording());
+
+    QTest::mouseClick(button("Reset"), Qt::LeftButton);
+    EXPECT_TRUE(controller().recorder()->hasFocus()) << "the Reset button took the keyboard";
+    EXPECT_TRUE(controller().recorder()->isRecording());
+    EXPECT_EQ(controller().recorder()->text(), "⌃⌥⌘T");
+
+    // The next combination still lands in the recorder.
+    type(window(), {altL, superLWithAlt, altSuperK});
+    EXPECT_FALSE(controller().recorder()->isRecording());
+    EXPECT_EQ(controller().recorder()->text(), "⌥⌘K");
+    EXPECT_EQ(controller().recorder()->keyCode(), 40u);
+}
+
 TEST_F(SettingsWindowTest, CancelDiscardsEditsAndTheNextShowRefillsFromTheStores)
 {
     keys.items[keyItem] = "stored";

@@ -11,6 +11,7 @@
 #include "platform/linux/QtBeep.h"
 #include "platform/linux/QtMainQueue.h"
 #include "platform/linux/QtUrlOpener.h"
+#include "platform/linux/X11DesktopPinning.h"
 #include "platform/linux/X11FocusKeeper.h"
 #include "platform/linux/X11FocusedProgram.h"
 #include "platform/linux/X11GlobalHotKey.h"
@@ -90,6 +91,7 @@ public:
         , modifierState_(into.modifierState)
         , eventPermission_(into.eventPermission)
         , focusKeeper_(into.focusKeeper)
+        , desktopPinning_(into.desktopPinning)
         , mouseDownMonitor_(into.mouseDownMonitor)
         , keyCodes_(into.keyCodes)
         , beep_(into.beep)
@@ -110,6 +112,7 @@ private:
     Installed<X11ModifierState, ModifierState> modifierState_;
     Installed<XTestEventPermission, EventPermission> eventPermission_;
     Installed<X11FocusKeeper, FocusKeeper> focusKeeper_;
+    Installed<X11DesktopPinning, DesktopPinning> desktopPinning_;
     Installed<XInputMouseDownMonitor, MouseDownMonitor> mouseDownMonitor_;
     Installed<XcbKeyCodes, KeyCodes> keyCodes_;
     Installed<QtBeep, Beep> beep_;
