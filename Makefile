@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 CMAKE_FLAGS := -DPARLIVO_WERROR=$(WERROR)
 
-.PHONY: setup build build-asan run test fuzz bench clean
+.PHONY: setup build build-asan run test fuzz bench bench-road clean
 
 setup:
 	@scripts/setup
@@ -32,6 +32,10 @@ fuzz: setup
 
 bench: build
 	scripts/bench
+
+# The whole road on the X server's clock; its last four lines are the figures.
+bench-road: build
+	scripts/run --bench
 
 clean:
 	rm -rf build build-asan build-fuzz

@@ -1,0 +1,372 @@
+// The road from outside, on the X server's own clock: presses the shortcut
+// through XTest and watches what follows — the raw key events (ours, and the
+// program's own Ctrl+C), the clipboard's owner changes (XFixes) and the card's
+// window being mapped. It also starts programs and times them to their tray
+// icon. Prints one line per event set; the script around it does the sums.
+//   road-watcher startup -- PROGRAM [ARGS...]     one start: ms to the tray icon
+//   road-watcher presses COUNT HOLD_MS            COUNT presses of Ctrl+Alt+Super+T
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+#include <xcb/xfixes.h>
+#include <xcb/xinput.h>
+#include <xcb/xtest.h>
+
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct FreeDeleter {
+    void operator()(void* pointer) const { std::free(pointer); }
+};
+template <typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
+
+class Watcher {
+public:
+    Watcher()
+        : c_(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(c_))
+            fail("no X display");
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        clipboard_ = atom("CLIPBOARD");
+        stamp_ = atom("PARLIVO_ROAD_STAMP");
+
+        // Our own window: its property changes give us the server's time.
+        self_ = xcb_generate_id(c_);
+        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, self_, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+            XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+        const std::uint32_t rootMask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &rootMask);
+
+        const auto* xfixes = xcb_get_extension_data(c_, &xcb_xfixes_id);
+        if (!xfixes || !xfixes->present)
+            fail("no XFixes");
+        xfixesEvent_ = xfixes->first_event;
+        Reply<xcb_xfixes_query_version_reply_t>(
+            xcb_xfixes_query_version_reply(c_, xcb_xfixes_query_version(c_, 5, 0), nullptr));
+        xcb_xfixes_select_selection_input(
+            c_, root_, clipboard_, XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER);
+
+        const auto* xinput = xcb_get_extension_data(c_, &xcb_input_id);
+        if (!xinput || !xinput->present)
+            fail("no XInput");
+        xinputOpcode_ = xinput->major_opcode;
+        Reply<xcb_input_xi_query_version_reply_t>(
+            xcb_input_xi_query_version_reply(c_, xcb_input_xi_query_version(c_, 2, 2), nullptr));
+        struct {
+            xcb_input_event_mask_t head;
+            std::uint32_t bits;
+        } rawKeys {{XCB_INPUT_DEVICE_ALL_MASTER, 1},
+            XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE};
+        xcb_input_xi_select_events(c_, root_, 1, &rawKeys.head);
+
+        keysyms_ = xcb_key_symbols_alloc(c_);
+        control_ = keycode(0xffe3); // Control_L
+        alt_ = keycode(0xffe9); // Alt_L
+        super_ = keycode(0xffeb); // Super_L
+        t_ = keycode('t');
+        c_key_ = keycode('c');
+        escape_ = keycode(0xff1b);
+        xcb_flush(c_);
+    }
+
+    ~Watcher()
+    {
+        xcb_key_symbols_free(keysyms_);
+        xcb_disconnect(c_);
+    }
+
+    // Milliseconds from exec to a small window of the new process being
+    // mapped inside another window: the tray icon once the tray embedded it.
+    int startup(char** program)
+    {
+        pid_t pid = 0;
+        const auto started = Clock::now();
+        if (posix_spawnp(&pid, program[0], nullptr, nullptr, program, environ) != 0)
+            fail("cannot start the program");
+        std::set<xcb_window_t> created;
+        std::optional<double> iconAt;
+        while (!iconAt && msSince(started) < 10000) {
+            auto event = next(100);
+            if (!event)
+                continue;
+            const auto type = event->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                const auto* create = reinterpret_cast<xcb_create_notify_event_t*>(event.get());
+                created.insert(create->window);
+                const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+                xcb_change_window_attributes(c_, create->window, XCB_CW_EVENT_MASK, &mask);
+                xcb_flush(c_);
+                if (embeddedIcon(create->window))
+                    iconAt = msSince(started);
+            } else if (type == XCB_MAP_NOTIFY || type == XCB_REPARENT_NOTIFY) {
+                const auto window = type == XCB_MAP_NOTIFY
+                    ? reinterpret_cast<xcb_map_notify_event_t*>(event.get())->window
+                    : reinterpret_cast<xcb_reparent_notify_event_t*>(event.get())->window;
+                if (created.contains(window) && embeddedIcon(window))
+                    iconAt = msSince(started);
+            }
+        }
+        std::printf("startup %d %.2f\n", pid, iconAt.value_or(-1));
+        std::fflush(stdout);
+        return iconAt ? 0 : 1;
+    }
+
+    // One line per press: the server times of the chord's T going down, its
+    // last key coming up, the program's copy keystroke, the editor taking the
+    // clipboard, the program taking it back (the restore) and the card mapped.
+    int presses(int count, int holdMs)
+    {
+        int failures = 0;
+        for (int run = 0; run < count; ++run) {
+            if (!press(holdMs))
+                ++failures;
+        }
+        return failures == 0 ? 0 : 1;
+    }
+
+private:
+    static void fail(const char* why)
+    {
+        std::fprintf(stderr, "road-watcher: %s\n", why);
+        std::exit(2);
+    }
+
+    xcb_atom_t atom(const char* name)
+    {
+        Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+            c_, xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+        return reply ? reply->atom : XCB_NONE;
+    }
+
+    xcb_keycode_t keycode(xcb_keysym_t keysym)
+    {
+        std::unique_ptr<xcb_keycode_t, FreeDeleter> codes(xcb_key_symbols_get_keycode(keysyms_, keysym));
+        if (!codes || codes.get()[0] == XCB_NO_SYMBOL)
+            fail("a key of the chord is not on this keyboard");
+        return codes.get()[0];
+    }
+
+    std::unique_ptr<xcb_generic_event_t, FreeDeleter> next(int timeoutMs)
+    {
+        if (auto* queued = xcb_poll_for_event(c_))
+            return std::unique_ptr<xcb_generic_event_t, FreeDeleter>(queued);
+        pollfd fd {xcb_get_file_descriptor(c_), POLLIN, 0};
+        if (poll(&fd, 1, timeoutMs) <= 0)
+            return nullptr;
+        if (xcb_connection_has_error(c_))
+            fail("the X connection broke");
+        return std::unique_ptr<xcb_generic_event_t, FreeDeleter>(xcb_poll_for_event(c_));
+    }
+
+    bool embeddedIcon(xcb_window_t window)
+    {
+        Reply<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, window), nullptr));
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+            return false;
+        Reply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(c_, xcb_get_geometry(c_, window), nullptr));
+        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c_, xcb_query_tree(c_, window), nullptr));
+        return geometry && tree && tree->parent != root_ && geometry->width <= 64 && geometry->height <= 64;
+    }
+
+    // The server's time now: a property change on our own window comes back
+    // stamped with it.
+    xcb_timestamp_t serverTime()
+    {
+        xcb_change_property(c_, XCB_PROP_MODE_APPEND, self_, stamp_, XCB_ATOM_STRING, 8, 0, nullptr);
+        xcb_flush(c_);
+        for (;;) {
+            auto event = next(1000);
+            if (!event)
+                fail("no property notify from the server");
+            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+                const auto* property = reinterpret_cast<xcb_property_notify_event_t*>(event.get());
+                if (property->window == self_)
+                    return property->time;
+            }
+            pending_.push_back(std::move(event));
+        }
+    }
+
+    void fake(std::uint8_t type, xcb_keycode_t key)
+    {
+        xcb_test_fake_input(c_, type, key, XCB_CURRENT_TIME, root_, 0, 0, 0);
+    }
+
+    bool press(int holdMs)
+    {
+        std::optional<xcb_timestamp_t> down, released, copy, changed, restored, mapped;
+        std::optional<xcb_window_t> editor;
+        xcb_window_t card = XCB_NONE;
+        std::set<xcb_window_t> created;
+
+        for (auto key : {control_, alt_, super_, t_})
+            fake(XCB_KEY_PRESS, key);
+        const auto pressedAt = Clock::now();
+        if (holdMs == 0) {
+            for (auto key : {t_, super_, alt_, control_})
+                fake(XCB_KEY_RELEASE, key);
+        }
+        xcb_flush(c_);
+        bool tReleased = holdMs == 0;
+        bool modifiersReleased = holdMs == 0;
+
+        const auto start = Clock::now();
+        while (!mapped && msSince(start) < 8000) {
+            if (!tReleased && msSince(pressedAt) >= holdMs / 3.0) {
+                fake(XCB_KEY_RELEASE, t_);
+                xcb_flush(c_);
+                tReleased = true;
+            }
+            if (!modifiersReleased && msSince(pressedAt) >= holdMs) {
+                for (auto key : {super_, alt_, control_})
+                    fake(XCB_KEY_RELEASE, key);
+                xcb_flush(c_);
+                modifiersReleased = true;
+            }
+            std::unique_ptr<xcb_generic_event_t, FreeDeleter> event;
+            if (!pending_.empty()) {
+                event = std::move(pending_.front());
+                pending_.erase(pending_.begin());
+            } else {
+                event = next(modifiersReleased ? 50 : 2);
+            }
+            if (!event)
+                continue;
+            const auto type = event->response_type & 0x7f;
+            if (type == XCB_GE_GENERIC) {
+                const auto* generic = reinterpret_cast<xcb_ge_generic_event_t*>(event.get());
+                if (generic->extension != xinputOpcode_)
+                    continue;
+                const auto* raw = reinterpret_cast<xcb_input_raw_key_press_event_t*>(event.get());
+                const auto key = static_cast<xcb_keycode_t>(raw->detail);
+                if (generic->event_type == XCB_INPUT_RAW_KEY_PRESS) {
+                    if (key == t_ && !down)
+                        down = raw->time;
+                    else if (key == c_key_ && down && !copy)
+                        copy = raw->time;
+                } else if (generic->event_type == XCB_INPUT_RAW_KEY_RELEASE && down && !copy) {
+                    if (key == t_ || key == super_ || key == alt_ || key == control_)
+                        released = raw->time;
+                }
+            } else if (type == xfixesEvent_ + XCB_XFIXES_SELECTION_NOTIFY) {
+                const auto* owner = reinterpret_cast<xcb_xfixes_selection_notify_event_t*>(event.get());
+                if (!copy)
+                    continue;
+                if (!changed) {
+                    changed = owner->timestamp;
+                    editor = owner->owner;
+                } else if (!restored && owner->owner != *editor) {
+                    restored = owner->timestamp;
+                }
+            } else if (type == XCB_CREATE_NOTIFY) {
+                const auto* create = reinterpret_cast<xcb_create_notify_event_t*>(event.get());
+                created.insert(create->window);
+                const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+                xcb_change_window_attributes(c_, create->window, XCB_CW_EVENT_MASK, &mask);
+                xcb_flush(c_);
+            } else if (type == XCB_MAP_NOTIFY) {
+                const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event.get());
+                if (down && created.contains(map->window)) {
+                    card = map->window;
+                    mapped = serverTime();
+                }
+            }
+        }
+        if (!mapped) {
+            std::printf("press-failed\n");
+            std::fflush(stdout);
+            return false;
+        }
+        if (!modifiersReleased) {
+            // The card came before the person let go: let go now, so the
+            // next press starts from released keys.
+            while (msSince(pressedAt) < holdMs)
+                usleep(1000);
+            if (!tReleased)
+                fake(XCB_KEY_RELEASE, t_);
+            for (auto key : {super_, alt_, control_})
+                fake(XCB_KEY_RELEASE, key);
+            xcb_flush(c_);
+        }
+        auto stamp = [](const std::optional<xcb_timestamp_t>& time) { return time ? static_cast<long>(*time) : -1L; };
+        std::printf("press %ld %ld %ld %ld %ld %ld\n", stamp(down), stamp(released), stamp(copy), stamp(changed),
+            stamp(restored), stamp(mapped));
+        std::fflush(stdout);
+        closeCard(card);
+        return true;
+    }
+
+    void closeCard(xcb_window_t card)
+    {
+        usleep(150 * 1000);
+        fake(XCB_KEY_PRESS, escape_);
+        fake(XCB_KEY_RELEASE, escape_);
+        xcb_flush(c_);
+        const auto start = Clock::now();
+        while (msSince(start) < 3000) {
+            auto event = next(50);
+            if (!event)
+                continue;
+            const auto type = event->response_type & 0x7f;
+            if (type == XCB_UNMAP_NOTIFY && reinterpret_cast<xcb_unmap_notify_event_t*>(event.get())->window == card)
+                break;
+            if (type == XCB_DESTROY_NOTIFY
+                && reinterpret_cast<xcb_destroy_notify_event_t*>(event.get())->window == card)
+                break;
+        }
+        // Let focus settle back on the editor before the next press.
+        const auto settle = Clock::now();
+        while (msSince(settle) < 300)
+            next(50);
+        pending_.clear();
+    }
+
+    xcb_connection_t* c_;
+    xcb_window_t root_ = XCB_NONE;
+    xcb_window_t self_ = XCB_NONE;
+    xcb_atom_t clipboard_ = XCB_NONE;
+    xcb_atom_t stamp_ = XCB_NONE;
+    std::uint8_t xfixesEvent_ = 0;
+    std::uint8_t xinputOpcode_ = 0;
+    xcb_key_symbols_t* keysyms_ = nullptr;
+    xcb_keycode_t control_ = 0, alt_ = 0, super_ = 0, t_ = 0, c_key_ = 0, escape_ = 0;
+    std::vector<std::unique_ptr<xcb_generic_event_t, FreeDeleter>> pending_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 4 && std::strcmp(argv[1], "startup") == 0 && std::strcmp(argv[2], "--") == 0)
+        return Watcher().startup(argv + 3);
+    if (argc == 4 && std::strcmp(argv[1], "presses") == 0)
+        return Watcher().presses(std::atoi(argv[2]), std::atoi(argv[3]));
+    std::fprintf(stderr, "usage: road-watcher startup -- PROGRAM [ARGS...] | presses COUNT HOLD_MS\n");
+    return 2;
+}
