@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QAbstractNativeEventFilter>
-#include <QObject>
+#include "platform/linux/AtomCache.h"
+#include "platform/linux/XcbConnection.h"
 
 #include <xcb/xcb.h>
 
@@ -11,14 +11,14 @@
 namespace parlivo {
 
 // Reads the text of the PRIMARY selection (what is highlighted in a terminal)
-// without waiting for its owner: the request goes out at once and the answer is
-// handed on from the event loop when it comes. An owner that never answers
-// costs nothing but the text that never arrives.
-class PrimarySelectionReader final : public QAbstractNativeEventFilter {
+// without waiting for its owner, over a connection of its own: the request
+// goes out at once and the answer is handed on from the event loop when it
+// comes. An owner that never answers costs nothing but the text that never
+// arrives. Create and use it on the GUI thread.
+class PrimarySelectionReader final {
 public:
-    // `connection` must be Qt's, whose events reach the native event filters.
-    explicit PrimarySelectionReader(xcb_connection_t* connection);
-    ~PrimarySelectionReader() override;
+    PrimarySelectionReader();
+    ~PrimarySelectionReader();
     PrimarySelectionReader(const PrimarySelectionReader&) = delete;
     PrimarySelectionReader& operator=(const PrimarySelectionReader&) = delete;
 
@@ -32,20 +32,18 @@ public:
     // Drops the delivery of every request still unanswered.
     void abandon();
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
-
 private:
-    bool sameClient(xcb_window_t a, xcb_window_t b) const;
+    void onEvent(const xcb_generic_event_t& event);
     void readAnswer(bool refused);
 
-    xcb_connection_t* connection_;
+    XcbConnection x_;
+    AtomCache atoms_;
     xcb_window_t window_ = XCB_WINDOW_NONE;
     xcb_atom_t utf8String_ = XCB_ATOM_NONE;
     xcb_atom_t incr_ = XCB_ATOM_NONE;
     xcb_atom_t property_ = XCB_ATOM_NONE;
     std::function<void(std::string)> deliver_;
     int unanswered_ = 0; // requests sent whose SelectionNotify has not come
-    QObject answers_; // queued reads die with it
 };
 
 } // namespace parlivo

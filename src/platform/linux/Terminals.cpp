@@ -1,6 +1,7 @@
 #include "platform/linux/Terminals.h"
 
 #include "platform/Log.h"
+#include "platform/linux/AtomCache.h"
 #include "platform/linux/X11Windows.h"
 
 #include <algorithm>
@@ -92,15 +93,17 @@ bool holdsPseudoTerminalMaster(pid_t pid)
     return false;
 }
 
-TerminalKind terminalKindOf(xcb_connection_t* connection, xcb_window_t programWindow)
+TerminalKind terminalKindOf(xcb_connection_t* connection, AtomCache& atoms, xcb_window_t programWindow)
 {
     const auto names = windowClass(connection, programWindow);
     if (!names)
         return TerminalKind::NotATerminal;
     if (const auto kind = terminalKind(names->instance, names->className); kind != TerminalKind::NotATerminal)
         return kind;
-    const auto pid = cardinalProperty(connection, programWindow, internAtom(connection, "_NET_WM_PID"));
-    const auto machine = stringProperty(connection, programWindow, XCB_ATOM_WM_CLIENT_MACHINE);
+    const auto pid = cardinalProperty(connection, programWindow, atoms.intern("_NET_WM_PID"));
+    auto machine = stringProperty(connection, programWindow, XCB_ATOM_WM_CLIENT_MACHINE);
+    if (machine && !machine->empty() && machine->back() == '\0')
+        machine->pop_back();
     if (!pid || *pid == 0 || !machine || *machine != thisHost())
         return TerminalKind::NotATerminal;
     return holdsPseudoTerminalMaster(static_cast<pid_t>(*pid)) ? TerminalKind::PrimaryOnly : TerminalKind::NotATerminal;

@@ -7,6 +7,8 @@
 
 namespace parlivo {
 
+class AtomCache;
+
 // How a terminal emulator copies and pastes. A terminal must never get a
 // synthetic Ctrl+C: it would interrupt the program running in it.
 enum class TerminalKind {
@@ -32,6 +34,6 @@ bool holdsPseudoTerminalMaster(pid_t pid);
 // _NET_WM_PID, holds a pseudo-terminal. A program found that way may be an
 // editor with a terminal panel as well: nothing but PRIMARY is safe there.
 // A window of another host or without a pid counts only by its name.
-TerminalKind terminalKindOf(xcb_connection_t* connection, xcb_window_t programWindow);
+TerminalKind terminalKindOf(xcb_connection_t* connection, AtomCache& atoms, xcb_window_t programWindow);
 
 } // namespace parlivo

@@ -1,6 +1,7 @@
 #include "platform/linux/X11FocusKeeper.h"
 
 #include "platform/Log.h"
+#include "platform/linux/AtomCache.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11Windows.h"
 
@@ -12,8 +13,12 @@ X11FocusKeeper::X11FocusKeeper()
     if (!connection_)
         return;
     root_ = rootWindow(connection_);
-    activeWindow_ = internAtom(connection_, "_NET_ACTIVE_WINDOW");
-    windowManagerCheck_ = internAtom(connection_, "_NET_SUPPORTING_WM_CHECK");
+    if (const auto atoms = AtomCache(connection_)
+                               .intern(std::vector<std::string_view>{"_NET_ACTIVE_WINDOW", "_NET_SUPPORTING_WM_CHECK"});
+        !atoms.empty()) {
+        activeWindow_ = atoms[0];
+        windowManagerCheck_ = atoms[1];
+    }
 }
 
 bool X11FocusKeeper::focusNowhere(xcb_window_t focus) const
@@ -39,7 +44,7 @@ bool X11FocusKeeper::restore()
         return false;
     if (inputFocus(connection_) == focus_)
         return true;
-    if (giveKeyboardTo(connection_, focus_, toplevel_))
+    if (giveKeyboardTo(connection_, activeWindow_, focus_, toplevel_))
         return true;
     qCWarning(lcFocus) << "the keyboard could not be given back to window" << Qt::hex << focus_;
     return false;
@@ -56,7 +61,7 @@ bool X11FocusKeeper::restoreIfDropped()
     // part in that only confuses it (openbox then focuses nothing).
     if (!windowsInProperty(connection_, root_, windowManagerCheck_).empty())
         return false;
-    return focusNowhere(focus) && giveKeyboardTo(connection_, focus_, XCB_NONE);
+    return focusNowhere(focus) && giveKeyboardTo(connection_, XCB_NONE, focus_, XCB_NONE);
 }
 
 } // namespace parlivo

@@ -41,9 +41,10 @@ void pressForFocusedWindow(xcb_connection_t* connection, std::initializer_list<K
 
 X11FocusedProgram::X11FocusedProgram()
     : connection_(qtX11Connection())
+    , atoms_(connection_)
 {
     if (connection_)
-        primary_ = std::make_unique<PrimarySelectionReader>(connection_);
+        primary_ = std::make_unique<PrimarySelectionReader>();
 }
 
 X11FocusedProgram::~X11FocusedProgram() = default;
@@ -67,7 +68,7 @@ void X11FocusedProgram::selectAll()
         return;
     // Select-all has no terminal equivalent, and Ctrl+A means something to the
     // shell or to screen: nothing is sent.
-    if (terminalKindOf(connection_, window) == TerminalKind::NotATerminal)
+    if (terminalKindOf(connection_, atoms_, window) == TerminalKind::NotATerminal)
         pressForFocusedWindow(connection_, {controlKey, aKey});
 }
 
@@ -78,7 +79,7 @@ FocusedProgram::CopyRoute X11FocusedProgram::copySelection(std::function<void(st
         qCWarning(lcCapture) << "no window has the keyboard: nothing was asked to copy";
         return CopyRoute::Clipboard;
     }
-    switch (terminalKindOf(connection_, window)) {
+    switch (terminalKindOf(connection_, atoms_, window)) {
     case TerminalKind::NotATerminal:
         pressForFocusedWindow(connection_, {controlKey, cKey});
         return CopyRoute::Clipboard;
@@ -103,11 +104,12 @@ bool X11FocusedProgram::paste(Window target, const std::string& text)
     const auto window = static_cast<xcb_window_t>(target);
     if (!connection_ || window == XCB_NONE)
         return false;
-    if (focusedWindow() != target && !giveKeyboardTo(connection_, window, window)) {
+    if (focusedWindow() != target
+        && !giveKeyboardTo(connection_, atoms_.intern("_NET_ACTIVE_WINDOW"), window, window)) {
         qCWarning(lcFocus) << "window" << Qt::hex << window << "could not get the keyboard back: nothing pasted";
         return false;
     }
-    switch (terminalKindOf(connection_, window)) {
+    switch (terminalKindOf(connection_, atoms_, window)) {
     case TerminalKind::NotATerminal:
         pressForFocusedWindow(connection_, {controlKey, vKey});
         break;

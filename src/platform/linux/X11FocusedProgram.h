@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FocusedProgram.h"
+#include "platform/linux/AtomCache.h"
 
 #include <xcb/xcb.h>
 
@@ -10,9 +11,9 @@ namespace parlivo {
 
 class PrimarySelectionReader;
 
-// The focused program of an X display, on Qt's connection: the keyboard
-// focus's top-level window, keys posted through XTest, and PRIMARY read on the
-// connection whose events Qt dispatches.
+// The focused program of an X display: the keyboard focus's top-level window
+// and keys posted through XTest, on Qt's connection (a keyboard grab of ours
+// can only be ended there), and PRIMARY read on a connection of its own.
 //
 // Programs get exactly Ctrl+A, Ctrl+C and Ctrl+V: every key the user still
 // holds is released first (a held Alt or Super would turn Ctrl+C into another
@@ -37,6 +38,7 @@ public:
 
 private:
     xcb_connection_t* connection_;
+    AtomCache atoms_;
     std::unique_ptr<PrimarySelectionReader> primary_;
 };
 

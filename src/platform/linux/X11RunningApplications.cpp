@@ -1,5 +1,6 @@
 #include "platform/linux/X11RunningApplications.h"
 
+#include "platform/linux/AtomCache.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11Windows.h"
 
@@ -48,9 +49,14 @@ X11RunningApplications::X11RunningApplications()
     if (!connection_)
         return;
     root_ = rootWindow(connection_);
-    clientList_ = internAtom(connection_, "_NET_CLIENT_LIST");
-    activeWindow_ = internAtom(connection_, "_NET_ACTIVE_WINDOW");
-    windowManagerCheck_ = internAtom(connection_, "_NET_SUPPORTING_WM_CHECK");
+    if (const auto atoms = AtomCache(connection_)
+                               .intern(std::vector<std::string_view>{
+                                   "_NET_CLIENT_LIST", "_NET_ACTIVE_WINDOW", "_NET_SUPPORTING_WM_CHECK"});
+        !atoms.empty()) {
+        clientList_ = atoms[0];
+        activeWindow_ = atoms[1];
+        windowManagerCheck_ = atoms[2];
+    }
 }
 
 std::vector<xcb_window_t> X11RunningApplications::toplevels()

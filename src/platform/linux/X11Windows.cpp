@@ -1,8 +1,10 @@
 #include "platform/linux/X11Windows.h"
 
 #include "platform/linux/X11Connection.h"
+#include "platform/linux/XcbProperty.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace parlivo {
 
@@ -15,58 +17,45 @@ constexpr std::uint32_t sourcePager = 2;
 // client, toolkit children); a deeper walk is a broken tree.
 constexpr int deepestNesting = 8;
 
-XcbReply<xcb_get_property_reply_t> property(
-    xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type, std::uint32_t longLength)
+std::optional<PropertyValue> property(
+    xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type, std::uint32_t maxBytes)
 {
     if (name == XCB_NONE || window == XCB_NONE)
-        return nullptr;
-    xcb_generic_error_t* error = nullptr; // a window gone is an answer too
-    XcbReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, longLength), &error));
-    std::free(error);
-    if (!reply || reply->type != type)
-        return nullptr;
-    return reply;
-}
-
-std::string_view bytesOf(const xcb_get_property_reply_t& reply)
-{
-    return {static_cast<const char*>(xcb_get_property_value(&reply)),
-        static_cast<std::size_t>(xcb_get_property_value_length(&reply))};
+        return std::nullopt;
+    auto value = readProperty(connection, window, name, false, type, maxBytes);
+    if (!value || value->type != type)
+        return std::nullopt;
+    return value;
 }
 
 } // namespace
 
-xcb_atom_t internAtom(xcb_connection_t* connection, std::string_view name)
-{
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
-    XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookie, nullptr));
-    return reply ? reply->atom : XCB_NONE;
-}
-
 std::vector<xcb_window_t> windowsInProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name)
 {
-    const auto reply = property(connection, window, name, XCB_ATOM_WINDOW, 4096);
-    if (!reply || reply->format != 32)
+    const auto value = property(connection, window, name, XCB_ATOM_WINDOW, 16384);
+    if (!value || value->format != 32)
         return {};
-    const auto* values = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
-    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+    std::vector<xcb_window_t> windows(value->bytes.size() / sizeof(xcb_window_t));
+    std::memcpy(windows.data(), value->bytes.data(), windows.size() * sizeof(xcb_window_t));
+    return windows;
 }
 
 std::optional<std::uint32_t> cardinalProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name)
 {
-    const auto reply = property(connection, window, name, XCB_ATOM_CARDINAL, 1);
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+    const auto value = property(connection, window, name, XCB_ATOM_CARDINAL, 4);
+    if (!value || value->format != 32 || value->bytes.size() < sizeof(std::uint32_t))
         return std::nullopt;
-    return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    std::uint32_t number = 0;
+    std::memcpy(&number, value->bytes.data(), sizeof number);
+    return number;
 }
 
 std::optional<std::string> stringProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name)
 {
-    const auto reply = property(connection, window, name, XCB_ATOM_STRING, 256);
-    if (!reply)
+    auto value = property(connection, window, name, XCB_ATOM_STRING, 1024);
+    if (!value)
         return std::nullopt;
-    return std::string(bytesOf(*reply));
+    return std::move(value->bytes);
 }
 
 std::optional<WindowClass> windowClass(xcb_connection_t* connection, xcb_window_t window)
@@ -133,12 +122,10 @@ void askWindowManagerToActivate(
         reinterpret_cast<const char*>(&message));
 }
 
-bool giveKeyboardTo(xcb_connection_t* connection, xcb_window_t focus, xcb_window_t toplevel)
+bool giveKeyboardTo(xcb_connection_t* connection, xcb_atom_t activeWindow, xcb_window_t focus, xcb_window_t toplevel)
 {
-    if (toplevel != XCB_NONE) {
-        if (const auto activeWindow = internAtom(connection, "_NET_ACTIVE_WINDOW"); activeWindow != XCB_NONE)
-            askWindowManagerToActivate(connection, rootWindow(connection), activeWindow, toplevel);
-    }
+    if (toplevel != XCB_NONE && activeWindow != XCB_NONE)
+        askWindowManagerToActivate(connection, rootWindow(connection), activeWindow, toplevel);
     // The window manager acts in its own time; setting the focus now makes it
     // certain, and the window manager then agrees with it.
     if (!viewable(connection, focus))

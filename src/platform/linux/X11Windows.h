@@ -5,13 +5,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace parlivo {
-
-// The atom of `name`, or XCB_NONE when the server gave none.
-xcb_atom_t internAtom(xcb_connection_t* connection, std::string_view name);
 
 // The windows listed in a WINDOW property of `window` (such as the root's
 // _NET_CLIENT_LIST), in order; empty when it is unset or of another type.
@@ -54,6 +50,6 @@ void askWindowManagerToActivate(
 // `toplevel` when there is one, and sets the focus directly as well, since
 // without a window manager nobody else does. True when `focus` has the
 // keyboard afterwards; false for a window unmapped or gone.
-bool giveKeyboardTo(xcb_connection_t* connection, xcb_window_t focus, xcb_window_t toplevel);
+bool giveKeyboardTo(xcb_connection_t* connection, xcb_atom_t activeWindow, xcb_window_t focus, xcb_window_t toplevel);
 
 } // namespace parlivo
