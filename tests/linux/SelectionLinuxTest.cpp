@@ -20,6 +20,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -173,6 +174,19 @@ TEST_F(LinuxDesktop, ModifierStateReadsThePhysicallyHeldKeys)
     ASSERT_TRUE(xdotool({"key", "Caps_Lock", "Num_Lock"}));
     EXPECT_EQ(modifiers.currentModifierFlags(), 0u);
     ASSERT_TRUE(xdotool({"key", "Caps_Lock", "Num_Lock"}));
+}
+
+TEST_F(LinuxDesktop, ReadingTheKeysLeavesNoAnswerQueuedInTheConnection)
+{
+    const auto heapInUse = [] { return static_cast<long long>(::mallinfo2().uordblks); };
+    for (int i = 0; i < 20; ++i)
+        modifiers.currentModifierFlags();
+    const auto before = heapInUse();
+    // Each read asks for the whole keyboard mapping (some 10 KB); one left
+    // uncollected stays in the connection's queue until it closes.
+    for (int i = 0; i < 500; ++i)
+        ASSERT_EQ(modifiers.currentModifierFlags(), 0u);
+    EXPECT_LT(heapInUse() - before, 256 * 1024);
 }
 
 TEST_F(LinuxDesktop, PermissionIsGrantedWhenTheServerOffersXTest)

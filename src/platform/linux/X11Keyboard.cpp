@@ -15,6 +15,11 @@ X11Keyboard::X11Keyboard(xcb_connection_t* connection)
     XcbReply<xcb_query_keymap_reply_t> keymap(xcb_query_keymap_reply(connection, keymapCookie, nullptr));
     XcbReply<xcb_get_modifier_mapping_reply_t> modifiers(
         xcb_get_modifier_mapping_reply(connection, modifiersCookie, nullptr));
+    // The key symbols ask for the keyboard mapping at once but collect the
+    // answer only on their first look-up; freed unused, they would leave it
+    // queued in the connection for good, some 10 KB each time.
+    if (symbols_)
+        xcb_key_symbols_get_keysym(symbols_, xcb_get_setup(connection)->min_keycode, 0);
     if (!keymap || !modifiers || !symbols_)
         return;
     std::copy(std::begin(keymap->keys), std::end(keymap->keys), down_.begin());
