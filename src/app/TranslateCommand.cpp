@@ -6,6 +6,7 @@
 #include "selection/GrabSelection.h"
 #include "settings/SettingsWindowController.h"
 #include "translation/KeyStore.h"
+#include "translation/KeyStoreCards.h"
 #include "translation/Translate.h"
 
 #include <QPointer>
@@ -19,15 +20,29 @@ void App::trigger()
         askAccessibility();
         return;
     }
-    // Untrimmed on purpose: a wrong key is DeepL's to reject.
-    if (const auto key = readDeepLKey(); !key || key->empty()) {
-        settings().showAndFocus();
-        return;
-    }
     QPointer<App> self(this);
-    grabSelection([self](std::optional<std::string> captured) {
-        if (self)
-            self->translateCaptured(captured);
+    // Read in the background: a keyring that does not answer must not freeze the interface.
+    inKeyringAction(lookUpDeepLKey, [self](const StoredKey& stored) {
+        if (!self)
+            return;
+        if (stored.state == StoredKey::State::Locked) {
+            requestDeepLKeyUnlock();
+            self->showCard(keyringLockedCard());
+            return;
+        }
+        if (stored.state == StoredKey::State::NoAnswer) {
+            self->showCard(keyringSilentCard());
+            return;
+        }
+        // Untrimmed on purpose: a wrong key is DeepL's to reject.
+        if (stored.key.empty()) {
+            self->settings().showAndFocus();
+            return;
+        }
+        grabSelection([self](std::optional<std::string> captured) {
+            if (self)
+                self->translateCaptured(captured);
+        });
     });
 }
 

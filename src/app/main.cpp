@@ -41,6 +41,10 @@ int main(int argc, char** argv)
     App delegate;
     delegate.arguments = std::move(arguments);
     // The finished-launching moment: the first task of the running event loop.
-    services().mainQueue->async([&delegate] { delegate.applicationDidFinishLaunching(); });
+    // The keyring's session opens behind the icon, so the first press does not wait for it.
+    services().mainQueue->async([&delegate] {
+        delegate.applicationDidFinishLaunching();
+        services().secretStore->warmUp();
+    });
     return application.exec();
 }

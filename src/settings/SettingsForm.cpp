@@ -69,8 +69,7 @@ SettingsForm::Shortcut persistedShortcut()
 } // namespace
 
 SettingsForm::SettingsForm()
-    : keyText(readDeepLKey().value_or(std::string()))
-    , homeTitle(titleWhenBuilt(Prefs::homeLang()))
+    : homeTitle(titleWhenBuilt(Prefs::homeLang()))
     , otherTitle(titleWhenBuilt(Prefs::otherLang()))
     , shortcut(persistedShortcut())
     , self_(std::make_shared<SettingsForm*>(this))
@@ -79,10 +78,26 @@ SettingsForm::SettingsForm()
 
 void SettingsForm::loadForShow()
 {
-    keyText = readDeepLKey().value_or(std::string());
     shortcut = persistedShortcut();
     selectByCode(homeTitle, Prefs::homeLang());
     selectByCode(otherTitle, Prefs::otherLang());
+
+    keyText.clear();
+    keyLoading_ = true;
+    keyRead_ = false;
+    std::weak_ptr<SettingsForm*> form = self_;
+    inKeyringAction(lookUpDeepLKey, [form](StoredKey stored) {
+        const auto alive = form.lock();
+        if (!alive)
+            return;
+        SettingsForm& self = **alive;
+        self.keyLoading_ = false;
+        self.keyRead_ = stored.answered();
+        self.keyText = stored.key;
+        if (self.onKeyLoaded)
+            self.onKeyLoaded();
+        self.showUsageFor(stored);
+    });
 }
 
 void SettingsForm::resetShortcut()
@@ -90,31 +105,79 @@ void SettingsForm::resetShortcut()
     shortcut = {Hotkey::defaultKeyCode, Hotkey::defaultCarbonMods, Hotkey::defaultLabel};
 }
 
-SettingsForm::SaveResult SettingsForm::save()
+void SettingsForm::save(std::function<void(SaveResult)> saved)
 {
     const std::string key = trimmedWhitespaceAndNewlines(keyText);
-    const bool keyStored = saveDeepLKey(key) || key.empty();
     Hotkey::save(shortcut.keyCode, shortcut.carbonMods, shortcut.label);
     services().notificationCenter.post(hotkeyChanged);
-    // A usage answer would soon cover the refusal, so the refusal stays instead.
-    if (keyStored)
-        refreshUsage();
-    else
-        showUsage(UsageText::keyNotStored);
     storeLanguage(homeTitle, Prefs::setHomeLang);
     storeLanguage(otherTitle, Prefs::setOtherLang);
-    return keyStored ? SaveResult::Saved : SaveResult::KeyNotStored;
+
+    // The field was never filled with the stored key, so its emptiness says
+    // nothing: clearing the key takes a keyring that answered.
+    if (key.empty() && !keyRead_) {
+        refreshUsage();
+        if (saved)
+            saved(SaveResult::Saved);
+        return;
+    }
+
+    struct Outcome {
+        KeySaveResult result;
+        StoredKey stored;
+    };
+    std::weak_ptr<SettingsForm*> form = self_;
+    inKeyringAction(
+        [key](SecretStore::Deadline deadline) {
+            Outcome outcome{saveDeepLKey(key, deadline), {}};
+            // The usage line is for the key now stored, read within the same action.
+            if (outcome.result == KeySaveResult::Saved)
+                outcome.stored = lookUpDeepLKey(deadline);
+            return outcome;
+        },
+        [form, saved](Outcome outcome) {
+            const auto alive = form.lock();
+            if (!alive)
+                return;
+            SettingsForm& self = **alive;
+            if (outcome.result == KeySaveResult::Saved) {
+                self.showUsageFor(outcome.stored);
+            } else {
+                // A usage answer would soon cover the refusal, so the refusal stays instead.
+                self.showUsage(outcome.result == KeySaveResult::Locked ? UsageText::keyringLockedNotStored
+                                                                       : UsageText::keyNotStored);
+            }
+            if (saved)
+                saved(outcome.result == KeySaveResult::Saved ? SaveResult::Saved : SaveResult::KeyNotStored);
+        });
 }
 
 void SettingsForm::refreshUsage()
 {
-    const auto key = readDeepLKey();
-    if (!key || key->empty()) {
+    std::weak_ptr<SettingsForm*> form = self_;
+    inKeyringAction(lookUpDeepLKey, [form](StoredKey stored) {
+        if (const auto alive = form.lock())
+            (*alive)->showUsageFor(stored);
+    });
+}
+
+void SettingsForm::showUsageFor(const StoredKey& stored)
+{
+    if (stored.state == StoredKey::State::NoAnswer) {
+        showUsage(UsageText::keyringNoAnswer);
+        return;
+    }
+    if (stored.state == StoredKey::State::Locked) {
+        showUsage(UsageText::keyringLocked);
+        return;
+    }
+    const std::string& key = stored.key;
+    if (key.empty()) {
         showUsage(UsageText::noKey);
         return;
     }
     // Header injection: a line break in the key would start a header of its own.
-    if (!isSendableKey(*key)) {
+    if (!isSendableKey(key)) {
         showUsage(UsageText::unsendableKey);
         return;
     }
@@ -122,7 +185,7 @@ void SettingsForm::refreshUsage()
 
     MainQueue* mainQueue = services().mainQueue;
     std::weak_ptr<SettingsForm*> form = self_;
-    services().http->send(buildUsageRequest(*key, services().config),
+    services().http->send(buildUsageRequest(key, services().config),
         [mainQueue, form, locale = currentNumericLocale()](HttpResponse response) {
             mainQueue->async([form, text = parlivo::usageText(response, locale)]() mutable {
                 if (const auto alive = form.lock())

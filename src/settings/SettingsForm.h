@@ -8,6 +8,8 @@
 
 namespace parlivo {
 
+struct StoredKey;
+
 // What the settings window shows, without the widgets, and the rules for
 // filling it from the stores and saving it back. The window mirrors these
 // fields: it copies its controls in before acting and the fields out after.
@@ -27,24 +29,32 @@ public:
         KeyNotStored,
     };
 
-    // Filled as the window is when it is built: the stored key, the persisted
-    // shortcut, and each language found by its name or its code.
+    // Filled as the window is when it is built: the persisted shortcut and
+    // each language found by its name or its code. The key is not read here:
+    // it arrives with the first loadForShow().
     SettingsForm();
     SettingsForm(const SettingsForm&) = delete;
     SettingsForm& operator=(const SettingsForm&) = delete;
 
-    // Refilled as the window is each time it is shown: the stored key and the
-    // persisted shortcut, and each language found by its code alone; a stored
-    // value that names no language keeps the title shown now.
+    // Refilled as the window is each time it is shown: the persisted shortcut,
+    // and each language found by its code alone; a stored value that names no
+    // language keeps the title shown now. The key is read from the keyring in
+    // the background: keyText is empty and keyLoading() true until it arrives
+    // (onKeyLoaded), and the usage line is then filled from that same read.
     void loadForShow();
+    bool keyLoading() const { return keyLoading_; }
 
     // The default shortcut, not yet stored.
     void resetShortcut();
 
-    // Stores the trimmed key, the shortcut and both languages, posts
-    // "HotkeyChanged" once and refreshes the usage line, whether or not anything
-    // changed. A key the keyring refused is shown on the usage line instead.
-    SaveResult save();
+    // Stores the shortcut and both languages, posts "HotkeyChanged" once, and
+    // stores the trimmed key in the background, whether or not anything
+    // changed; `saved` runs on the main queue once the key is settled, and the
+    // usage line is refreshed for the key then stored. An empty key removes the
+    // stored one, unless the keyring could not be read when the window was
+    // shown: then the field was never filled, and the stored key stays. A key
+    // the keyring refused is shown on the usage line instead.
+    void save(std::function<void(SaveResult)> saved = {});
 
     // Asks DeepL for the stored key's allowance (not the key text shown here)
     // and shows "Checking…" until the answer arrives on the main queue. An
@@ -61,11 +71,17 @@ public:
     const std::string& usageText() const { return usageText_; }
     // Told, on the main thread, each time the usage text changes.
     std::function<void()> onUsageChange;
+    // Told, on the main thread, when the key read by loadForShow() arrives.
+    std::function<void()> onKeyLoaded;
 
 private:
     void showUsage(std::string text);
+    void showUsageFor(const StoredKey& stored);
 
     std::string usageText_;
+    bool keyLoading_ = false;
+    // The last read answered, so an empty keyText means there is no key.
+    bool keyRead_ = false;
     // Pending answers hold this weakly, so they cannot outlive the form.
     std::shared_ptr<SettingsForm*> self_;
 };

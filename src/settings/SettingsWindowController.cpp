@@ -86,6 +86,7 @@ SettingsWindowController::SettingsWindowController()
 {
     build();
     form_.onUsageChange = [this] { usageLabel_->setText(QString::fromStdString(form_.usageText())); };
+    form_.onKeyLoaded = [this] { showKey(); };
     showForm();
 }
 
@@ -114,8 +115,8 @@ void SettingsWindowController::build()
     QLabel* keyHint = hintLabel(
         QStringLiteral("Free keys end in :fx. Get one at ") + shortAddress(services().config.deeplSignupPage));
 
-    auto* getKey = new QPushButton(QStringLiteral("Get a free key…"));
-    connect(getKey, &QPushButton::clicked, this, &SettingsWindowController::openDeepL);
+    getKey_ = new QPushButton(QStringLiteral("Get a free key…"));
+    connect(getKey_, &QPushButton::clicked, this, &SettingsWindowController::openDeepL);
 
     homePopUp_ = new QComboBox;
     otherPopUp_ = new QComboBox;
@@ -159,7 +160,7 @@ void SettingsWindowController::build()
     rowLabel(0, "DeepL API key:");
     grid_->addWidget(keyField_, 0, 1, leading);
     grid_->addWidget(keyHint, 1, 1, leading);
-    grid_->addWidget(getKey, 2, 1, leading);
+    grid_->addWidget(getKey_, 2, 1, leading);
     rowLabel(3, "Usage this month:");
     grid_->addWidget(usageLabel_, 3, 1, leading);
     rowLabel(4, "Shortcut:");
@@ -173,8 +174,8 @@ void SettingsWindowController::build()
     keepAtLeast(QSize(480, 320));
     grid_->activate();
 
-    QWidget::setTabOrder(keyField_, getKey);
-    QWidget::setTabOrder(getKey, recorder_);
+    QWidget::setTabOrder(keyField_, getKey_);
+    QWidget::setTabOrder(getKey_, recorder_);
     QWidget::setTabOrder(recorder_, resetButton);
     QWidget::setTabOrder(resetButton, homePopUp_);
     QWidget::setTabOrder(homePopUp_, otherPopUp_);
@@ -211,19 +212,18 @@ void SettingsWindowController::showAndFocus()
     window_->show();
     window_->raise();
     window_->activateWindow();
-
-    refreshUsage();
 }
 
 void SettingsWindowController::save()
 {
     takeControls();
-    const auto result = form_.save();
-    // A key the keyring refused keeps the window open with the usage line saying so.
-    if (result == SettingsForm::SaveResult::Saved)
-        window_->close();
-    if (onSave)
-        onSave();
+    form_.save([this](SettingsForm::SaveResult result) {
+        // A key the keyring refused keeps the window open with the usage line saying so.
+        if (result == SettingsForm::SaveResult::Saved)
+            window_->close();
+        if (onSave)
+            onSave();
+    });
 }
 
 void SettingsWindowController::cancel()
@@ -273,15 +273,26 @@ void SettingsWindowController::takeControls()
 
 void SettingsWindowController::showForm()
 {
+    showKey();
+    selectTitle(homePopUp_, form_.homeTitle);
+    selectTitle(otherPopUp_, form_.otherTitle);
+    recorder_->set(form_.shortcut.keyCode, form_.shortcut.carbonMods, form_.shortcut.label);
+}
+
+void SettingsWindowController::showKey()
+{
     // Setting the same text again would lose the cursor and the undo history.
     if (const QString key = QString::fromStdString(form_.keyText); keyField_->text() != key) {
         keyField_->setText(key);
         // A long key shows from its start, not cut off at the left.
         keyField_->setCursorPosition(0);
     }
-    selectTitle(homePopUp_, form_.homeTitle);
-    selectTitle(otherPopUp_, form_.otherTitle);
-    recorder_->set(form_.shortcut.keyCode, form_.shortcut.carbonMods, form_.shortcut.label);
+    // Nothing typed while the key is on its way can be lost under it.
+    const bool wasLoading = !keyField_->isEnabled();
+    keyField_->setEnabled(!form_.keyLoading());
+    // The focus skipped the field while it waited; it belongs there.
+    if (wasLoading && keyField_->isEnabled() && window_->focusWidget() == getKey_)
+        keyField_->setFocus();
 }
 
 } // namespace parlivo

@@ -12,6 +12,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace parlivo {
@@ -28,10 +29,11 @@ public:
     ~SettingsWindowController() override;
 
     // Refills the controls from the stores, brings the window up and refreshes
-    // the usage line.
+    // the usage line. The key field waits, disabled, for the keyring's answer.
     void showAndFocus();
 
-    // The actions of the window's buttons.
+    // The actions of the window's buttons. Save closes the window once the
+    // keyring has taken the key, and then calls onSave.
     void save();
     void cancel();
     void resetShortcut();
@@ -59,11 +61,13 @@ private:
     void keepAtLeast(QSize size);
     void takeControls();
     void showForm();
+    void showKey();
 
     SettingsForm form_;
     std::unique_ptr<QWidget> window_;
     QGridLayout* grid_ = nullptr;
     QLineEdit* keyField_ = nullptr;
+    QPushButton* getKey_ = nullptr;
     QComboBox* homePopUp_ = nullptr;
     QComboBox* otherPopUp_ = nullptr;
     ShortcutRecorder* recorder_ = nullptr;

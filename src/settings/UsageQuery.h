@@ -18,6 +18,10 @@ inline constexpr const char* unreachable = "Couldn't reach DeepL";
 inline constexpr const char* unsendableKey = "The key has a line break or control character";
 // Saving a key the keyring refused: the user would otherwise go on believing it stored.
 inline constexpr const char* keyNotStored = "Couldn't store the key in the keyring";
+// The stored key could not be read: it may still be there, and it is kept.
+inline constexpr const char* keyringNoAnswer = "The keyring did not answer";
+inline constexpr const char* keyringLocked = "The keyring is locked";
+inline constexpr const char* keyringLockedNotStored = "The keyring is locked: the key was not stored";
 } // namespace UsageText
 
 // GET /v2/usage for `key`, which must be sendable, with a 60-second idle time-out.

@@ -27,45 +27,95 @@ bool isValidUtf8(const std::string& bytes)
     return status != U_INVALID_CHAR_FOUND && status != U_ILLEGAL_ARGUMENT_ERROR;
 }
 
-std::optional<std::string> migrateLegacyKey()
+StoredKey fromStatus(SecretStore::Status status)
 {
-    auto legacy = services().secretStore->find(legacyService, std::nullopt);
-    if (legacy.status != SecretStore::Status::Success || !isValidUtf8(legacy.data))
-        return std::nullopt;
+    switch (status) {
+    case SecretStore::Status::Locked:
+        return {StoredKey::State::Locked, {}};
+    case SecretStore::Status::Failure:
+        return {StoredKey::State::NoAnswer, {}};
+    case SecretStore::Status::Success:
+    case SecretStore::Status::NotFound:
+        break;
+    }
+    return {StoredKey::State::Absent, {}};
+}
+
+StoredKey migrateLegacyKey(SecretStore::Deadline deadline)
+{
+    auto legacy = services().secretStore->find(legacyService, std::nullopt, deadline);
+    if (legacy.status != SecretStore::Status::Success)
+        return fromStatus(legacy.status);
+    if (!isValidUtf8(legacy.data))
+        return {};
     std::string key = trimmedWhitespaceAndNewlines(legacy.data);
     if (key.empty())
-        return std::nullopt;
+        return {};
     // Not stored means the next read simply migrates again.
-    saveDeepLKey(key);
-    return key;
+    saveDeepLKey(key, deadline);
+    return {StoredKey::State::Found, std::move(key)};
+}
+
+KeySaveResult saveResultOf(SecretStore::Status status)
+{
+    switch (status) {
+    case SecretStore::Status::Success:
+    case SecretStore::Status::NotFound:
+        return KeySaveResult::Saved;
+    case SecretStore::Status::Locked:
+        return KeySaveResult::Locked;
+    case SecretStore::Status::Failure:
+        break;
+    }
+    return KeySaveResult::Failed;
 }
 
 } // namespace
 
-std::optional<std::string> readDeepLKey()
+StoredKey lookUpDeepLKey(SecretStore::Deadline deadline)
 {
-    auto current = services().secretStore->find(keychainService, keychainAccount);
+    auto current = services().secretStore->find(keychainService, keychainAccount, deadline);
     if (current.status == SecretStore::Status::Success) {
         // An unreadable current key is not silently swapped for the legacy one.
         if (!isValidUtf8(current.data))
-            return std::nullopt;
-        return std::move(current.data);
+            return {};
+        return {StoredKey::State::Found, std::move(current.data)};
     }
     // Only a store that really has no current item may take over the legacy
     // key: after a lookup that failed (timed out, locked) the current key may
     // well exist, and the legacy key must not be written over it.
-    if (current.status == SecretStore::Status::Failure)
+    if (current.status != SecretStore::Status::NotFound)
+        return fromStatus(current.status);
+    return migrateLegacyKey(deadline);
+}
+
+std::optional<std::string> readDeepLKey()
+{
+    StoredKey stored = lookUpDeepLKey(SecretStore::deadlineForAction());
+    if (stored.state != StoredKey::State::Found)
         return std::nullopt;
-    return migrateLegacyKey();
+    return std::move(stored.key);
+}
+
+KeySaveResult saveDeepLKey(const std::string& key, SecretStore::Deadline deadline)
+{
+    auto& store = *services().secretStore;
+    if (key.empty())
+        return saveResultOf(store.remove(keychainService, keychainAccount, deadline));
+    // Written over the old item in place, so a failed write leaves the old key.
+    return saveResultOf(store.store(keychainService, keychainAccount, key, deadline));
+}
+
+void requestDeepLKeyUnlock()
+{
+    // The locked item may be the current one or the legacy one.
+    services().secretStore->requestUnlock(keychainService, keychainAccount);
+    services().secretStore->requestUnlock(legacyService, std::nullopt);
 }
 
 bool saveDeepLKey(const std::string& key)
 {
-    auto& store = *services().secretStore;
-    if (key.empty())
-        return store.remove(keychainService, keychainAccount) != SecretStore::Status::Failure;
-    // Written over the old item in place, so a failed write leaves the old key.
-    return store.store(keychainService, keychainAccount, key) == SecretStore::Status::Success;
+    return saveDeepLKey(key, SecretStore::deadlineForAction()) == KeySaveResult::Saved;
 }
 
 } // namespace parlivo

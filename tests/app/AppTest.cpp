@@ -600,6 +600,7 @@ TEST_F(AppTest, ControlVPastesIntoTheSettingsKeyField)
     app.openSettings();
     QWidget* window = app.settings().window();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    mainQueue.runUntilIdle(); // the key field waits for the keyring
     QLineEdit* field = app.settings().keyField();
     field->setFocus();
     field->clear();

@@ -236,3 +236,33 @@ TEST_F(AppOnDoubles, WithoutATrayOnlyTheFirstCardSaysWhereTheSettingsAre)
         EXPECT_EQ(card()->body, expected);
     }
 }
+
+// A keyring that holds the key but cannot give it: no settings window with an
+// empty field, a card that says why; a locked one is asked to unlock.
+TEST_F(TranslateCommand, AKeyringThatCannotGiveTheKeySaysSoOnTheCard)
+{
+    struct Case {
+        const char* name;
+        bool locked;
+        std::string header;
+    };
+    for (const Case& c : {Case{"locked", true, "KEYRING LOCKED"}, Case{"no answer", false, "KEYRING NOT ANSWERING"}}) {
+        SCOPED_TRACE(c.name);
+        keys = MemorySecretStore();
+        keys.items[{keyService, "default"}] = "stored:fx";
+        keys.locked = c.locked;
+        keys.failFind = !c.locked;
+        frontProgramHolds("Guten Morgen");
+        app->trigger();
+        EXPECT_EQ(keys.findCalls, 0) << "the keyring is asked away from the press itself";
+        captureRuns();
+        ASSERT_TRUE(card());
+        EXPECT_EQ(card()->header, c.header);
+        EXPECT_FALSE(card()->copyEnabled);
+        EXPECT_FALSE(settingsShown());
+        EXPECT_EQ(copyKeystrokes(), 0);
+        EXPECT_TRUE(http.requests.empty());
+        EXPECT_EQ(keys.unlockRequests.count(keyService), c.locked ? 1u : 0u);
+        EXPECT_EQ(keys.items.at({keyService, "default"}), "stored:fx");
+    }
+}

@@ -1,5 +1,6 @@
 #include "KeyringSession.h"
 
+#include <QFile>
 #include <QProcess>
 
 #include <csignal>
@@ -113,6 +114,36 @@ bool startKeyringDaemon()
         == 0;
 }
 
+bool addPlainCollection(const std::string& name, const std::vector<PlainItem>& items)
+{
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (!data)
+        return false;
+    std::string text = "[keyring]\ndisplay-name=" + name
+        + "\nctime=1700000000\nmtime=1700000000\nlock-on-idle=false\nlock-after=false\n";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const PlainItem& item = items[i];
+        const std::string id = std::to_string(i + 1);
+        const std::string time = std::to_string(item.modified);
+        text += "\n[" + id + "]\nitem-type=0\ndisplay-name=" + item.service + "\nsecret=" + item.secret
+            + "\nmtime=" + time + "\nctime=" + time + "\n";
+        text += "\n[" + id + ":attribute0]\nname=account\ntype=string\nvalue=" + item.account + "\n";
+        text += "\n[" + id + ":attribute1]\nname=service\ntype=string\nvalue=" + item.service + "\n";
+    }
+    QFile file(QString::fromUtf8(data) + "/keyrings/" + QString::fromStdString(name) + ".keyring");
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0)
+        return false;
+    file.close();
+    if (!endKeyringDaemon() || !startKeyringDaemon())
+        return false;
+    return runTool("gdbus",
+               {"call", "--session", "--dest", "org.freedesktop.secrets", "--object-path", "/org/freedesktop/secrets",
+                   "--method", "org.freedesktop.Secret.Service.Unlock",
+                   "['/org/freedesktop/secrets/collection/" + QString::fromStdString(name) + "']"})
+               .exitCode
+        == 0;
+}
+
 StoppedDaemon::StoppedDaemon(pid_t pid)
     : pid_(pid)
 {
@@ -139,6 +170,9 @@ void PrintTo(SecretStore::Status status, std::ostream* out)
         return;
     case SecretStore::Status::NotFound:
         *out << "NotFound";
+        return;
+    case SecretStore::Status::Locked:
+        *out << "Locked";
         return;
     case SecretStore::Status::Failure:
         *out << "Failure";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SecretStore.h"
+#include "platform/linux/LibsecretStore.h"
 
 #include <QStringList>
 
@@ -8,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace parlivo::test {
 
@@ -46,6 +48,20 @@ bool endKeyringDaemon();
 // Starts a new daemon on the same keyrings, unlocked, and waits until it answers.
 bool startKeyringDaemon();
 
+// An item of a keyring file written by hand.
+struct PlainItem {
+    std::string service;
+    std::string account;
+    std::string secret; // text without line breaks
+    long long modified; // seconds since the epoch
+};
+
+// Adds a collection `name` holding `items`, the way an older keyring or
+// another program leaves one beside the login keyring: a keyring file without
+// a password, which the daemon loads when it starts. Restarts the daemon and
+// unlocks the new collection (no prompt: it has no password).
+bool addPlainCollection(const std::string& name, const std::vector<PlainItem>& items);
+
 // Stops the daemon with SIGSTOP for its lifetime, the way a wedged daemon
 // behaves: connected, and never answering.
 class StoppedDaemon {
@@ -57,6 +73,25 @@ public:
 
 private:
     pid_t pid_;
+};
+
+// The real store, each call a user action of its own with the full budget.
+class KeyringStore {
+public:
+    SecretStore::Lookup find(const std::string& service, const std::optional<std::string>& account)
+    {
+        return keyring.find(service, account, SecretStore::deadlineForAction());
+    }
+    SecretStore::Status store(const std::string& service, const std::string& account, const std::string& data)
+    {
+        return keyring.store(service, account, data, SecretStore::deadlineForAction());
+    }
+    SecretStore::Status remove(const std::string& service, const std::string& account)
+    {
+        return keyring.remove(service, account, SecretStore::deadlineForAction());
+    }
+
+    LibsecretStore keyring;
 };
 
 // Seconds taken by `call`, which leaves its result in place.

@@ -22,7 +22,7 @@ using Status = SecretStore::Status;
 class LiveKeyring : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(inKeyringSession()) << "run through scripts/with-keyring"; }
-    LibsecretStore store;
+    KeyringStore store;
 };
 
 // Bounds that prove a call does not hang: far above what a healthy call takes
@@ -53,7 +53,7 @@ void expectAnswersWithin(double bound, const char* situation, const std::vector<
 
 // Each operation once. The remove is of an absent item, so that one carried
 // out late changes nothing a test looks at.
-std::vector<TimedCall> everyOperation(LibsecretStore& store, const std::string& service)
+std::vector<TimedCall> everyOperation(KeyringStore& store, const std::string& service)
 {
     return {
         {"find", [&store, service] { return store.find(service, "default"s).status; }},
@@ -158,6 +158,40 @@ TEST_F(LiveKeyring, SecretToolSeesOurItemsAndWeSeeItsItems)
     EXPECT_EQ(found.data, legacyLike);
 }
 
+// An older key in a collection other than the default one: a save must leave
+// exactly the new key, and reads must take the newest item.
+class TwoCollections : public LiveKeyring { };
+
+TEST_F(TwoCollections, SavingReplacesTheItemInEveryCollection)
+{
+    ASSERT_TRUE(addPlainCollection("second", {{"test.two", "default", "old-key", 1700000000}}));
+    ASSERT_EQ(store.find("test.two", "default"s).data, "old-key");
+
+    ASSERT_EQ(store.store("test.two", "default", "new-key"), Status::Success);
+    EXPECT_EQ(secretToolCount("test.two", "default"), 1);
+    EXPECT_EQ(store.find("test.two", "default"s).data, "new-key");
+    EXPECT_EQ(secretToolLookup("test.two", "default").out, "new-key");
+
+    // Removing takes the key out of every collection too.
+    ASSERT_TRUE(addPlainCollection("third", {{"test.two", "default", "older-key", 1600000000}}));
+    EXPECT_EQ(store.remove("test.two", "default"), Status::Success);
+    EXPECT_EQ(secretToolCount("test.two", "default"), 0);
+    EXPECT_EQ(store.find("test.two", "default"s).status, Status::NotFound);
+}
+
+TEST_F(TwoCollections, ReadsTakeTheMostRecentlyModifiedItem)
+{
+    // One item in the login collection, modified now; one elsewhere, older or newer.
+    ASSERT_TRUE(secretToolStore("test.newest", "default", "in login"));
+    ASSERT_TRUE(secretToolStore("test.newest", "other", "in login"));
+    ASSERT_TRUE(addPlainCollection("elsewhere",
+        {{"test.newest", "default", "older elsewhere", 1600000000},
+            {"test.newest", "other", "newer elsewhere", 4102444800}}));
+    EXPECT_EQ(store.find("test.newest", "default"s).data, "in login");
+    EXPECT_EQ(store.find("test.newest", "other"s).data, "newer elsewhere");
+    EXPECT_EQ(store.find("test.newest", std::nullopt).data, "newer elsewhere");
+}
+
 // A daemon that is connected but never answers: every call must give up on
 // its own deadline, and the store must work again once the daemon does.
 class StoppedKeyring : public LiveKeyring { };
@@ -245,18 +279,18 @@ protected:
     }
 };
 
-TEST_F(LockedKeyring, LockedItemsAreFailuresNotAbsent)
+TEST_F(LockedKeyring, LockedItemsAreLockedNotAbsent)
 {
     ASSERT_EQ(store.store("test.locked", "default", "secret"), Status::Success);
     ASSERT_TRUE(lockLogin());
 
-    expectAnswersWithin(bounded, "collection locked",
+    expectAnswersWithin(promptly, "collection locked",
         {
-            {"find", [&] { return store.find("test.locked", "default"s).status; }},
-            {"find any account", [&] { return store.find("test.locked", std::nullopt).status; }},
-            {"store", [&] { return store.store("test.locked", "default", "new"); }},
-            {"store new item", [&] { return store.store("test.locked", "fresh", "new"); }},
-            {"remove", [&] { return store.remove("test.locked", "default"); }},
+            {"find", [&] { return store.find("test.locked", "default"s).status; }, Status::Locked},
+            {"find any account", [&] { return store.find("test.locked", std::nullopt).status; }, Status::Locked},
+            {"store", [&] { return store.store("test.locked", "default", "new"); }, Status::Locked},
+            {"store new item", [&] { return store.store("test.locked", "fresh", "new"); }, Status::Locked},
+            {"remove", [&] { return store.remove("test.locked", "default"); }, Status::Locked},
             // The collection still tells which items exist.
             {"find absent", [&] { return store.find("test.locked", "absent"s).status; }, Status::NotFound},
         });
@@ -266,7 +300,7 @@ TEST_F(LockedKeyring, LockedItemsAreFailuresNotAbsent)
 // Nothing answers at all: every call fails at once, the second time too.
 void expectEveryCallFailsPromptly(const char* situation)
 {
-    LibsecretStore store;
+    KeyringStore store;
     for (int round = 0; round < 2; ++round)
         expectAnswersWithin(promptly, situation, everyOperation(store, "test.unreachable"));
 }

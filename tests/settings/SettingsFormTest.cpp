@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -54,6 +55,19 @@ protected:
         return found == keys.items.end() ? std::nullopt : std::optional(found->second);
     }
     SettingsForm::Shortcut storedShortcut() const { return {Hotkey::keyCode(), Hotkey::carbonMods(), Hotkey::label()}; }
+    // As the window does when it opens: the key arrives from the keyring's worker.
+    void show(SettingsForm& form)
+    {
+        form.loadForShow();
+        mainQueue.runUntilIdle();
+    }
+    std::optional<SettingsForm::SaveResult> save(SettingsForm& form)
+    {
+        std::optional<SettingsForm::SaveResult> result;
+        form.save([&result](SettingsForm::SaveResult saved) { result = saved; });
+        mainQueue.runUntilIdle();
+        return result;
+    }
 
     MemoryUserDefaults defaults;
     MemorySecretStore keys;
@@ -94,7 +108,7 @@ TEST_F(SettingsFormTest, WhenBuiltFindsEachLanguageByNameOrCode)
     }
 }
 
-TEST_F(SettingsFormTest, WhenBuiltHoldsTheStoredKeyAndThePersistedShortcut)
+TEST_F(SettingsFormTest, WhenBuiltHoldsThePersistedShortcutAndTheKeyComesWithTheShow)
 {
     {
         SettingsForm form;
@@ -105,8 +119,20 @@ TEST_F(SettingsFormTest, WhenBuiltHoldsTheStoredKeyAndThePersistedShortcut)
     storeKey(" stored:fx ");
     Hotkey::save(40, 2304, "⌥⌘K");
     SettingsForm form;
-    EXPECT_EQ(form.keyText, " stored:fx ");
     EXPECT_EQ(form.shortcut, optionCommandK);
+    // Building asks the keyring nothing: the show's one read fills the key.
+    EXPECT_EQ(keys.findCalls, 0);
+    int loaded = 0;
+    form.onKeyLoaded = [&loaded] { ++loaded; };
+    form.loadForShow();
+    EXPECT_TRUE(form.keyLoading());
+    EXPECT_EQ(form.keyText, "");
+    mainQueue.runUntilIdle();
+    EXPECT_FALSE(form.keyLoading());
+    EXPECT_EQ(form.keyText, " stored:fx ");
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(keys.findCalls, 1);
+    EXPECT_EQ(keys.submitted, 1);
 }
 
 TEST_F(SettingsFormTest, WhenShownMatchesCodesOnlyAndKeepsTheTitleOtherwise)
@@ -142,12 +168,12 @@ TEST_F(SettingsFormTest, WhenShownDiscardsUnsavedEditsOfKeyAndShortcut)
     SettingsForm form;
     form.keyText = "typed but not saved";
     form.shortcut = optionCommandK;
-    form.loadForShow();
+    show(form);
     EXPECT_EQ(form.keyText, "stored");
     EXPECT_EQ(form.shortcut, defaultShortcut);
 
     keys.items.clear();
-    form.loadForShow();
+    show(form);
     EXPECT_EQ(form.keyText, "");
 }
 
@@ -171,8 +197,9 @@ TEST_F(SettingsFormTest, SaveStoresTheKeyTrimmedAndAnEmptyKeyRemovesIt)
         SCOPED_TRACE(c.name);
         storeKey("old-key");
         SettingsForm form;
+        show(form);
         form.keyText = c.typed;
-        EXPECT_EQ(form.save(), SettingsForm::SaveResult::Saved);
+        EXPECT_EQ(save(form), SettingsForm::SaveResult::Saved);
         EXPECT_EQ(storedKey(), c.stored);
         EXPECT_EQ(parlivo::readDeepLKey(), c.stored);
     }
@@ -196,7 +223,7 @@ TEST_F(SettingsFormTest, ResetThenSaveStoresTheDefaultShortcutAndAnnouncesIt)
     Hotkey::save(40, 2304, "⌥⌘K");
     SettingsForm form;
     form.resetShortcut();
-    form.save();
+    save(form);
     EXPECT_EQ(defaults.integerForKey("hotKeyCode"), 17);
     EXPECT_EQ(defaults.integerForKey("hotKeyMods"), 6400);
     EXPECT_EQ(defaults.stringForKey("hotKeyLabel"), "⌃⌥⌘T");
@@ -207,12 +234,14 @@ TEST_F(SettingsFormTest, SaveWithoutChangesStillWritesEverythingAndPostsOnce)
 {
     storeKey("same:fx");
     SettingsForm form;
+    show(form);
+    http.requests.clear();
     // The listener re-registers the shortcut: by then the new one and the key are stored.
     std::vector<SettingsForm::Shortcut> seenByListener;
     installed->notificationCenter.addObserver("HotkeyChanged", [&] { seenByListener.push_back(storedShortcut()); });
     keys.storeCalls = 0;
 
-    EXPECT_EQ(form.save(), SettingsForm::SaveResult::Saved);
+    EXPECT_EQ(save(form), SettingsForm::SaveResult::Saved);
     EXPECT_EQ(hotkeyChanged, 1);
     EXPECT_EQ(seenByListener, std::vector{defaultShortcut});
     EXPECT_EQ(keys.storeCalls, 1);
@@ -248,7 +277,7 @@ TEST_F(SettingsFormTest, SaveStoresTheCodeOfEachSelectedNameOrTheTitleItself)
         SettingsForm form;
         form.homeTitle = c.homeTitle;
         form.otherTitle = c.otherTitle;
-        form.save();
+        save(form);
         EXPECT_EQ(defaults.stringForKey("homeLang"), c.home);
         EXPECT_EQ(defaults.stringForKey("otherLang"), c.other);
     }
@@ -263,7 +292,7 @@ TEST_F(SettingsFormTest, AKeyTheKeyringRefusesIsReportedAndEverythingElseIsSaved
     form.shortcut = optionCommandK;
     form.homeTitle = "German";
 
-    EXPECT_EQ(form.save(), SettingsForm::SaveResult::KeyNotStored);
+    EXPECT_EQ(save(form), SettingsForm::SaveResult::KeyNotStored);
     EXPECT_EQ(form.usageText(), "Couldn't store the key in the keyring");
     EXPECT_TRUE(http.requests.empty()) << "an answer for the old key would cover the refusal";
     EXPECT_EQ(storedKey(), "old-key");
@@ -273,8 +302,9 @@ TEST_F(SettingsFormTest, AKeyTheKeyringRefusesIsReportedAndEverythingElseIsSaved
     EXPECT_EQ(Prefs::otherLang(), "CS");
 
     // Removing the key is no write, so it still works.
+    show(form);
     form.keyText = "";
-    EXPECT_EQ(form.save(), SettingsForm::SaveResult::Saved);
+    EXPECT_EQ(save(form), SettingsForm::SaveResult::Saved);
     EXPECT_EQ(storedKey(), std::nullopt);
 }
 
@@ -287,6 +317,7 @@ TEST_F(SettingsFormTest, UsageWithoutAStoredKeySendsNothing)
         SettingsForm form;
         form.keyText = "typed:fx";
         form.refreshUsage();
+        mainQueue.runUntilIdle();
         EXPECT_EQ(form.usageText(), "Add a key to see your allowance");
         EXPECT_TRUE(http.requests.empty());
     }
@@ -298,6 +329,7 @@ TEST_F(SettingsFormTest, UsageAsksForTheStoredKeyNotTheTypedOne)
     SettingsForm form;
     form.keyText = "typed-pro-key";
     form.refreshUsage();
+    mainQueue.runUntilIdle();
     ASSERT_EQ(http.requests.size(), 1u);
     EXPECT_EQ(http.requests[0].url, "https://free.test/v2/usage");
     EXPECT_EQ(http.requests[0].headers[0].second, "DeepL-Auth-Key stored:fx");
@@ -310,6 +342,7 @@ TEST_F(SettingsFormTest, AKeyWithAControlCharacterIsNeverSent)
         storeKey(key);
         SettingsForm form;
         form.refreshUsage();
+        mainQueue.runUntilIdle();
         EXPECT_EQ(form.usageText(), "The key has a line break or control character");
     }
     EXPECT_TRUE(http.requests.empty());
@@ -326,6 +359,7 @@ TEST_F(SettingsFormTest, UsageReadsCheckingUntilTheAnswerReachesTheMainQueue)
         threads.push_back(std::this_thread::get_id());
     };
     form.refreshUsage();
+    mainQueue.runUntilIdle();
     EXPECT_EQ(form.usageText(), "Checking…");
 
     http.respond(allowance(0, 500000));
@@ -345,6 +379,7 @@ TEST_F(SettingsFormTest, AnAnswerAfterTheFormIsGoneDoesNothing)
     form->onUsageChange = [&changes] { ++changes; };
     form->refreshUsage();
     form->refreshUsage();
+    mainQueue.runUntilIdle();
     EXPECT_EQ(changes, 2);
     form.reset();
 
@@ -362,6 +397,7 @@ TEST_F(SettingsFormTest, OverlappingQueriesEachWriteTheLineWhenTheirAnswerArrive
     form.onUsageChange = [&] { shown.push_back(form.usageText()); };
     form.refreshUsage(); // as when shown
     form.refreshUsage(); // as when saved
+    mainQueue.runUntilIdle();
     ASSERT_EQ(http.pendingCount(), 2u);
 
     http.respond({std::nullopt, 403, R"({"message":"Forbidden"})"});
@@ -373,4 +409,85 @@ TEST_F(SettingsFormTest, OverlappingQueriesEachWriteTheLineWhenTheirAnswerArrive
     EXPECT_EQ(shown,
         (std::vector<std::string>{
             "Checking…", "Checking…", "DeepL didn't accept this key", "499000 of 500000 characters left"}));
+}
+
+// A read that failed says nothing about the key: the field is empty because it
+// was never filled, and Save must not clear the key the user still has.
+TEST_F(SettingsFormTest, AKeyringThatCouldNotBeReadKeepsTheStoredKeyAndSaysSo)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> breakKeyring;
+        std::string usage;
+    };
+    const Case cases[] = {
+        {"no answer", [this] { keys.failFind = true; }, "The keyring did not answer"},
+        {"locked", [this] { keys.locked = true; }, "The keyring is locked"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        keys = MemorySecretStore();
+        storeKey("kept:fx");
+        c.breakKeyring();
+        SettingsForm form;
+        show(form);
+        EXPECT_EQ(form.keyText, "");
+        EXPECT_EQ(form.usageText(), c.usage);
+        EXPECT_TRUE(http.requests.empty());
+
+        // The keyring answers again by the time the user saves the empty field.
+        keys.failFind = false;
+        keys.locked = false;
+        form.shortcut = optionCommandK;
+        EXPECT_EQ(save(form), SettingsForm::SaveResult::Saved);
+        EXPECT_EQ(storedKey(), "kept:fx");
+        EXPECT_EQ(keys.removeCalls, 0);
+        EXPECT_EQ(storedShortcut(), optionCommandK);
+        ASSERT_EQ(http.requests.size(), 1u);
+        EXPECT_EQ(http.requests[0].headers[0].second, "DeepL-Auth-Key kept:fx");
+        http.requests.clear();
+
+        // A key typed over the unread one is stored: the user meant it.
+        c.breakKeyring();
+        show(form);
+        keys.failFind = false;
+        keys.locked = false;
+        form.keyText = "typed:fx";
+        EXPECT_EQ(save(form), SettingsForm::SaveResult::Saved);
+        EXPECT_EQ(storedKey(), "typed:fx");
+        http.requests.clear();
+    }
+}
+
+TEST_F(SettingsFormTest, SaveIntoALockedKeyringKeepsTheOldKeyAndSaysWhy)
+{
+    storeKey("old:fx");
+    SettingsForm form;
+    show(form);
+    keys.locked = true;
+    form.keyText = "new:fx";
+    EXPECT_EQ(save(form), SettingsForm::SaveResult::KeyNotStored);
+    EXPECT_EQ(form.usageText(), "The keyring is locked: the key was not stored");
+    keys.locked = false;
+    EXPECT_EQ(storedKey(), "old:fx");
+}
+
+// Every keyring call of one action shares its deadline; the save and the
+// usage read after it are one action, the work happens off the main queue's
+// current task, and nothing reaches the form after it is gone.
+TEST_F(SettingsFormTest, KeyringWorkRunsLaterAndAnswersForAGoneFormAreDropped)
+{
+    storeKey("k:fx");
+    auto form = std::make_unique<SettingsForm>();
+    int loaded = 0;
+    form->onKeyLoaded = [&loaded] { ++loaded; };
+    form->loadForShow();
+    form->keyText = "typed:fx";
+    form->save();
+    EXPECT_EQ(keys.findCalls + keys.storeCalls, 0) << "nothing is asked within the caller's task";
+    form.reset();
+    mainQueue.runUntilIdle();
+    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(storedKey(), "typed:fx") << "the save itself is carried out";
+    EXPECT_TRUE(http.requests.empty());
 }

@@ -103,10 +103,19 @@ protected:
 
     QWidget* window() { return controller().window(); }
 
+    // Up with the stored values, once the key has come from the keyring.
     void showWindow()
     {
         controller().showAndFocus();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+        mainQueue.runUntilIdle();
+        QApplication::sendPostedEvents(); // the layout follows the usage line
+    }
+
+    void clickSave()
+    {
+        QTest::mouseClick(button("Save"), Qt::LeftButton);
+        mainQueue.runUntilIdle();
     }
 
     QPushButton* button(const QString& title)
@@ -235,7 +244,7 @@ TEST_F(SettingsWindowTest, ControlV_PastesIntoTheKeyFieldAndSaveStoresItTrimmed)
     type(window(), {controlL, controlV});
     EXPECT_EQ(controller().keyField()->text(), "  pasted-key:fx\n") << "pasted as it was copied";
 
-    QTest::mouseClick(button("Save"), Qt::LeftButton);
+    clickSave();
     EXPECT_EQ(storedKey(), "pasted-key:fx");
     EXPECT_FALSE(window()->isVisible());
 }
@@ -245,6 +254,7 @@ TEST_F(SettingsWindowTest, ReturnSavesAndClosesFromTheKeyField)
     showWindow();
     type(window(), {letterX});
     type(window(), {returnKey});
+    mainQueue.runUntilIdle();
     EXPECT_EQ(storedKey(), "x");
     EXPECT_EQ(hotkeyChanged, 1);
     EXPECT_FALSE(window()->isVisible());
@@ -266,7 +276,7 @@ TEST_F(SettingsWindowTest, TheRecorderInTheWindowRecordsAndSaveStoresIt)
     EXPECT_EQ(controller().recorder()->text(), "⌥⌘K");
     EXPECT_EQ(Hotkey::keyCode(), 17u) << "recorded, not yet stored";
 
-    QTest::mouseClick(button("Save"), Qt::LeftButton);
+    clickSave();
     EXPECT_EQ(Hotkey::keyCode(), 40u);
     EXPECT_EQ(Hotkey::carbonMods(), 2304u);
     EXPECT_EQ(Hotkey::label(), "⌥⌘K");
@@ -335,7 +345,7 @@ TEST_F(SettingsWindowTest, TheUsageLineShowsTheAnswerForTheStoredKey)
     EXPECT_TRUE(http.requests.empty());
 
     controller().keyField()->setText("new:fx");
-    QTest::mouseClick(button("Save"), Qt::LeftButton);
+    clickSave();
     EXPECT_EQ(controller().usageLabel()->text(), "Checking…");
     ASSERT_EQ(http.requests.size(), 1u);
     EXPECT_EQ(http.requests[0].url, "https://free.test/v2/usage");
@@ -369,7 +379,7 @@ TEST_F(SettingsWindowTest, AKeyTheKeyringRefusesKeepsTheWindowOpenAndSaysSo)
     showWindow();
     controller().keyField()->setText("refused-key");
     controller().homePopUp()->setCurrentText("German");
-    QTest::mouseClick(button("Save"), Qt::LeftButton);
+    clickSave();
 
     EXPECT_TRUE(window()->isVisible());
     EXPECT_EQ(controller().usageLabel()->text(), "Couldn't store the key in the keyring");
@@ -378,7 +388,7 @@ TEST_F(SettingsWindowTest, AKeyTheKeyringRefusesKeepsTheWindowOpenAndSaysSo)
     EXPECT_EQ(saved, 1);
 
     keys.failStore = false;
-    QTest::mouseClick(button("Save"), Qt::LeftButton);
+    clickSave();
     EXPECT_FALSE(window()->isVisible());
     EXPECT_EQ(storedKey(), "refused-key");
     EXPECT_EQ(saved, 2);
@@ -398,7 +408,31 @@ TEST_F(SettingsWindowTest, OnSaveRunsAfterSaveButNotAfterCancelOrClose)
     EXPECT_EQ(saved, 0);
     showWindow();
     controller().save();
+    mainQueue.runUntilIdle();
     EXPECT_EQ(saved, 1);
+}
+
+// The keyring does not answer while the window opens: the field waits
+// disabled, then stays empty, the usage line says why, and Save keeps the
+// stored key.
+TEST_F(SettingsWindowTest, AKeyringThatDoesNotAnswerNeverCostsTheStoredKey)
+{
+    keys.items[keyItem] = "kept:fx";
+    keys.failFind = true;
+    controller().showAndFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    EXPECT_FALSE(controller().keyField()->isEnabled()) << "nothing typed now can be lost under the key";
+    mainQueue.runUntilIdle();
+    EXPECT_TRUE(controller().keyField()->isEnabled());
+    EXPECT_TRUE(controller().keyField()->hasFocus());
+    EXPECT_EQ(controller().keyField()->text(), "");
+    EXPECT_EQ(controller().usageLabel()->text(), "The keyring did not answer");
+
+    keys.failFind = false;
+    clickSave();
+    EXPECT_FALSE(window()->isVisible());
+    EXPECT_EQ(storedKey(), "kept:fx");
+    EXPECT_EQ(keys.removeCalls, 0);
 }
 
 int main(int argc, char** argv)

@@ -2,20 +2,37 @@
 
 #include "platform/SecretStore.h"
 
+#include <memory>
+
 namespace parlivo {
 
 // Secrets in the desktop's Secret Service (gnome-keyring, KWallet) through
 // libsecret: items carrying the attributes "service" and "account" and nothing
-// else, so they are the same items `secret-tool` reads and writes. A locked
-// collection is a Failure: nothing here asks the user to unlock it. Every call
-// gives up after 2 s, so a hung daemon costs the caller that long instead of
-// the 25 s D-Bus waits for each message.
+// else, so they are the same items `secret-tool` reads and writes. Reads and
+// writes never prompt: a locked collection answers Locked, and only
+// requestUnlock() puts up the desktop's prompt. Submitted jobs and unlock
+// requests run on one worker thread of the store's own.
 class LibsecretStore final : public SecretStore {
 public:
-    // With no account, the earliest created of the matching items is taken.
-    Lookup find(const std::string& service, const std::optional<std::string>& account) override;
-    Status store(const std::string& service, const std::string& account, const std::string& data) override;
-    Status remove(const std::string& service, const std::string& account) override;
+    LibsecretStore();
+    ~LibsecretStore() override;
+    LibsecretStore(const LibsecretStore&) = delete;
+    LibsecretStore& operator=(const LibsecretStore&) = delete;
+
+    // The connection and the encrypted session, opened on the worker.
+    void warmUp() override;
+
+    // With no account, the most recently modified of the matching items.
+    Lookup find(const std::string& service, const std::optional<std::string>& account, Deadline deadline) override;
+    Status store(
+        const std::string& service, const std::string& account, const std::string& data, Deadline deadline) override;
+    Status remove(const std::string& service, const std::string& account, Deadline deadline) override;
+    void requestUnlock(const std::string& service, const std::optional<std::string>& account) override;
+    void submit(std::function<void()> job) override;
+
+private:
+    class Worker;
+    std::unique_ptr<Worker> worker_;
 };
 
 } // namespace parlivo
