@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/Version.h"
 #include "platform/MainQueue.h"
+#include "platform/SecretStore.h"
 #include "platform/Services.h"
 #include "platform/linux/LinuxServices.h"
 
