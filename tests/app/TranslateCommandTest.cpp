@@ -260,7 +260,7 @@ TEST_F(TranslateCommand, AKeyringThatCannotGiveTheKeySaysSoOnTheCard)
         EXPECT_EQ(card()->header, c.header);
         EXPECT_FALSE(card()->copyEnabled);
         EXPECT_FALSE(settingsShown());
-        EXPECT_EQ(copyKeystrokes(), 0);
+        EXPECT_EQ(copies(), 0);
         EXPECT_TRUE(http.requests.empty());
         EXPECT_EQ(keys.unlockRequests.count(keyService), c.locked ? 1u : 0u);
         EXPECT_EQ(keys.items.at({keyService, "default"}), "stored:fx");
