@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/GlobalHotKey.h"
+#include "platform/wayland/SwayChords.h"
+#include "platform/wayland/SwayIpc.h"
+
+#include <QJsonDocument>
+#include <QLocalSocket>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace parlivo {
+
+class MainQueue;
+
+namespace wayland {
+class UsKeyboard;
+}
+
+// The global shortcut on sway, through its IPC socket: a binding of the
+// combination to a command that does nothing (`nop` with our tag), made at
+// run time, and sway's binding event when it runs. sway repeats nothing with
+// --no-repeat, so holding the keys runs the handler once.
+//
+// sway replaces an existing binding of the same keys without a word: a
+// combination the configuration binds already counts as another program's.
+// Bindings another client made at run time are not visible to us. A config
+// reload drops run-time bindings, so ours is made again after one. The
+// binding goes with this object, and with sway.
+class SwayGlobalHotKey final : public GlobalHotKey {
+public:
+    // `socketPath` is sway's IPC socket (SWAYSOCK).
+    SwayGlobalHotKey(MainQueue& mainQueue, const wayland::UsKeyboard& keyboard, const QString& socketPath);
+    ~SwayGlobalHotKey() override;
+    SwayGlobalHotKey(const SwayGlobalHotKey&) = delete;
+    SwayGlobalHotKey& operator=(const SwayGlobalHotKey&) = delete;
+
+    // False when sway's socket does not answer.
+    bool connected() const;
+
+    bool registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) override;
+    void unregisterEventHotKey() override;
+
+private:
+    struct Registration {
+        std::string chord;
+        Handler onPress;
+    };
+
+    std::optional<QJsonDocument> request(std::uint32_t type, const QByteArray& payload);
+    bool runCommand(const std::string& command);
+    bool heldByConfig(const sway::Chord& chord);
+    void readEvents();
+    void onEvent(const sway::Message& message);
+    void bindAgain();
+
+    MainQueue& mainQueue_;
+    const wayland::UsKeyboard& keyboard_;
+    QLocalSocket commands_;
+    QLocalSocket events_;
+    sway::MessageReader commandReplies_;
+    sway::MessageReader eventStream_;
+    std::optional<Registration> registration_;
+    std::shared_ptr<SwayGlobalHotKey*> self_; // queued tasks find the object through it, or that it is gone
+};
+
+} // namespace parlivo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct xkb_context;
+struct xkb_keymap;
+
+namespace parlivo::wayland {
+
+// The plain US keyboard (evdev keycodes, pc105): the keymap our virtual
+// keyboard types with, so that C, V and A are where we press them whatever
+// layout the user has, and the names under which keys are written for sway.
+class UsKeyboard {
+public:
+    UsKeyboard();
+    ~UsKeyboard();
+    UsKeyboard(const UsKeyboard&) = delete;
+    UsKeyboard& operator=(const UsKeyboard&) = delete;
+
+    // False when xkbcommon could not build the keymap (no keyboard data).
+    bool valid() const { return keymap_ != nullptr; }
+
+    // The keymap in xkb's text format, as a virtual keyboard takes it.
+    std::string keymapText() const;
+
+    // The key (xkb keycode: evdev code + 8) that types `keysym` at its first
+    // level; nothing when no key does.
+    std::optional<std::uint32_t> keycodeOf(std::uint32_t keysym) const;
+
+    // The keysym of the key that the virtual key code names (the program's
+    // stored encoding), as a US keyboard types it; nothing for a code no key
+    // stands for.
+    std::optional<std::uint32_t> keysymOfVirtualKey(std::uint32_t virtualKey) const;
+
+private:
+    xkb_context* context_ = nullptr;
+    xkb_keymap* keymap_ = nullptr;
+};
+
+} // namespace parlivo::wayland

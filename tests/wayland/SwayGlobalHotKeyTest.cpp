@@ -1,0 +1,170 @@
+// The global shortcut on a headless sway: keys typed with wtype on a virtual
+// keyboard, as sway sees them from any keyboard; sway's own binding events
+// watched with swaymsg.
+#include "platform/wayland/SwayGlobalHotKey.h"
+#include "platform/GlobalHotKey.h"
+#include "platform/linux/QtMainQueue.h"
+#include "platform/wayland/UsKeyboard.h"
+
+#include "SwaySession.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+
+using namespace parlivo;
+using namespace parlivo::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::uint32_t keyT = 17, keyU = 32, keyK = 40, keyY = 16;
+constexpr std::uint32_t controlOptionCommand
+    = HotKeyModifier::Control | HotKeyModifier::Option | HotKeyModifier::Command;
+
+// What the test's sway binds itself.
+const QString swayConfig = QStringLiteral("set $mod Mod4\n"
+                                          "bindsym $mod+Mod1+k exec true\n"
+                                          "bindsym Ctrl+Mod1+Mod4+y nop someone-else\n");
+
+// Ctrl+Alt+Super and `key`, the key held down for `holdMs`.
+void press(const QString& key, int holdMs = 0)
+{
+    QStringList arguments{"-M", "ctrl", "-M", "alt", "-M", "logo", "-P", key};
+    if (holdMs > 0)
+        arguments << "-s" << QString::number(holdMs);
+    arguments << "-p" << key << "-m"
+              << "logo"
+              << "-m"
+              << "alt"
+              << "-m"
+              << "ctrl";
+    ASSERT_EQ(runTool("wtype", arguments).exitCode, 0);
+}
+
+// sway's binding events as another IPC client sees them.
+class BindingWatch {
+public:
+    BindingWatch()
+    {
+        watch_.start("swaymsg", {"-t", "subscribe", "-m", R"(["binding"])"});
+        watch_.waitForStarted(5000);
+        // Subscribed once swaymsg has had a moment to say so.
+        spinUntil([] { return false; }, 150ms);
+    }
+    ~BindingWatch()
+    {
+        watch_.kill();
+        watch_.waitForFinished(2000);
+    }
+    QByteArray seen()
+    {
+        spinUntil([] { return false; }, 100ms);
+        return watch_.readAllStandardOutput();
+    }
+
+private:
+    QProcess watch_;
+};
+
+class SwayGlobalHotKeyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        hotKey = std::make_unique<SwayGlobalHotKey>(mainQueue, keyboard, qEnvironmentVariable("SWAYSOCK"));
+        ASSERT_TRUE(hotKey->connected());
+    }
+
+    bool pressedWithin(int expected, std::chrono::milliseconds timeout)
+    {
+        return spinUntil([&] { return presses == expected; }, timeout);
+    }
+
+    std::function<void()> count()
+    {
+        return [this] { ++presses; };
+    }
+
+    QtMainQueue mainQueue;
+    wayland::UsKeyboard keyboard;
+    std::unique_ptr<SwayGlobalHotKey> hotKey;
+    int presses = 0;
+};
+
+TEST_F(SwayGlobalHotKeyTest, APressRunsTheHandlerOnceEvenWhenHeldAndNotAfterUnbinding)
+{
+    ASSERT_TRUE(hotKey->registerEventHotKey(keyT, controlOptionCommand, count()));
+    BindingWatch watch;
+    press("t", 900);
+    EXPECT_TRUE(pressedWithin(1, 2s));
+    spinUntil([] { return false; }, 200ms);
+    EXPECT_EQ(presses, 1) << "held past sway's repeat delay";
+    EXPECT_TRUE(watch.seen().contains("parlivo-translate-selection"));
+
+    hotKey->unregisterEventHotKey();
+    press("t");
+    EXPECT_FALSE(watch.seen().contains("parlivo-translate-selection")) << "sway still has our binding";
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(SwayGlobalHotKeyTest, ANewCombinationReplacesTheOld)
+{
+    ASSERT_TRUE(hotKey->registerEventHotKey(keyT, controlOptionCommand, count()));
+    ASSERT_TRUE(hotKey->registerEventHotKey(keyU, controlOptionCommand, count()));
+    press("t");
+    spinUntil([] { return false; }, 300ms);
+    EXPECT_EQ(presses, 0) << "the old combination still runs the handler";
+    press("u");
+    EXPECT_TRUE(pressedWithin(1, 2s));
+    // The same combination again is a new registration too.
+    ASSERT_TRUE(hotKey->registerEventHotKey(keyU, controlOptionCommand, count()));
+    press("u");
+    EXPECT_TRUE(pressedWithin(2, 2s));
+}
+
+TEST_F(SwayGlobalHotKeyTest, ACombinationSwaysConfigBindsIsTaken)
+{
+    EXPECT_FALSE(hotKey->registerEventHotKey(keyK, HotKeyModifier::Command | HotKeyModifier::Option, count()));
+    EXPECT_FALSE(hotKey->registerEventHotKey(keyY, controlOptionCommand, count()));
+    BindingWatch watch;
+    press("y");
+    EXPECT_TRUE(watch.seen().contains("someone-else")) << "the owner's binding was overwritten";
+    EXPECT_EQ(presses, 0);
+    // A free one afterwards works, and nothing of the failed ones is left.
+    EXPECT_TRUE(hotKey->registerEventHotKey(keyT, controlOptionCommand, count()));
+    press("t");
+    EXPECT_TRUE(pressedWithin(1, 2s));
+}
+
+TEST_F(SwayGlobalHotKeyTest, SurvivesAConfigReload)
+{
+    ASSERT_TRUE(hotKey->registerEventHotKey(keyT, controlOptionCommand, count()));
+    ASSERT_EQ(runTool("swaymsg", {"reload"}).exitCode, 0);
+    spinUntil([] { return false; }, 300ms);
+    press("t");
+    EXPECT_TRUE(pressedWithin(1, 2s));
+}
+
+TEST_F(SwayGlobalHotKeyTest, GoingAwayUnbinds)
+{
+    ASSERT_TRUE(hotKey->registerEventHotKey(keyT, controlOptionCommand, count()));
+    hotKey.reset();
+    BindingWatch watch;
+    press("t");
+    EXPECT_FALSE(watch.seen().contains("parlivo-translate-selection"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    SwaySession sway(swayConfig);
+    if (!sway.running()) {
+        std::fprintf(stderr, "no headless sway\n");
+        return 1;
+    }
+    QCoreApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
