@@ -2,6 +2,7 @@
 #include "ScopedServices.h"
 #include "card/Card.h"
 #include "card/CardController.h"
+#include "platform/linux/AtomCache.h"
 #include "platform/linux/QtMainQueue.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11DesktopPinning.h"
@@ -358,7 +359,7 @@ TEST_F(CardOverEditor, TheCardShowsAboveAFullScreenEditor)
 std::optional<std::uint32_t> desktopOf(xcb_window_t window)
 {
     auto* connection = parlivo::qtX11Connection();
-    const auto atom = parlivo::internAtom(connection, "_NET_WM_DESKTOP");
+    const auto atom = parlivo::AtomCache(connection).intern("_NET_WM_DESKTOP");
     parlivo::XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, atom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
     if (!reply || xcb_get_property_value_length(reply.get()) != 4)

@@ -1,6 +1,7 @@
 #include "platform/linux/X11DesktopPinning.h"
 
 #include "platform/Log.h"
+#include "platform/linux/AtomCache.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11Windows.h"
 
@@ -18,7 +19,7 @@ X11DesktopPinning::X11DesktopPinning()
     : connection_(qtX11Connection())
 {
     if (connection_)
-        wmDesktop_ = internAtom(connection_, "_NET_WM_DESKTOP");
+        wmDesktop_ = AtomCache(connection_).intern("_NET_WM_DESKTOP");
 }
 
 void X11DesktopPinning::pinToEveryDesktop(std::uintptr_t window)
