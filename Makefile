@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 CMAKE_FLAGS := -DPARLIVO_WERROR=$(WERROR)
 
-.PHONY: setup build build-asan run test fuzz bench bench-road clean
+.PHONY: setup build build-asan run test package fuzz bench bench-road clean
 
 setup:
 	@scripts/setup
@@ -22,6 +22,18 @@ test: build build-asan
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS) -L 'unit|widgets'
 
+# The Debian package: the program alone (no test libraries), built with
+# Debian's own hardening flags. The .deb is left in build-package/.
+BUILDFLAGS := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+package: setup
+	CFLAGS="$$($(BUILDFLAGS) CFLAGS) $$($(BUILDFLAGS) CPPFLAGS)" \
+	CXXFLAGS="$$($(BUILDFLAGS) CXXFLAGS) $$($(BUILDFLAGS) CPPFLAGS)" \
+	LDFLAGS="$$($(BUILDFLAGS) LDFLAGS)" \
+	  cmake -S . -B build-package -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF $(CMAKE_FLAGS) >/dev/null
+	cmake --build build-package -j $(JOBS)
+	cd build-package && cpack
+	lintian --fail-on error build-package/parlivo_*.deb
+
 run: build
 	scripts/run
 
@@ -38,4 +50,4 @@ bench-road: build
 	scripts/run --bench
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-package

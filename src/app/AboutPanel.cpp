@@ -35,6 +35,7 @@ std::unique_ptr<QMessageBox> makeAboutPanel(const std::string& credits)
     creditLines.replace(u'\n', QStringLiteral("<br>"));
     panel->setText(QStringLiteral("<p><big><b>Parlivo</b></big></p><p>Version %1</p><p>%2</p>")
                        .arg(escaped(applicationVersion), creditLines));
+    panel->setInformativeText(QStringLiteral("Free software under the MIT License."));
     panel->setStandardButtons(QMessageBox::Ok);
     return panel;
 }

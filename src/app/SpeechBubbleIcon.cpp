@@ -43,12 +43,14 @@ QPainterPath bubble(const Grid& grid, QRectF body, QPolygonF tail)
 
 // One line of "text": a bar at least one pixel high, starting and ending on
 // whole pixels.
-void textLine(QPainter& painter, const Grid& grid, double left, double top, double right)
+QPainterPath textLine(const Grid& grid, double left, double top, double right)
 {
     const double thickness = std::max(1.0, std::round(grid.at(1.25)));
     const double x = grid.snapped(left);
     const double y = grid.snapped(top);
-    painter.fillRect(QRectF(x, y, grid.snapped(right) - x, thickness), lineColor);
+    QPainterPath line;
+    line.addRect(QRectF(x, y, grid.snapped(right) - x, thickness));
+    return line;
 }
 
 class SpeechBubbleEngine final : public QIconEngine {
@@ -89,32 +91,40 @@ public:
 
 } // namespace
 
+std::vector<IconShape> speechBubbleShapes(int size)
+{
+    if (size <= 0)
+        return {};
+    const Grid grid{size / 16.0};
+    const QPainterPath back
+        = bubble(grid, QRectF(5.2, 5.4, 10.4, 7.2), QPolygonF({{10.4, 12}, {14.4, 12}, {15, 15.6}}));
+    const QPainterPath front
+        = bubble(grid, QRectF(0.4, 0.8, 10.6, 8.4), QPolygonF({{2.6, 8.6}, {6.4, 8.6}, {1.8, 12.4}}));
+
+    // A clear rim round the front bubble keeps the two apart where they
+    // overlap. It is cut out of the back one rather than painted over it, so
+    // that a vector file holds the same picture.
+    QPainterPathStroker rim;
+    rim.setWidth(std::max(1.0, grid.at(1.5)));
+    const QPainterPath visibleBack = back.subtracted(rim.createStroke(front).united(front));
+
+    QPainterPath lines;
+    lines.addPath(textLine(grid, 2.9, 3.2, 8.6));
+    lines.addPath(textLine(grid, 2.9, 5.9, 6.9));
+    lines.addPath(textLine(grid, 7.8, 10.6, 13.2));
+    return {{visibleBack, backColor}, {front, frontColor}, {lines, lineColor}};
+}
+
 QImage drawSpeechBubbles(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     if (size <= 0)
         return image;
-    const Grid grid{size / 16.0};
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-
-    const QPainterPath back
-        = bubble(grid, QRectF(5.2, 5.4, 10.4, 7.2), QPolygonF({{10.4, 12}, {14.4, 12}, {15, 15.6}}));
-    const QPainterPath front
-        = bubble(grid, QRectF(0.4, 0.8, 10.6, 8.4), QPolygonF({{2.6, 8.6}, {6.4, 8.6}, {1.8, 12.4}}));
-
-    painter.fillPath(back, backColor);
-    // A clear rim round the front bubble keeps the two apart where they overlap.
-    painter.setCompositionMode(QPainter::CompositionMode_Clear);
-    painter.strokePath(front, QPen(Qt::transparent, std::max(1.0, grid.at(1.5))));
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.fillPath(front, frontColor);
-
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    textLine(painter, grid, 2.9, 3.2, 8.6);
-    textLine(painter, grid, 2.9, 5.9, 6.9);
-    textLine(painter, grid, 7.8, 10.6, 13.2);
+    for (const IconShape& shape : speechBubbleShapes(size))
+        painter.fillPath(shape.path, shape.color);
     return image;
 }
 

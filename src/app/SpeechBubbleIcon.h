@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QImage>
+#include <QPainterPath>
+
+#include <vector>
 
 namespace parlivo {
 
@@ -10,8 +14,18 @@ namespace parlivo {
 // dark panels alike. The icon draws itself at whatever size it is asked for.
 QIcon speechBubbleIcon();
 
-// The symbol drawn for a square of `size` pixels on a transparent ground,
-// its text lines on whole pixels so that they stay sharp at 16 px.
+// One filled shape of the symbol.
+struct IconShape {
+    QPainterPath path;
+    QColor color;
+};
+
+// The symbol laid out for a square of `size` pixels, back to front, its text
+// lines on whole pixels so that they stay sharp at 16 px. The tray icon and
+// the installed icon files are both made from these shapes.
+std::vector<IconShape> speechBubbleShapes(int size);
+
+// The shapes painted on a transparent ground.
 QImage drawSpeechBubbles(int size);
 
 } // namespace parlivo

@@ -509,6 +509,7 @@ TEST_F(AppTest, AboutShowsNameVersionIconAndPlainCredits)
     const QString expected = QStringLiteral("Parlivo\nVersion ") + PARLIVO_VERSION + "\n"
         + QString::fromStdString(parlivo::aboutCredits(installed->config.donationPage));
     EXPECT_EQ(shown.toPlainText(), expected);
+    EXPECT_EQ(panel->informativeText(), "Free software under the MIT License.");
     for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
             EXPECT_FALSE(fragment.fragment().charFormat().isAnchor()) << "a link in the About box";
