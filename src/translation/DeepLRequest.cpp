@@ -1,5 +1,7 @@
 #include "translation/DeepLRequest.h"
 
+#include "translation/LanguageName.h"
+
 #include <nlohmann/json.hpp>
 
 namespace parlivo {
@@ -92,10 +94,22 @@ std::string deeplAuthorization(std::string_view key)
     return "DeepL-Auth-Key " + std::string(key);
 }
 
-HttpRequest buildTranslateRequest(
-    std::string_view key, const std::string& text, const std::string& target, const Config& config)
+std::string deeplSourceCode(std::string_view language)
 {
-    const json body = {{"text", json::array({text})}, {"target_lang", target}};
+    std::string code = languageBase(language);
+    for (char& c : code) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return code;
+}
+
+HttpRequest buildTranslateRequest(std::string_view key, const std::string& text, const std::string& target,
+    const Config& config, const std::optional<std::string>& sourceLang)
+{
+    json body = {{"text", json::array({text})}, {"target_lang", target}};
+    if (sourceLang)
+        body["source_lang"] = *sourceLang;
     HttpRequest request;
     request.method = "POST";
     request.url = "https://" + deeplHost(key, config) + "/v2/translate";

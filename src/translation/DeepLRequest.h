@@ -31,10 +31,15 @@ bool isSendableKey(std::string_view key);
 // The value of the "Authorization" header for `key`, which must be sendable.
 std::string deeplAuthorization(std::string_view key);
 
+// DeepL's source-language code for a language code or tag: its language part
+// in upper case ("PT-BR" and "pt" give "PT"), which is all DeepL takes there.
+std::string deeplSourceCode(std::string_view language);
+
 // POST /v2/translate of one text into `target`, with a 10-second idle time-out.
-// `key` must be sendable; `text` is sent exactly as given.
-HttpRequest buildTranslateRequest(
-    std::string_view key, const std::string& text, const std::string& target, const Config& config);
+// `key` must be sendable; `text` is sent exactly as given. DeepL detects the
+// source language itself unless `sourceLang` names it.
+HttpRequest buildTranslateRequest(std::string_view key, const std::string& text, const std::string& target,
+    const Config& config, const std::optional<std::string>& sourceLang = std::nullopt);
 
 // Reads a /v2/translate reply, whatever it holds; never throws.
 TranslateOutcome interpretTranslateReply(const HttpResponse& response);

@@ -8,39 +8,127 @@
 #include "translation/LanguageName.h"
 #include "translation/Prefs.h"
 
+#include <memory>
+
 namespace parlivo {
+
+namespace {
+
+// Why the stored key cannot be sent, or nothing when it can.
+std::optional<std::string> keyProblem(const std::optional<std::string>& key)
+{
+    if (!key || key->empty())
+        return "Add your DeepL API key in Parlivo → Settings…";
+    // Header injection: a line break in the key would start a header of its own.
+    if (!isSendableKey(*key))
+        return unsendableKeyMessage;
+    return std::nullopt;
+}
+
+// What one translation needs to send a request, taken on the calling thread
+// so that a second request sent from the transport's thread reads nothing
+// shared.
+struct Sender {
+    HttpTransport& http;
+    Config config;
+    std::string key;
+
+    void send(const std::string& text, const std::string& target, const std::optional<std::string>& sourceLang,
+        std::function<void(TranslateOutcome)> completion) const
+    {
+        http.send(buildTranslateRequest(key, text, target, config, sourceLang),
+            [completion = std::move(completion)](HttpResponse response) {
+                completion(interpretTranslateReply(response));
+            });
+    }
+};
+
+// Text in the home language goes to the other language, anything else, and
+// text of no known language, to the home language.
+std::string targetFor(const std::optional<std::string>& language, const std::string& home, const std::string& other)
+{
+    return (language && languageBase(*language) != languageBase(home)) ? home : other;
+}
+
+std::string sourceName(const std::optional<std::string>& detected)
+{
+    return detected ? languageName(*detected) : "Auto";
+}
+
+// The target DeepL's detected language calls for, when it is not the one the
+// text was just sent to.
+std::optional<std::string> correctedTarget(
+    const TranslateOutcome& reply, const std::string& sent, const std::string& home, const std::string& other)
+{
+    if (!reply.translation || !reply.detectedSource || reply.detectedSource->empty())
+        return std::nullopt;
+    std::string wanted = targetFor(reply.detectedSource, home, other);
+    if (wanted == sent)
+        return std::nullopt;
+    return wanted;
+}
+
+} // namespace
 
 void deeplTranslate(const std::string& text, const std::string& target, TranslateCompletion completion)
 {
     const auto key = readDeepLKey();
-    if (!key || key->empty()) {
-        completion(std::nullopt, std::nullopt, "Add your DeepL API key in Parlivo → Settings…");
+    if (const auto problem = keyProblem(key)) {
+        completion(std::nullopt, std::nullopt, *problem);
         return;
     }
-    // Header injection: a line break in the key would start a header of its own.
-    if (!isSendableKey(*key)) {
-        completion(std::nullopt, std::nullopt, unsendableKeyMessage);
-        return;
-    }
-    services().http->send(buildTranslateRequest(*key, text, target, services().config),
-        [completion = std::move(completion)](HttpResponse response) {
-            auto outcome = interpretTranslateReply(response);
-            completion(std::move(outcome.translation), std::move(outcome.detectedSource), std::move(outcome.error));
-        });
+    const Sender sender{*services().http, services().config, *key};
+    sender.send(text, target, std::nullopt, [completion = std::move(completion)](TranslateOutcome outcome) {
+        completion(std::move(outcome.translation), std::move(outcome.detectedSource), std::move(outcome.error));
+    });
 }
 
 void translateSmart(const std::string& text, SmartTranslateCompletion completion)
 {
+    translateSmart(text, LanguageChoice{}, std::move(completion));
+}
+
+void translateSmart(const std::string& text, const LanguageChoice& choice, SmartTranslateCompletion completion)
+{
     const std::string home = Prefs::homeLang();
     const std::string other = Prefs::otherLang();
-    const auto detected = services().languageRecognizer->dominantLanguage(text);
-    const std::string target = (detected && languageBase(*detected) != languageBase(home)) ? home : other;
+    std::string target;
+    std::optional<std::string> sourceLang;
+    if (choice.target) {
+        target = *choice.target;
+    } else if (choice.source) {
+        target = targetFor(choice.source, home, other);
+    } else {
+        target = targetFor(services().languageRecognizer->dominantLanguage(text), home, other);
+    }
+    if (choice.source)
+        sourceLang = deeplSourceCode(*choice.source);
+    const bool correctable = !choice.target && !choice.source;
 
-    deeplTranslate(text, target,
-        [target, completion = std::move(completion)](std::optional<std::string> translation,
-            std::optional<std::string> detectedSource, std::optional<std::string> error) {
-            completion(std::move(translation), detectedSource ? languageName(*detectedSource) : "Auto", target,
-                std::move(error));
+    const auto key = readDeepLKey();
+    if (const auto problem = keyProblem(key)) {
+        completion(std::nullopt, "Auto", target, *problem);
+        return;
+    }
+    auto sender = std::make_shared<const Sender>(Sender{*services().http, services().config, *key});
+    sender->send(text, target, sourceLang,
+        [=, completion = std::move(completion)](TranslateOutcome first) mutable {
+            const auto corrected = correctable ? correctedTarget(first, target, home, other) : std::nullopt;
+            if (!corrected) {
+                completion(std::move(first.translation), sourceName(first.detectedSource), target,
+                    std::move(first.error));
+                return;
+            }
+            // One more request at most: whatever the second reply says is the outcome.
+            sender->send(text, *corrected, std::nullopt,
+                [corrected = *corrected, firstDetected = first.detectedSource,
+                    completion = std::move(completion)](TranslateOutcome second) {
+                    auto detected = second.translation ? second.detectedSource : std::nullopt;
+                    if (second.translation && !detected)
+                        detected = firstDetected;
+                    completion(
+                        std::move(second.translation), sourceName(detected), corrected, std::move(second.error));
+                });
         });
 }
 

@@ -15,6 +15,16 @@ using TranslateCompletion = std::function<void(std::optional<std::string> transl
 using SmartTranslateCompletion = std::function<void(std::optional<std::string> translation, std::string sourceName,
     std::string target, std::optional<std::string> error)>;
 
+// What a caller settles itself instead of leaving it to the recogniser and
+// the preferences. With either one set, DeepL's detection corrects nothing.
+struct LanguageChoice {
+    // The target, sent exactly as given.
+    std::optional<std::string> target;
+    // The text's language: the target follows from it as from a recognised
+    // one, and DeepL is told to translate from it.
+    std::optional<std::string> source;
+};
+
 // Sends `text` to DeepL for `target` with the stored key. The completion runs
 // once: on the transport's thread after a reply, or at once, before this
 // returns, when no usable key is stored (nothing is sent then).
@@ -22,7 +32,11 @@ void deeplTranslate(const std::string& text, const std::string& target, Translat
 
 // Translates text in the home language into the other language, and anything
 // else into the home language; text with no recognisable language counts as
-// home-language text. Completes like deeplTranslate.
+// home-language text. When DeepL's reply names a language that calls for the
+// other target, the text is sent once more with that target and the second
+// reply is the outcome, whatever it says. Completes once, like deeplTranslate,
+// with the target of the last request.
 void translateSmart(const std::string& text, SmartTranslateCompletion completion);
+void translateSmart(const std::string& text, const LanguageChoice& choice, SmartTranslateCompletion completion);
 
 } // namespace parlivo

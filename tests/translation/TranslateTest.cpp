@@ -170,7 +170,8 @@ TEST_F(TranslateTest, SourceIsAutoWhenDeepLNamesNone)
 
 TEST_F(TranslateTest, UnknownDetectedCodeIsShownAsSent)
 {
-    translate("Hello");
+    recognizer.otherwise = "fr";
+    translate("Bonjour");
     http.respond({std::nullopt, 200, R"({"translations":[{"detected_source_language":"XQ","text":"t"}]})"});
     EXPECT_EQ(delivered.sourceName, "XQ");
 }
@@ -238,4 +239,144 @@ TEST_F(TranslateTest, RequestsInFlightCompleteIndependently)
     http.respond({std::nullopt, 200, R"({"translations":[{"text":"one"}]})"});
     http.respond({std::nullopt, 403, ""});
     EXPECT_EQ(translations, (std::vector<std::string>{"one", "-"}));
+}
+
+namespace {
+
+// A successful reply, naming the detected language when one is given.
+HttpResponse translated(const std::string& text, const std::optional<std::string>& detected)
+{
+    nlohmann::json translation = {{"text", text}};
+    if (detected)
+        translation["detected_source_language"] = *detected;
+    return {std::nullopt, 200, nlohmann::json{{"translations", {translation}}}.dump()};
+}
+
+} // namespace
+
+TEST_F(TranslateTest, DeepLsDetectedLanguageCorrectsTheTargetWithOneMoreRequestAtMost)
+{
+    const HttpResponse quota{std::nullopt, 456, R"({"message":"Quota Exceeded"})"};
+    struct Case {
+        const char* name;
+        const char* home;
+        const char* other;
+        std::optional<std::string> recognised;
+        HttpResponse firstReply;
+        std::vector<std::string> targets; // of every request sent, in order
+        std::optional<HttpResponse> secondReply; // when a second request is expected
+        std::optional<std::string> translation;
+        const char* sourceName;
+        std::optional<std::string> error;
+    };
+    const Case cases[] = {
+        {"home text judged right", "EN-US", "CS", "en", translated("Ahoj", "EN"), {"CS"}, {}, "Ahoj", "English", {}},
+        {"foreign text judged right", "EN-US", "CS", "de", translated("Hello", "DE"), {"EN-US"}, {}, "Hello",
+            "German", {}},
+        {"foreign text taken for home text", "EN-US", "CS", "en", translated("Ahoj", "DE"), {"CS", "EN-US"},
+            translated("Hello", "DE"), "Hello", "German", {}},
+        {"home text taken for foreign text", "EN-US", "CS", "nl", translated("Gift", "EN"), {"EN-US", "CS"},
+            translated("Dar", "EN"), "Dar", "English", {}},
+        {"no dominant language, foreign", "EN-US", "CS", std::nullopt, translated("Hi", "FR"), {"CS", "EN-US"},
+            translated("Hi", "FR"), "Hi", "French", {}},
+        {"no dominant language, home", "EN-US", "CS", std::nullopt, translated("Ahoj", "EN"), {"CS"}, {}, "Ahoj",
+            "English", {}},
+        {"regional home, DeepL names the base", "EN-GB", "CS", "en-US", translated("Ahoj", "EN"), {"CS"}, {}, "Ahoj",
+            "English", {}},
+        {"regional home taken for foreign", "EN-GB", "CS", "sco", translated("Ahoj", "EN"), {"EN-GB", "CS"},
+            translated("Ahoj!", "EN"), "Ahoj!", "English", {}},
+        {"regional foreign target", "PT-BR", "EN-US", "gl", translated("Hello", "PT"), {"PT-BR", "EN-US"},
+            translated("Hello", "PT"), "Hello", "Portuguese", {}},
+        {"detected code in lower case", "DE", "FR", "en", translated("Bonjour", "de"), {"DE", "FR"},
+            translated("Bonjour", "DE"), "Bonjour", "German", {}},
+        {"both languages the same", "IT", "IT", "en", translated("Ciao", "IT"), {"IT"}, {}, "Ciao", "Italian", {}},
+        {"both languages the same, DeepL disagrees", "IT", "IT", "it", translated("Ciao", "EN"), {"IT"}, {}, "Ciao",
+            "English", {}},
+        {"DeepL names no language", "EN-US", "CS", "de", translated("Ahoj", std::nullopt), {"EN-US"}, {}, "Ahoj",
+            "Auto", {}},
+        {"DeepL names an empty language", "EN-US", "CS", "de", translated("Ahoj", ""), {"EN-US"}, {}, "Ahoj", "", {}},
+        {"first request fails", "EN-US", "CS", "en", quota, {"CS"}, {}, {}, "Auto", "DeepL monthly quota used up."},
+        {"second request fails", "EN-US", "CS", "en", translated("Ahoj", "DE"), {"CS", "EN-US"}, quota, {}, "Auto",
+            "DeepL monthly quota used up."},
+        {"second reply contradicts again", "EN-US", "CS", "en", translated("Ahoj", "DE"), {"CS", "EN-US"},
+            translated("Hello", "EN"), "Hello", "English", {}},
+        {"second reply names no language", "EN-US", "CS", "en", translated("Ahoj", "DE"), {"CS", "EN-US"},
+            translated("Hello", std::nullopt), "Hello", "German", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        defaults.setString("homeLang", c.home);
+        defaults.setString("otherLang", c.other);
+        recognizer.otherwise = c.recognised;
+        http.requests.clear();
+        delivered = {};
+
+        translate("  some text\n");
+        http.respond(c.firstReply);
+        if (c.secondReply) {
+            // The caller hears nothing until the final reply.
+            EXPECT_EQ(delivered.calls, 0);
+            ASSERT_EQ(http.pendingCount(), 1u);
+            http.respond(*c.secondReply);
+        }
+        EXPECT_EQ(http.pendingCount(), 0u);
+        ASSERT_EQ(http.requests.size(), c.targets.size());
+        for (std::size_t i = 0; i < c.targets.size(); ++i) {
+            EXPECT_EQ(sentTarget(i), c.targets[i]) << "request " << i;
+            const auto body = nlohmann::json::parse(http.requests[i].body);
+            EXPECT_EQ(body.at("text"), nlohmann::json::array({"  some text\n"}));
+            EXPECT_FALSE(body.contains("source_lang"));
+            EXPECT_EQ(http.requests[i].headers, http.requests[0].headers);
+        }
+        EXPECT_EQ(delivered.calls, 1);
+        EXPECT_EQ(delivered.translation, c.translation);
+        EXPECT_EQ(delivered.sourceName, c.sourceName);
+        EXPECT_EQ(delivered.target, c.targets.back());
+        EXPECT_EQ(delivered.error, c.error);
+        EXPECT_EQ(recognizer.texts.size(), 1u);
+        recognizer.texts.clear();
+    }
+}
+
+TEST_F(TranslateTest, ChosenLanguagesOverruleTheRecogniserAndAreNotCorrected)
+{
+    struct Case {
+        const char* name;
+        parlivo::LanguageChoice choice;
+        const char* target;
+        std::optional<std::string> sourceLang;
+    };
+    const Case cases[] = {
+        {"target", {"FR", std::nullopt}, "FR", std::nullopt},
+        {"source in the home language", {std::nullopt, "EN-GB"}, "CS", "EN"},
+        {"foreign source", {std::nullopt, "pt-BR"}, "EN-US", "PT"},
+        {"both", {"DE", "fr"}, "DE", "FR"},
+    };
+    recognizer.otherwise = "ja";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        http.requests.clear();
+        delivered = {};
+        translateSmart("text", c.choice,
+            [this](std::optional<std::string> translation, std::string sourceName, std::string target,
+                std::optional<std::string>) {
+                ++delivered.calls;
+                delivered.translation = std::move(translation);
+                delivered.sourceName = std::move(sourceName);
+                delivered.target = std::move(target);
+            });
+        // A detection that contradicts the choice changes nothing.
+        http.respond(translated("t", "JA"));
+        ASSERT_EQ(http.requests.size(), 1u);
+        const auto body = nlohmann::json::parse(http.requests[0].body);
+        EXPECT_EQ(body.at("target_lang"), c.target);
+        if (c.sourceLang)
+            EXPECT_EQ(body.at("source_lang"), *c.sourceLang);
+        else
+            EXPECT_FALSE(body.contains("source_lang"));
+        EXPECT_EQ(delivered.calls, 1);
+        EXPECT_EQ(delivered.target, c.target);
+        EXPECT_EQ(delivered.sourceName, "Japanese");
+    }
+    EXPECT_TRUE(recognizer.texts.empty());
 }
