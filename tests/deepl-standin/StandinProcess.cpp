@@ -70,21 +70,21 @@ void StandinProcess::makeCertificates(const std::string& directory)
         throw std::runtime_error("make-certs failed");
 }
 
-StandinProcess::StandinProcess(const Accounts& accounts)
+StandinProcess::StandinProcess(const Accounts& accounts, std::optional<long> characterLimit)
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "parlivo-standin-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a temporary directory");
     directory_ = pattern;
     try {
-        start(accounts);
+        start(accounts, characterLimit);
     } catch (...) {
         stop();
         throw;
     }
 }
 
-void StandinProcess::start(const Accounts& accounts)
+void StandinProcess::start(const Accounts& accounts, std::optional<long> characterLimit)
 {
     makeCertificates(directory_);
     std::vector<std::string> arguments{PARLIVO_STANDIN_EXECUTABLE, "--cert-dir", directory_};
@@ -92,6 +92,8 @@ void StandinProcess::start(const Accounts& accounts)
         arguments.insert(arguments.end(), {"--key", key});
     for (const std::string& key : accounts.exhaustedKeys)
         arguments.insert(arguments.end(), {"--exhausted-key", key});
+    if (characterLimit)
+        arguments.insert(arguments.end(), {"--character-limit", std::to_string(*characterLimit)});
 
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -146,6 +148,14 @@ void StandinProcess::scriptNext(const nlohmann::json& script) const
     const auto result = controlClient()->Post("/standin/next", script.dump(), "application/json");
     if (!result || result->status != 200)
         throw std::runtime_error("the DeepL stand-in refused the script " + script.dump());
+}
+
+void StandinProcess::teachLanguages(const std::map<std::string, std::string>& languageOfText) const
+{
+    const auto result
+        = controlClient()->Post("/standin/languages", nlohmann::json(languageOfText).dump(), "application/json");
+    if (!result || result->status != 200)
+        throw std::runtime_error("the DeepL stand-in refused the languages it was taught");
 }
 
 nlohmann::json StandinProcess::lastRequest() const

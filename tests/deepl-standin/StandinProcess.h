@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -23,7 +25,8 @@ public:
     };
 
     // Throws std::runtime_error when the certificates or the server cannot be made.
-    explicit StandinProcess(const Accounts& accounts);
+    // Without a character limit, the stand-in's own default applies.
+    explicit StandinProcess(const Accounts& accounts, std::optional<long> characterLimit = std::nullopt);
     ~StandinProcess();
     StandinProcess(const StandinProcess&) = delete;
     StandinProcess& operator=(const StandinProcess&) = delete;
@@ -35,6 +38,9 @@ public:
 
     // Makes the next DeepL request answer as told (see /standin/next).
     void scriptNext(const nlohmann::json& script) const;
+    // Makes the stand-in report these texts, sent exactly so, as written in
+    // the given languages ("DE"), as DeepL's detection would.
+    void teachLanguages(const std::map<std::string, std::string>& languageOfText) const;
     // The last DeepL request the stand-in received, an empty object before the first.
     nlohmann::json lastRequest() const;
 
@@ -42,7 +48,7 @@ public:
     static void makeCertificates(const std::string& directory);
 
 private:
-    void start(const Accounts& accounts);
+    void start(const Accounts& accounts, std::optional<long> characterLimit);
     void stop();
     std::unique_ptr<httplib::SSLClient> controlClient() const;
 

@@ -49,6 +49,13 @@ bool isTargetCode(std::string_view code)
                 && std::all_of(rest.begin() + 1, rest.end(), [](unsigned char c) { return std::isalnum(c); })));
 }
 
+// What DeepL takes as source_lang: the language alone, "DE", "PT".
+bool isSourceCode(std::string_view code)
+{
+    return code.size() >= 2 && code.size() <= 3
+        && std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isupper(c); });
+}
+
 bool startsWith(std::string_view text, std::string_view prefix)
 {
     return text.substr(0, prefix.size()) == prefix;
@@ -124,6 +131,22 @@ void StandinServer::install(httplib::Server& server)
         std::lock_guard lock(mutex_);
         scripted_.push_back(*scripted);
         response.set_content(json{{"queued", scripted_.size()}}.dump(), "application/json");
+    });
+    // Teaches the detected language of whole texts: {"text": "DE", ...}.
+    server.Post("/standin/languages", [this](const httplib::Request& request, httplib::Response& response) {
+        const json taught = json::parse(request.body, nullptr, false);
+        const bool valid = taught.is_object() && std::all_of(taught.begin(), taught.end(), [](const json& code) {
+            return code.is_string() && isSourceCode(code.get<std::string>());
+        });
+        if (!valid) {
+            response.status = 400;
+            response.set_content(messageBody("Expected an object of texts and language codes."), "application/json");
+            return;
+        }
+        std::lock_guard lock(mutex_);
+        for (const auto& [text, code] : taught.items())
+            languageOfText_[text] = code.get<std::string>();
+        response.set_content(json{{"taught", languageOfText_.size()}}.dump(), "application/json");
     });
     server.Get("/standin/last", [this](const httplib::Request&, httplib::Response& response) {
         std::lock_guard lock(mutex_);
@@ -205,6 +228,7 @@ StandinServer::Answer StandinServer::translate(const httplib::Request& request, 
 {
     std::vector<std::string> texts;
     std::string target;
+    std::optional<std::string> source;
     const std::string contentType = request.get_header_value("Content-Type");
     if (startsWith(contentType, "application/json")) {
         const json body = json::parse(request.body, nullptr, false);
@@ -224,6 +248,12 @@ StandinServer::Answer StandinServer::translate(const httplib::Request& request, 
         if (!targetLang->is_string())
             return {400, messageBody("Value for 'target_lang' not supported.")};
         target = targetLang->get<std::string>();
+        const auto sourceLang = body.find("source_lang");
+        if (sourceLang != body.end()) {
+            if (!sourceLang->is_string())
+                return {400, messageBody("Value for 'source_lang' not supported.")};
+            source = sourceLang->get<std::string>();
+        }
     } else if (startsWith(contentType, "application/x-www-form-urlencoded")) {
         for (std::size_t i = 0; i < request.get_param_value_count("text"); ++i)
             texts.push_back(request.get_param_value("text", i));
@@ -232,11 +262,15 @@ StandinServer::Answer StandinServer::translate(const httplib::Request& request, 
         if (!request.has_param("target_lang"))
             return {400, messageBody("Parameter 'target_lang' not specified.")};
         target = request.get_param_value("target_lang");
+        if (request.has_param("source_lang"))
+            source = request.get_param_value("source_lang");
     } else {
         return {400, messageBody("Unsupported Content-Type.")};
     }
     if (!isTargetCode(target))
         return {400, messageBody("Value for 'target_lang' not supported.")};
+    if (source && !isSourceCode(*source))
+        return {400, messageBody("Value for 'source_lang' not supported.")};
 
     long characters = 0;
     for (const std::string& text : texts)
@@ -249,9 +283,17 @@ StandinServer::Answer StandinServer::translate(const httplib::Request& request, 
         used += characters;
     }
 
+    // Like DeepL, a named source language is what it reports as detected.
     json translations = json::array();
     for (const std::string& text : texts) {
-        const Translation result = standin::translate(text, target);
+        Translation result = standin::translate(text, target);
+        if (source) {
+            result.detectedSource = *source;
+        } else {
+            std::lock_guard lock(mutex_);
+            if (const auto taught = languageOfText_.find(text); taught != languageOfText_.end())
+                result.detectedSource = taught->second;
+        }
         translations.push_back({{"detected_source_language", result.detectedSource}, {"text", result.text}});
     }
     return {200, json{{"translations", translations}}.dump()};

@@ -52,6 +52,7 @@ private:
     std::map<std::string, long> used_; // guarded by mutex_
     const long characterLimit_;
     std::deque<Scripted> scripted_; // guarded by mutex_
+    std::map<std::string, std::string> languageOfText_; // as taught at /standin/languages; guarded by mutex_
     std::optional<nlohmann::json> last_; // guarded by mutex_
 };
 
