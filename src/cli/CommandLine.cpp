@@ -1,0 +1,121 @@
+#include "cli/CommandLine.h"
+
+#include "translation/LanguageCatalogue.h"
+#include "translation/LanguageName.h"
+
+#include <algorithm>
+
+namespace parlivo::cli {
+
+namespace {
+
+std::string upper(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}
+
+// The catalogue's codes of this code's language, "EN-GB, EN-US" for "en".
+std::string codesOfLanguage(const std::string& code)
+{
+    std::string codes;
+    for (const Lang& lang : deeplTargets()) {
+        if (languageBase(lang.code) == languageBase(code))
+            codes += (codes.empty() ? "" : ", ") + lang.code;
+    }
+    return codes;
+}
+
+// Letter case aside, a catalogue code; the catalogue's spelling of it.
+std::variant<std::string, UsageError> targetCode(const std::string& given)
+{
+    const std::string code = upper(given);
+    const auto& targets = deeplTargets();
+    if (std::any_of(targets.begin(), targets.end(), [&](const Lang& lang) { return lang.code == code; }))
+        return code;
+    const std::string alternatives = given.empty() ? std::string() : codesOfLanguage(code);
+    return UsageError{"DeepL cannot translate into \"" + given + "\""
+        + (alternatives.empty() ? "." : "; it can into " + alternatives + ".")};
+}
+
+// A code or tag of a language the catalogue has, in upper case.
+std::variant<std::string, UsageError> sourceCode(const std::string& given)
+{
+    if (given.empty() || codesOfLanguage(given).empty())
+        return UsageError{"\"" + given + "\" is not a language DeepL knows."};
+    return upper(given);
+}
+
+} // namespace
+
+std::variant<Options, UsageError> parseCommandLine(const std::vector<std::string>& arguments)
+{
+    Options options;
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--") {
+            words.insert(words.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
+            break;
+        }
+        if (argument.size() < 2 || argument[0] != '-') {
+            words.push_back(argument);
+            continue;
+        }
+        if (argument == "--help" || argument == "-h" || argument == "--version") {
+            Options answer;
+            answer.action = argument == "--version" ? Options::Action::Version : Options::Action::Help;
+            return answer;
+        }
+        if (argument == "--brief" || argument == "-b") {
+            options.brief = true;
+            continue;
+        }
+        // --to CODE and --to=CODE, the same for --from.
+        const std::string name = argument.substr(0, argument.find('='));
+        if (name != "--to" && name != "--from")
+            return UsageError{"unknown option \"" + argument + "\"."};
+        std::string value;
+        if (name.size() < argument.size()) {
+            value = argument.substr(name.size() + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            return UsageError{name + " needs a language code."};
+        }
+        auto code = name == "--to" ? targetCode(value) : sourceCode(value);
+        if (auto* error = std::get_if<UsageError>(&code))
+            return *error;
+        (name == "--to" ? options.to : options.from) = std::get<std::string>(code);
+    }
+    if (!words.empty()) {
+        std::string text = words.front();
+        for (std::size_t i = 1; i < words.size(); ++i)
+            text += " " + words[i];
+        options.text = std::move(text);
+    }
+    return options;
+}
+
+std::string usageText()
+{
+    return "usage: parlivo-translate [OPTION]... [--] [WORDS]...\n"
+           "Translates the words, joined with spaces, or standard input when there are none,\n"
+           "with the DeepL key stored in the keyring. Text in your language goes into the\n"
+           "other language you chose, any other text into yours.\n"
+           "\n"
+           "  --to CODE      translate into this DeepL target language (EN-GB, DE, PT-BR, ...)\n"
+           "  --from CODE    the text is in this language (EN, DE, ...)\n"
+           "  -b, --brief    print only the translation, without the languages line\n"
+           "  -h, --help     print this help\n"
+           "      --version  print the version\n"
+           "  --             what follows are words, even if they start with \"-\"\n"
+           "\n"
+           "Exit status: 0 translated, 1 not translated (the reason on standard error),\n"
+           "2 a wrong command line.\n";
+}
+
+} // namespace parlivo::cli

@@ -1,0 +1,99 @@
+#include "cli/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+using parlivo::cli::Options;
+using parlivo::cli::parseCommandLine;
+using parlivo::cli::UsageError;
+using Action = Options::Action;
+
+namespace {
+
+Options translate(std::optional<std::string> text, std::optional<std::string> to = {},
+    std::optional<std::string> from = {}, bool brief = false)
+{
+    Options options;
+    options.text = std::move(text);
+    options.to = std::move(to);
+    options.from = std::move(from);
+    options.brief = brief;
+    return options;
+}
+
+Options answer(Action action)
+{
+    Options options;
+    options.action = action;
+    return options;
+}
+
+} // namespace
+
+TEST(CommandLine, ReadsOptionsAndJoinsTheWords)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        Options expected;
+    };
+    const Case cases[] = {
+        {{}, translate(std::nullopt)},
+        {{"Guten Morgen"}, translate("Guten Morgen")},
+        {{"Guten", "Morgen", "allerseits"}, translate("Guten Morgen allerseits")},
+        {{"  two", "spaces "}, translate("  two spaces ")}, // words are joined, not trimmed
+        {{"--to", "DE", "Hello"}, translate("Hello", "DE")},
+        {{"--to", "pt-br", "Hello"}, translate("Hello", "PT-BR")}, // the catalogue's spelling
+        {{"--to=zh-hant", "Hello"}, translate("Hello", "ZH-HANT")},
+        {{"--to", "DE", "--to", "FR", "Hello"}, translate("Hello", "FR")}, // the last one counts
+        {{"--from", "en-gb", "Hello"}, translate("Hello", std::nullopt, "EN-GB")},
+        {{"--from=pt", "Olá"}, translate("Olá", std::nullopt, "PT")},
+        {{"--from", "DE", "--to", "CS", "Hallo"}, translate("Hallo", "CS", "DE")},
+        {{"-b", "Hallo"}, translate("Hallo", std::nullopt, std::nullopt, true)},
+        {{"Hallo", "--brief", "Welt"}, translate("Hallo Welt", std::nullopt, std::nullopt, true)},
+        {{"--brief"}, translate(std::nullopt, std::nullopt, std::nullopt, true)},
+        {{"--", "--help", "-b", "--to"}, translate("--help -b --to")},
+        {{"-b", "--", "--"}, translate("--", std::nullopt, std::nullopt, true)},
+        {{"-", "5"}, translate("- 5")}, // a lone hyphen is a word
+        {{""}, translate("")},
+        {{"--help"}, answer(Action::Help)},
+        {{"-h"}, answer(Action::Help)},
+        {{"Hallo", "--help", "--bogus"}, answer(Action::Help)},
+        {{"--version"}, answer(Action::Version)},
+        {{"--to", "DE", "--version"}, answer(Action::Version)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        const auto parsed = parseCommandLine(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<UsageError>(parsed).message;
+        EXPECT_EQ(std::get<Options>(parsed), c.expected);
+    }
+}
+
+TEST(CommandLine, RefusesWhatItCannotRun)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--to", "EN", "Hallo"}, "DeepL cannot translate into \"EN\"; it can into EN-GB, EN-US."},
+        {{"--to=pt", "Hallo"}, "DeepL cannot translate into \"pt\"; it can into PT-BR, PT-PT."},
+        {{"--to", "XX", "Hallo"}, "DeepL cannot translate into \"XX\"."},
+        {{"--to", "DE-AT"}, "DeepL cannot translate into \"DE-AT\"; it can into DE, DE-CH."},
+        {{"--to="}, "DeepL cannot translate into \"\"."},
+        {{"--to", "-b", "Hallo"}, "DeepL cannot translate into \"-b\"."},
+        {{"Hallo", "--to"}, "--to needs a language code."},
+        {{"--from"}, "--from needs a language code."},
+        {{"--from", "xx", "Hallo"}, "\"xx\" is not a language DeepL knows."},
+        {{"--from="}, "\"\" is not a language DeepL knows."},
+        {{"--bogus", "--help"}, "unknown option \"--bogus\"."},
+        {{"-bh"}, "unknown option \"-bh\"."},
+        {{"--brief=yes"}, "unknown option \"--brief=yes\"."},
+        {{"--too", "DE"}, "unknown option \"--too\"."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        const auto parsed = parseCommandLine(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
+        EXPECT_EQ(std::get<UsageError>(parsed).message, c.message);
+    }
+}
