@@ -39,8 +39,9 @@ run: build
 
 fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DPARLIVO_FUZZ=ON -DPARLIVO_BENCH=OFF >/dev/null
-	cmake --build build-fuzz -j $(JOBS) --target fuzz_reply
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_reply fuzz_usage
 	build-fuzz/fuzz/fuzz_reply -max_total_time=60 -rss_limit_mb=4096 build-fuzz/fuzz/corpus
+	build-fuzz/fuzz/fuzz_usage -max_total_time=60 -rss_limit_mb=4096 build-fuzz/fuzz/corpus-usage
 
 bench: build
 	scripts/bench
