@@ -83,16 +83,14 @@ void SettingsForm::loadForShow()
     selectByCode(otherTitle, Prefs::otherLang());
 
     keyText.clear();
-    keyLoading_ = true;
-    keyRead_ = false;
+    keySource_ = KeySource::Loading;
     std::weak_ptr<SettingsForm*> form = self_;
     inKeyringAction(lookUpDeepLKey, [form](StoredKey stored) {
         const auto alive = form.lock();
         if (!alive)
             return;
         SettingsForm& self = **alive;
-        self.keyLoading_ = false;
-        self.keyRead_ = stored.answered();
+        self.keySource_ = stored.answered() ? KeySource::Read : KeySource::Unread;
         self.keyText = stored.key;
         if (self.onKeyLoaded)
             self.onKeyLoaded();
@@ -115,7 +113,7 @@ void SettingsForm::save(std::function<void(SaveResult)> saved)
 
     // The field was never filled with the stored key, so its emptiness says
     // nothing: clearing the key takes a keyring that answered.
-    if (key.empty() && !keyRead_) {
+    if (key.empty() && keySource_ != KeySource::Read) {
         refreshUsage();
         if (saved)
             saved(SaveResult::Saved);

@@ -39,10 +39,20 @@ public:
     // Refilled as the window is each time it is shown: the persisted shortcut,
     // and each language found by its code alone; a stored value that names no
     // language keeps the title shown now. The key is read from the keyring in
-    // the background: keyText is empty and keyLoading() true until it arrives
-    // (onKeyLoaded), and the usage line is then filled from that same read.
+    // the background: keyText is empty and keySource() Loading until it
+    // arrives (onKeyLoaded), and the usage line is then filled from that same
+    // read.
     void loadForShow();
-    bool keyLoading() const { return keyLoading_; }
+
+    enum class KeySource {
+        NotLoaded,
+        Loading,
+        // keyText is the stored key, or empty because there is none.
+        Read,
+        // The keyring did not give the key: keyText is empty, the key may exist.
+        Unread,
+    };
+    KeySource keySource() const { return keySource_; }
 
     // The default shortcut, not yet stored.
     void resetShortcut();
@@ -79,9 +89,7 @@ private:
     void showUsageFor(const StoredKey& stored);
 
     std::string usageText_;
-    bool keyLoading_ = false;
-    // The last read answered, so an empty keyText means there is no key.
-    bool keyRead_ = false;
+    KeySource keySource_ = KeySource::NotLoaded;
     // Pending answers hold this weakly, so they cannot outlive the form.
     std::shared_ptr<SettingsForm*> self_;
 };

@@ -109,7 +109,6 @@ void SettingsWindowController::build()
 
     keyField_ = new QLineEdit;
     keyField_->setEchoMode(QLineEdit::Password);
-    keyField_->setPlaceholderText(QStringLiteral("Paste your DeepL API key"));
     keyField_->setFixedWidth(fieldWidth);
 
     QLabel* keyHint = hintLabel(
@@ -289,7 +288,14 @@ void SettingsWindowController::showKey()
     }
     // Nothing typed while the key is on its way can be lost under it.
     const bool wasLoading = !keyField_->isEnabled();
-    keyField_->setEnabled(!form_.keyLoading());
+    const auto source = form_.keySource();
+    keyField_->setEnabled(source != SettingsForm::KeySource::Loading);
+    if (source == SettingsForm::KeySource::Loading)
+        keyField_->setPlaceholderText(QStringLiteral("Reading the keyring…"));
+    else if (source == SettingsForm::KeySource::Unread)
+        keyField_->setPlaceholderText(QStringLiteral("Stored key kept; type to replace"));
+    else
+        keyField_->setPlaceholderText(QStringLiteral("Paste your DeepL API key"));
     // The focus skipped the field while it waited; it belongs there.
     if (wasLoading && keyField_->isEnabled() && window_->focusWidget() == getKey_)
         keyField_->setFocus();

@@ -15,6 +15,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -103,6 +107,62 @@ std::optional<std::string> primarySelection()
     return text ? std::optional(text->toStdString()) : std::nullopt;
 }
 
+// The keyring daemon of this session stopped, as a wedged daemon is: on the
+// bus, never answering. Continued when this goes.
+class StoppedKeyring {
+public:
+    StoppedKeyring()
+        : pid_(static_cast<pid_t>(qEnvironmentVariableIntValue("PARLIVO_KEYRING_PID")))
+    {
+        if (pid_ > 0)
+            ::kill(pid_, SIGSTOP);
+    }
+    ~StoppedKeyring() { resume(); }
+    StoppedKeyring(const StoppedKeyring&) = delete;
+    StoppedKeyring& operator=(const StoppedKeyring&) = delete;
+
+    bool stopped() const { return pid_ > 0; }
+    void resume()
+    {
+        if (pid_ > 0)
+            ::kill(pid_, SIGCONT);
+        pid_ = 0;
+    }
+
+private:
+    pid_t pid_;
+};
+
+// How long the program's interface thread kept a window manager's ping
+// waiting, at most, while it ran.
+class PingWatch {
+public:
+    PingWatch(const QString& window, std::chrono::milliseconds duration)
+    {
+        pinger_.start(PARLIVO_WINDOW_PING, {window, QString::number(duration.count())});
+    }
+    // Once the watch has run its time: the longest wait, or nothing.
+    std::optional<int> longestMilliseconds()
+    {
+        if (!waitUntil([this] { return pinger_.state() == QProcess::NotRunning; }, 30s))
+            return std::nullopt;
+        static const QRegularExpression result(R"(longest (\d+) answered (\d+))");
+        const QString out = QString::fromUtf8(pinger_.readAllStandardOutput());
+        std::cout << "ping: " << out.toStdString();
+        const auto match = result.match(out);
+        if (!match.hasMatch() || match.captured(2).toInt() == 0)
+            return std::nullopt;
+        return match.captured(1).toInt();
+    }
+
+private:
+    QProcess pinger_;
+};
+
+// Far longer than the event loop takes to answer under load, far shorter than
+// the 2 s a keyring call may wait.
+constexpr int answersPromptly = 700;
+
 class Road : public testing::Test {
 protected:
     void SetUp() override
@@ -177,6 +237,37 @@ protected:
         ASSERT_TRUE(waitUntil([] { return !programWindows().empty(); }, 10s)) << "no icon in the tray";
         // The icon shows before the shortcut is taken, within the same start-up.
         waitUntil([] { return false; }, 300ms);
+    }
+
+    // The tray icon's window: the one window the program always has.
+    QString trayWindow()
+    {
+        const auto windows = programWindows();
+        const auto smallest = std::min_element(windows.begin(), windows.end(),
+            [](const Window& a, const Window& b) { return a.frame.width() < b.frame.width(); });
+        return smallest == windows.end() ? QString() : smallest->id;
+    }
+
+    std::optional<Window> waitForWindowNamed(const QString& name, std::chrono::milliseconds timeout)
+    {
+        std::optional<Window> found;
+        waitUntil(
+            [&] {
+                for (const Window& window : programWindows()) {
+                    if (window.name == name)
+                        found = window;
+                }
+                return found.has_value();
+            },
+            timeout);
+        return found;
+    }
+
+    std::string storedKey()
+    {
+        return runTool("secret-tool", {"lookup", "service", "com.tavrinor.Parlivo.deepl", "account", "default"})
+            .value_or("")
+            .toStdString();
     }
 
     void pressShortcut()
@@ -289,6 +380,65 @@ TEST_F(Road, TheSelfTestWritesTheEditorsTwoLinesIntoTheReport)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "sandboxed=false postAccess=true text=first line\nsecond line");
     EXPECT_EQ(program.state(), QProcess::Running) << "the program goes on running";
+}
+
+// A keyring that does not answer costs the press its 2 s at most, off the
+// interface thread, and says so on the card; the key is still there after.
+TEST_F(Road, AStoppedKeyringNeitherFreezesAPressNorCostsTheKey)
+{
+    startParlivo();
+    const QString tray = trayWindow();
+    ASSERT_FALSE(tray.isEmpty());
+    StoppedKeyring stopped;
+    ASSERT_TRUE(stopped.stopped()) << "run through scripts/with-keyring";
+
+    PingWatch watch(tray, 4s);
+    ASSERT_TRUE(xdotool({"key", shortcut}));
+    const auto card = waitForWindowNamed("Keyring not answering", 8s);
+    const auto longest = watch.longestMilliseconds();
+    ASSERT_TRUE(card) << "no card";
+    ASSERT_TRUE(longest) << "the program never answered a ping";
+    EXPECT_LT(*longest, answersPromptly) << "the interface froze";
+    EXPECT_TRUE(waitForWindowNamed("Parlivo Settings", 0ms) == std::nullopt) << "an empty settings window";
+
+    // Once the keyring answers, the key is there and the press goes on.
+    stopped.resume();
+    EXPECT_EQ(storedKey(), key);
+    ASSERT_TRUE(xdotool({"key", shortcut}));
+    EXPECT_TRUE(waitForWindowNamed("Translate", 8s)) << "nothing is selected: the capture ran";
+}
+
+// The settings window opens while the keyring does not answer: it keeps
+// painting, says so, and Save with the field it could not fill keeps the key.
+TEST_F(Road, AStoppedKeyringDuringTheSettingsNeverCostsTheKey)
+{
+    // The first run's welcome leads into the settings window.
+    QFile settings(home.filePath("config/Tavrinor/Parlivo.conf"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nonboarded=false\n");
+    settings.close();
+    startParlivo();
+    const QString tray = trayWindow();
+    ASSERT_FALSE(tray.isEmpty());
+    ASSERT_TRUE(waitForWindowNamed("Parlivo", 10s)) << "no welcome";
+    StoppedKeyring stopped;
+    ASSERT_TRUE(stopped.stopped()) << "run through scripts/with-keyring";
+
+    PingWatch watch(tray, 6s);
+    ASSERT_TRUE(xdotool({"key", "Return"}));
+    const auto window = waitForWindowNamed("Parlivo Settings", 5s);
+    ASSERT_TRUE(window) << "no settings window";
+    // The read gives up after its 2 s; then Return is Save.
+    waitUntil([] { return false; }, 2500ms);
+    ASSERT_TRUE(xdotool({"windowactivate", "--sync", window->id}));
+    ASSERT_TRUE(xdotool({"key", "Return"}));
+    EXPECT_TRUE(waitUntil([this] { return !waitForWindowNamed("Parlivo Settings", 0ms); }, 5s)) << "Save closes";
+    const auto longest = watch.longestMilliseconds();
+    ASSERT_TRUE(longest) << "the program never answered a ping";
+    EXPECT_LT(*longest, answersPromptly) << "the interface froze";
+
+    stopped.resume();
+    EXPECT_EQ(storedKey(), key) << "Save cleared a key it had never read";
 }
 
 int main(int argc, char** argv)

@@ -125,10 +125,10 @@ TEST_F(SettingsFormTest, WhenBuiltHoldsThePersistedShortcutAndTheKeyComesWithThe
     int loaded = 0;
     form.onKeyLoaded = [&loaded] { ++loaded; };
     form.loadForShow();
-    EXPECT_TRUE(form.keyLoading());
+    EXPECT_EQ(form.keySource(), SettingsForm::KeySource::Loading);
     EXPECT_EQ(form.keyText, "");
     mainQueue.runUntilIdle();
-    EXPECT_FALSE(form.keyLoading());
+    EXPECT_EQ(form.keySource(), SettingsForm::KeySource::Read);
     EXPECT_EQ(form.keyText, " stored:fx ");
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(keys.findCalls, 1);

@@ -1,6 +1,7 @@
 // Shows the settings window as a user with a stored free key sees it and saves
-// a picture of it, window frame included:
-//   scripts/with-desktop -- settings_screenshot OUT.png
+// a picture of it, window frame included; with "no-answer", as the user sees
+// it when the keyring does not answer:
+//   scripts/with-desktop -- settings_screenshot OUT.png [no-answer]
 #include "settings/SettingsWindowController.h"
 
 #include "FakeBeep.h"
@@ -20,13 +21,15 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 using namespace parlivo;
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
+    const bool noAnswer = argc == 3 && std::string_view(argv[2]) == "no-answer";
+    if (argc != 2 && !noAnswer) {
+        std::fprintf(stderr, "usage: %s OUT.png [no-answer]\n", argv[0]);
         return 2;
     }
     setenv("LOCPATH", PARLIVO_TEST_LOCALES, 1);
@@ -41,6 +44,7 @@ int main(int argc, char** argv)
     XcbKeyCodes keyCodes;
     QtUrlOpener opener;
     keys.items[{"com.tavrinor.Parlivo.deepl", "default"}] = "0a1b2c3d-4e5f-6789-abcd-ef0123456789:fx";
+    keys.failFind = noAnswer;
     Services& installed = services();
     installed.userDefaults = &defaults;
     installed.secretStore = &keys;
@@ -52,8 +56,11 @@ int main(int argc, char** argv)
 
     SettingsWindowController controller;
     controller.showAndFocus();
-    http.respond({std::nullopt, 200, R"({"character_count":12345,"character_limit":500000})"});
-    mainQueue.runUntilIdle();
+    mainQueue.runUntilIdle(); // the key arrives from the keyring
+    if (!noAnswer) {
+        http.respond({std::nullopt, 200, R"({"character_count":12345,"character_limit":500000})"});
+        mainQueue.runUntilIdle();
+    }
 
     const QString out = QString::fromLocal8Bit(argv[1]);
     bool saved = false;

@@ -426,6 +426,7 @@ TEST_F(SettingsWindowTest, AKeyringThatDoesNotAnswerNeverCostsTheStoredKey)
     EXPECT_TRUE(controller().keyField()->isEnabled());
     EXPECT_TRUE(controller().keyField()->hasFocus());
     EXPECT_EQ(controller().keyField()->text(), "");
+    EXPECT_EQ(controller().keyField()->placeholderText(), "Stored key kept; type to replace");
     EXPECT_EQ(controller().usageLabel()->text(), "The keyring did not answer");
 
     keys.failFind = false;
