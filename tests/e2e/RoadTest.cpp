@@ -441,6 +441,43 @@ TEST_F(Road, AStoppedKeyringDuringTheSettingsNeverCostsTheKey)
     EXPECT_EQ(storedKey(), key) << "Save cleared a key it had never read";
 }
 
+// A locked keyring: the press asks the Secret Service to unlock it, which puts
+// up the desktop's own prompt (here there is no prompter, so it goes unanswered),
+// and the card says so; nothing waits for the prompt.
+TEST_F(Road, ALockedKeyringIsAskedToUnlockAndTheCardSaysSo)
+{
+    startParlivo();
+    const QString tray = trayWindow();
+    ASSERT_FALSE(tray.isEmpty());
+    QProcess monitor;
+    monitor.start("dbus-monitor",
+        {"--session", "interface='org.freedesktop.Secret.Service',member='Unlock'",
+            "interface='org.freedesktop.Secret.Prompt',member='Prompt'"});
+    ASSERT_TRUE(monitor.waitForStarted(5000));
+    ASSERT_TRUE(runTool("gdbus",
+        {"call", "--session", "--dest", "org.freedesktop.secrets", "--object-path", "/org/freedesktop/secrets",
+            "--method", "org.freedesktop.Secret.Service.Lock", "['/org/freedesktop/secrets/collection/login']"}));
+
+    PingWatch watch(tray, 3s);
+    ASSERT_TRUE(xdotool({"key", shortcut}));
+    EXPECT_TRUE(waitForWindowNamed("Keyring locked", 5s)) << "no card";
+    EXPECT_TRUE(waitForWindowNamed("Parlivo Settings", 0ms) == std::nullopt) << "an empty settings window";
+    QByteArray calls;
+    waitUntil(
+        [&] {
+            calls += monitor.readAllStandardOutput();
+            return calls.contains("member=Prompt");
+        },
+        5s);
+    EXPECT_TRUE(calls.contains("member=Unlock")) << calls.toStdString();
+    EXPECT_TRUE(calls.contains("member=Prompt")) << "the desktop's prompt was never asked for";
+    const auto longest = watch.longestMilliseconds();
+    ASSERT_TRUE(longest) << "the program never answered a ping";
+    EXPECT_LT(*longest, answersPromptly) << "the interface froze";
+    monitor.terminate();
+    monitor.waitForFinished(3000);
+}
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
