@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,10 +9,23 @@
 
 namespace parlivo {
 
+// How a value was labelled when it was served, on a platform that labels values
+// apart from their type identifier: on X11 the property type (TEXT is often
+// served as STRING) and its unit of 8, 16 or 32 bits (a 32-bit INTEGER).
+struct ValueLabel {
+    std::string type;
+    int unitBits = 8;
+
+    bool operator==(const ValueLabel&) const = default;
+};
+
 // One item of the clipboard: (type identifier, bytes) pairs in the order the
 // item lists its types. On X11 the types are MIME types and there is one item.
 struct PasteboardItem {
     std::vector<std::pair<std::string, std::string>> entries;
+    // By type identifier, for the values labelled otherwise than their type
+    // identifier in bytes; writing the item back serves them labelled the same.
+    std::map<std::string, ValueLabel> labels = {};
 
     bool operator==(const PasteboardItem&) const = default;
 };

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 
 using parlivo::PasteboardItem;
@@ -95,6 +96,44 @@ Content readAsAnotherProgram()
 unsigned clipboardOwner()
 {
     return run(PARLIVO_CLIPBOARD_PEER, {"owner"}).out.trimmed().toUInt();
+}
+
+// One target as another program receives it: the property type and unit it
+// comes with, its size and a hash of its bytes; or "refused" / "unanswered".
+struct Served {
+    std::string target;
+    std::string how; // "TYPE/FORMAT" or why there is no value
+    std::size_t size = 0;
+    std::string hash;
+    bool incr = false;
+
+    bool operator==(const Served& o) const
+    {
+        return target == o.target && how == o.how && size == o.size && hash == o.hash;
+    }
+};
+
+void PrintTo(const Served& s, std::ostream* os)
+{
+    *os << "\"" << s.target << "\" " << s.how << " " << s.size << " bytes " << s.hash;
+}
+
+// The clipboard's content targets as the peer reads them, in the owner's order.
+std::vector<Served> servedToAnotherProgram()
+{
+    std::vector<Served> served;
+    const Outcome o = run(PARLIVO_CLIPBOARD_PEER, {"dump"});
+    for (const QByteArray& line : o.out.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QList<QByteArray> f = line.split('\t');
+        if (f.size() == 2)
+            served.push_back({f[0].toStdString(), f[1].toStdString(), 0, {}, false});
+        else if (f.size() == 6)
+            served.push_back({f[0].toStdString(), (f[1] + "/" + f[2]).toStdString(), f[3].toULongLong(),
+                f[4].toStdString(), f[5] == "incr"});
+    }
+    return served;
 }
 
 // Compares type by type: a 5 MB mismatch printed whole helps nobody.
@@ -290,6 +329,7 @@ TEST_P(Preservation, restoredClipboardReadsAsBefore)
 {
     GetParam().copy(*this);
     const Content before = readAsAnotherProgram();
+    const auto servedBefore = servedToAnotherProgram();
 
     QElapsedTimer clock;
     clock.start();
@@ -313,6 +353,7 @@ TEST_P(Preservation, restoredClipboardReadsAsBefore)
     const auto restoreMs = clock.elapsed();
 
     expectSameContent(before, readAsAnotherProgram());
+    EXPECT_EQ(servedToAnotherProgram(), servedBefore);
     if (before.empty()) {
         EXPECT_EQ(clipboardOwner(), 0u);
     }
@@ -322,6 +363,153 @@ TEST_P(Preservation, restoredClipboardReadsAsBefore)
 
 INSTANTIATE_TEST_SUITE_P(Clipboard, Preservation, ::testing::ValuesIn(preservedCases),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Owners that are slow, odd or hostile, served by the peer. After a capture's
+// path the clipboard must serve every target exactly as before (type, unit and
+// bytes), without the targets that never answered; or, when the snapshot could
+// not be complete, the capture must leave the clipboard alone.
+struct Hostile {
+    const char* name;
+    QStringList serve;
+    // Left out of the snapshot because they never answer; empty when every
+    // target must be kept.
+    std::vector<std::string> leftOut;
+    bool complete;
+    int withinMs;
+};
+
+void PrintTo(const Hostile& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const QStringList textAndHtml{"--target", "UTF8_STRING", "--bytes", "the user's text", "--target", "text/html",
+    "--bytes", "<b>the user's text</b>"};
+
+const Hostile hostileCases[] = {
+    {"png_taking_700_ms", textAndHtml + QStringList{"--target", "image/png", "--delay", "700", "--file", "PNG_FILE"},
+        {}, true, 3000},
+    {"four_targets_at_150_ms_each",
+        {"--target", "UTF8_STRING", "--delay", "150", "--bytes", "a", "--target", "text/html", "--delay", "150",
+            "--bytes", "<i>a</i>", "--target", "text/rtf", "--delay", "150", "--bytes", "{\\rtf a}", "--target",
+            "image/png", "--delay", "150", "--file", "PNG_FILE"},
+        {}, true, 3000},
+    {"a_target_that_never_answers",
+        {"--target", "UTF8_STRING", "--bytes", "kept", "--target", "x-never", "--never", "--bytes", "x", "--target",
+            "text/html", "--bytes", "<b>kept</b>"},
+        {"x-never"}, true, 2500},
+    {"the_first_target_never_answers", QStringList{"--target", "x-never", "--never", "--bytes", "x"} + textAndHtml,
+        {"x-never"}, true, 2500},
+    {"700_targets", {"--many", "700"}, {}, true, 4000},
+    {"1000_targets", {"--many", "1000"}, {}, true, 4000},
+    {"labelled_values",
+        {"--target", "TEXT", "--type", "STRING", "--file", "LATIN1_FILE", "--target", "x-integer", "--type", "INTEGER",
+            "--format", "32", "--file", "BINARY_FILE", "--target", "x-pair", "--type", "CARDINAL", "--format", "16",
+            "--bytes", "abcd", "--target", "", "--bytes", "a target without a name", "--target", "UTF8_STRING",
+            "--bytes", "café"},
+        {}, true, 2000},
+    {"a_value_in_small_incr_chunks",
+        {"--target", "UTF8_STRING", "--bytes", "text", "--target", "application/x-big", "--incr", "--file", "BIG_FILE"},
+        {}, true, 3000},
+    {"an_incr_transfer_that_stalls_half_way",
+        {"--target", "UTF8_STRING", "--bytes", "text", "--target", "application/x-big", "--stall", "--file",
+            "BIG_FILE"},
+        {}, false, 2500},
+    {"an_owner_retaking_the_clipboard_on_every_targets_request", QStringList{"--retake-on-targets"} + textAndHtml, {},
+        false, 2500},
+};
+
+class HostileOwner : public ClipboardTest, public ::testing::WithParamInterface<Hostile> { };
+
+TEST_P(HostileOwner, keepsItsClipboard)
+{
+    const Hostile& c = GetParam();
+    // Bytes that are no text travel in files.
+    const std::map<QString, QString> byteFiles{{"BIG_FILE", file(randomBytes(200 * 1024))},
+        {"PNG_FILE", file(pngBytes(32, 32).toStdString())}, {"LATIN1_FILE", file("caf\xe9")},
+        {"BINARY_FILE", file(std::string("\x01\0\0\0\xff\xff\xff\x7f", 8))}};
+    QStringList args{"serve"};
+    for (const QString& arg : c.serve)
+        args << (byteFiles.contains(arg) ? byteFiles.at(arg) : arg);
+    QProcess peer;
+    peer.start(PARLIVO_CLIPBOARD_PEER, args);
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            peer.waitForReadyRead(5);
+            return peer.canReadLine() && peer.readLine().startsWith("ready");
+        },
+        10000));
+    const unsigned ownerBefore = clipboardOwner();
+    std::vector<Served> expected;
+    if (c.complete) {
+        for (const Served& s : servedToAnotherProgram()) {
+            if (std::find(c.leftOut.begin(), c.leftOut.end(), s.target) == c.leftOut.end())
+                expected.push_back(s);
+            else
+                EXPECT_EQ(s.how, "unanswered") << s.target;
+        }
+        ASSERT_FALSE(expected.empty());
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    const auto snapshot = pasteboard.pasteboardItems();
+    const auto snapshotMs = clock.elapsed();
+    EXPECT_LT(snapshotMs, c.withinMs);
+    std::printf("[ figures  ] snapshot %lld ms\n", static_cast<long long>(snapshotMs));
+
+    if (!c.complete) {
+        // Nothing is copied and nothing restored: the owner keeps its clipboard.
+        EXPECT_FALSE(snapshot.has_value());
+        EXPECT_EQ(clipboardOwner(), ownerBefore);
+        spinFor(100);
+        EXPECT_FALSE(peer.readAll().contains("lost"));
+        peer.kill();
+        peer.waitForFinished();
+        return;
+    }
+    ASSERT_TRUE(snapshot.has_value());
+    xclipWrite("UTF8_STRING", "the copied selection");
+    pasteboard.clearContents();
+    pasteboard.writeObjects(*snapshot);
+    EXPECT_EQ(servedToAnotherProgram(), expected);
+    peer.kill();
+    peer.waitForFinished();
+}
+
+INSTANTIATE_TEST_SUITE_P(Clipboard, HostileOwner, ::testing::ValuesIn(hostileCases),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// An owner giving the clipboard to another while we read it: what we keep is
+// all the new owner's, nothing of the old one's.
+TEST_F(ClipboardTest, anOwnerChangeDuringTheReadIsReadAgain)
+{
+    Background owner(PARLIVO_CLIPBOARD_PEER,
+        {"serve", "--target", "UTF8_STRING", "--bytes", "the first owner's", "--target", "text/html", "--bytes",
+            "<b>the first owner's</b>", "--then", "--target", "UTF8_STRING", "--bytes", "the second owner's",
+            "--target", "image/png", "--bytes", "PNG second"},
+        "ready");
+    ASSERT_TRUE(owner.ready());
+    const auto snapshot = pasteboard.pasteboardItems();
+    ASSERT_TRUE(snapshot.has_value());
+    const std::vector<PasteboardItem> second{
+        PasteboardItem{{{"UTF8_STRING", "the second owner's"}, {"image/png", "PNG second"}}}};
+    EXPECT_EQ(*snapshot, second);
+}
+
+// Values larger than the server takes in one request (16 MB here) reach
+// other programs only in INCR chunks.
+TEST_F(ClipboardTest, aValueLargerThanOneRequestReachesOtherProgramsWhole)
+{
+    const std::string huge = randomBytes(20 * 1024 * 1024);
+    pasteboard.writeObjects({PasteboardItem{{{"application/x-huge", huge}, {"UTF8_STRING", "small"}}}});
+    EXPECT_TRUE(xclipRead("application/x-huge") == huge);
+    const auto served = servedToAnotherProgram();
+    ASSERT_EQ(served.size(), 2u);
+    EXPECT_EQ(served[0].size, huge.size());
+    EXPECT_TRUE(served[0].incr);
+    EXPECT_EQ(served[1].how, "UTF8_STRING/8");
+}
 
 // A Qt program copying an image offers a dozen raster types, each rendered
 // from the picture on request; the PNG alone keeps it, the rest would cost
@@ -436,9 +624,11 @@ TEST_P(UnansweringOwner, readsGiveNothingWithinTheBoundAndWeStillServe)
     const auto secondMs = clock.restart();
     EXPECT_FALSE(pasteboard.string().has_value());
     const auto textMs = clock.elapsed();
-    EXPECT_LT(firstMs, 2000);
-    EXPECT_LT(secondMs, 2000);
-    EXPECT_LT(textMs, 2000);
+    // Well under a second for an owner that answers nothing at all.
+    const int bound = GetParam() == std::string("silent") ? 800 : 2000;
+    EXPECT_LT(firstMs, bound);
+    EXPECT_LT(secondMs, bound);
+    EXPECT_LT(textMs, bound);
     std::printf("[ figures  ] snapshot %lld ms, again %lld ms, string %lld ms\n", static_cast<long long>(firstMs),
         static_cast<long long>(secondMs), static_cast<long long>(textMs));
 
@@ -531,8 +721,8 @@ TEST_P(Clear, leavesNoOwner)
     EXPECT_EQ(pasteboard.pasteboardItems(), std::vector<PasteboardItem>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clipboard, Clear, ::testing::ValuesIn(clearCases), [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clipboard, Clear, ::testing::ValuesIn(clearCases),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // X has one item: written items merge, the first of each type kept. Reading
 // back what we own needs no round trip to ourselves.

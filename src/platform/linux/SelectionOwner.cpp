@@ -1,9 +1,11 @@
 #include "platform/linux/SelectionOwner.h"
 
+#include "platform/Log.h"
 #include "platform/linux/TextTargets.h"
 #include "platform/linux/XcbProperty.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <unordered_set>
 
@@ -15,6 +17,12 @@ namespace {
 bool earlier(xcb_timestamp_t a, xcb_timestamp_t b)
 {
     return static_cast<std::int32_t>(a - b) < 0;
+}
+
+// How many units of `format` bits `bytes` bytes are.
+std::uint32_t units(std::size_t bytes, std::uint8_t format)
+{
+    return static_cast<std::uint32_t>(bytes / (format / 8u));
 }
 
 } // namespace
@@ -36,8 +44,10 @@ SelectionOwner::SelectionOwner(XcbConnection& x, AtomCache& atoms, xcb_window_t 
 void SelectionOwner::clear(Clock::time_point deadline)
 {
     const auto time = serverTime(x_, window_, names_.clockProperty, deadline);
-    if (!time)
+    if (!time) {
+        qCWarning(lcClipboard) << "the X server did not answer; the clipboard was not emptied";
         return;
+    }
     owned_.reset();
     xcb_set_selection_owner(x_.get(), XCB_NONE, names_.selection, *time);
     // The round trip makes the change done by the time we return.
@@ -55,24 +65,46 @@ void SelectionOwner::own(const std::vector<PasteboardItem>& items, Clock::time_p
     std::unordered_set<std::string_view> seen;
     for (const auto& item : items) {
         for (const auto& [type, bytes] : item.entries) {
-            if (x11::isContent(type) && !type.empty() && seen.insert(type).second)
-                owned->item.entries.emplace_back(type, bytes);
+            if (!x11::isContent(type) || !seen.insert(type).second)
+                continue;
+            owned->item.entries.emplace_back(type, bytes);
+            if (const auto label = item.labels.find(type); label != item.labels.end())
+                owned->item.labels.insert(*label);
         }
     }
+    // The targets, then the property types of the labelled ones.
     std::vector<std::string_view> names;
     for (const auto& entry : owned->item.entries)
         names.push_back(entry.first);
+    for (const auto& [type, label] : owned->item.labels)
+        names.push_back(label.type);
     const auto atoms = atoms_.intern(names);
     const auto time = serverTime(x_, window_, names_.clockProperty, deadline);
-    if (atoms.size() != names.size() || !time)
+    if (atoms.size() != names.size() || !time) {
+        qCWarning(lcClipboard) << "the X server did not answer; the clipboard was not taken";
         return;
-    for (std::size_t i = 0; i < atoms.size(); ++i)
-        owned->offers.emplace_back(atoms[i], &owned->item.entries[i].second);
+    }
+    const std::size_t targets = owned->item.entries.size();
+    for (std::size_t i = 0; i < targets; ++i) {
+        const auto& [type, bytes] = owned->item.entries[i];
+        Offer offer{atoms[i], &bytes, atoms[i], 8};
+        if (const auto label = owned->item.labels.find(type); label != owned->item.labels.end()) {
+            const auto unit = label->second.unitBits;
+            if ((unit == 8 || unit == 16 || unit == 32) && bytes.size() % static_cast<std::size_t>(unit / 8) == 0) {
+                offer.type
+                    = atoms[targets + static_cast<std::size_t>(std::distance(owned->item.labels.begin(), label))];
+                offer.format = static_cast<std::uint8_t>(unit);
+            }
+        }
+        owned->offers.push_back(offer);
+    }
     owned->since = *time;
     owned_ = std::move(owned);
     xcb_set_selection_owner(x_.get(), window_, names_.selection, *time);
-    if (x_.selectionOwner(names_.selection) != window_)
+    if (x_.selectionOwner(names_.selection) != window_) {
+        qCWarning(lcClipboard) << "the X server did not give us the clipboard";
         owned_.reset();
+    }
     x_.drain();
 }
 
@@ -122,7 +154,7 @@ bool SelectionOwner::answer(xcb_window_t requestor, xcb_atom_t target, xcb_atom_
     if (target == targets_) {
         std::vector<xcb_atom_t> list{targets_, timestamp_};
         for (const auto& offer : owned_->offers)
-            list.push_back(offer.first);
+            list.push_back(offer.target);
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, requestor, property, XCB_ATOM_ATOM, 32,
             static_cast<std::uint32_t>(list.size()), list.data());
         return true;
@@ -132,13 +164,13 @@ bool SelectionOwner::answer(xcb_window_t requestor, xcb_atom_t target, xcb_atom_
         return true;
     }
     const auto offer = std::find_if(
-        owned_->offers.begin(), owned_->offers.end(), [target](const auto& o) { return o.first == target; });
+        owned_->offers.begin(), owned_->offers.end(), [target](const Offer& o) { return o.target == target; });
     if (offer == owned_->offers.end())
         return false;
-    const std::string& bytes = *offer->second;
+    const std::string& bytes = *offer->bytes;
     if (bytes.size() <= maxChunk_) {
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, requestor, property, target, 8,
-            static_cast<std::uint32_t>(bytes.size()), bytes.data());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, requestor, property, offer->type, offer->format,
+            units(bytes.size(), offer->format), bytes.data());
         return true;
     }
     // The requestor deleting each property it has read is our cue for the next chunk.
@@ -147,7 +179,7 @@ bool SelectionOwner::answer(xcb_window_t requestor, xcb_atom_t target, xcb_atom_
     const auto size = static_cast<std::uint32_t>(bytes.size());
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, requestor, property, incr_, 32, 1, &size);
     std::erase_if(outgoing_, [&](const Outgoing& t) { return t.requestor == requestor && t.property == property; });
-    outgoing_.push_back({requestor, property, target, owned_, &bytes, 0, Clock::now()});
+    outgoing_.push_back({requestor, property, owned_, &*offer, 0, Clock::now()});
     return true;
 }
 
@@ -157,9 +189,10 @@ void SelectionOwner::sendNextChunk(xcb_window_t requestor, xcb_atom_t property)
         [&](const Outgoing& t) { return t.requestor == requestor && t.property == property; });
     if (transfer == outgoing_.end())
         return;
-    const std::size_t size = std::min(maxChunk_, transfer->bytes->size() - transfer->offset);
-    xcb_change_property(x_.get(), XCB_PROP_MODE_REPLACE, requestor, property, transfer->type, 8,
-        static_cast<std::uint32_t>(size), transfer->bytes->data() + transfer->offset);
+    const Offer& offer = *transfer->offer;
+    const std::size_t size = std::min(maxChunk_, offer.bytes->size() - transfer->offset);
+    xcb_change_property(x_.get(), XCB_PROP_MODE_REPLACE, requestor, property, offer.type, offer.format,
+        units(size, offer.format), offer.bytes->data() + transfer->offset);
     transfer->offset += size;
     transfer->lastMove = Clock::now();
     if (size == 0) {

@@ -39,10 +39,19 @@ public:
     void handle(const xcb_generic_event_t& e);
 
 private:
-    // The one item served, and each target with its bytes inside it.
+    // One target as we serve it: its bytes (inside the item), labelled with
+    // this property type and unit.
+    struct Offer {
+        xcb_atom_t target;
+        const std::string* bytes;
+        xcb_atom_t type;
+        std::uint8_t format;
+    };
+
+    // The one item served, and each of its targets.
     struct Owned {
         PasteboardItem item;
-        std::vector<std::pair<xcb_atom_t, const std::string*>> offers;
+        std::vector<Offer> offers;
         xcb_timestamp_t since = 0;
     };
 
@@ -50,9 +59,8 @@ private:
     struct Outgoing {
         xcb_window_t requestor;
         xcb_atom_t property;
-        xcb_atom_t type;
         std::shared_ptr<const Owned> keep;
-        const std::string* bytes;
+        const Offer* offer;
         std::size_t offset;
         Clock::time_point lastMove;
     };

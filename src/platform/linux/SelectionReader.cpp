@@ -1,5 +1,6 @@
 #include "platform/linux/SelectionReader.h"
 
+#include "platform/Log.h"
 #include "platform/linux/TextTargets.h"
 
 #include <algorithm>
@@ -7,6 +8,17 @@
 #include <unordered_set>
 
 namespace parlivo {
+
+namespace {
+
+using std::chrono::milliseconds;
+
+SelectionReader::Clock::time_point within(milliseconds bound, SelectionReader::Clock::time_point deadline)
+{
+    return std::min(SelectionReader::Clock::now() + bound, deadline);
+}
+
+} // namespace
 
 SelectionReader::SelectionReader(XcbConnection& x, AtomCache& atoms, xcb_window_t window, Names names)
     : x_(x)
@@ -19,7 +31,7 @@ SelectionReader::SelectionReader(XcbConnection& x, AtomCache& atoms, xcb_window_
 }
 
 SelectionReader::Read SelectionReader::convert(
-    xcb_atom_t target, xcb_timestamp_t time, Clock::time_point deadline, PropertyValue& out)
+    xcb_atom_t target, xcb_timestamp_t time, milliseconds bound, Clock::time_point deadline, PropertyValue& out)
 {
     xcb_connection_t* c = x_.get();
     xcb_delete_property(c, window_, names_.transferProperty);
@@ -31,16 +43,16 @@ SelectionReader::Read SelectionReader::convert(
             return (e.response_type & 0x7f) == XCB_SELECTION_NOTIFY && notify.requestor == window_
                 && notify.selection == names_.selection && notify.target == target && notify.time == time;
         },
-        deadline);
+        within(bound, deadline));
     if (!note)
-        return Read::Timeout;
+        return Read::Unanswered;
     if (reinterpret_cast<const xcb_selection_notify_event_t*>(note.get())->property == XCB_NONE)
         return Read::Refused;
 
     auto value = readProperty(c, window_, names_.transferProperty, true);
     // An owner that names a property it never set has given an empty value.
     if (!value) {
-        out = {};
+        out = PropertyValue{target, 8, {}};
         return Read::Data;
     }
     if (value->type != incr_) {
@@ -48,8 +60,9 @@ SelectionReader::Read SelectionReader::convert(
         return Read::Data;
     }
     // Taking the INCR property told the owner to send the first chunk; each
-    // chunk taken asks for the next, and an empty one ends the value.
-    out.bytes.clear();
+    // chunk taken asks for the next, and an empty one ends the value. The
+    // bound runs from the last chunk: a large value may take long in all.
+    out = PropertyValue{target, 8, {}};
     for (;;) {
         const XcbEvent more = x_.waitFor(
             [this](const xcb_generic_event_t& e) {
@@ -57,9 +70,9 @@ SelectionReader::Read SelectionReader::convert(
                 return (e.response_type & 0x7f) == XCB_PROPERTY_NOTIFY && notify.window == window_
                     && notify.atom == names_.transferProperty && notify.state == XCB_PROPERTY_NEW_VALUE;
             },
-            deadline);
+            within(bound, deadline));
         if (!more)
-            return Read::Timeout;
+            return Read::Cut;
         const auto chunk = readProperty(c, window_, names_.transferProperty, true);
         if (!chunk || chunk->bytes.empty())
             return Read::Data;
@@ -70,21 +83,42 @@ SelectionReader::Read SelectionReader::convert(
 }
 
 // The owner's targets with their names, under a fresh timestamp for the
-// requests that follow. Nothing on a time-out; an owner that refuses to list
-// its targets has none.
+// requests that follow. Nothing when it did not answer; an owner that refuses
+// to list its targets has none.
 std::optional<SelectionReader::Offer> SelectionReader::offered(Clock::time_point deadline)
 {
-    const auto time = serverTime(x_, window_, names_.clockProperty, deadline);
-    if (!time)
+    const auto listingDeadline = within(listingBound, deadline);
+    const auto time = serverTime(x_, window_, names_.clockProperty, listingDeadline);
+    if (!time) {
+        qCWarning(lcClipboard) << "the X server did not tell its time";
         return std::nullopt;
+    }
     PropertyValue raw;
-    const Read read = convert(targets_, *time, deadline, raw);
-    if (read == Read::Timeout)
+    switch (convert(targets_, *time, listingBound, listingDeadline, raw)) {
+    case Read::Unanswered:
+    case Read::Cut:
+        qCWarning(lcClipboard) << "the clipboard's owner did not list its targets within" << listingBound.count()
+                               << "ms";
         return std::nullopt;
-    Offer offer{*time, std::vector<xcb_atom_t>(read == Read::Data ? raw.bytes.size() / sizeof(xcb_atom_t) : 0), {}};
+    case Read::Refused:
+        return Offer{*time, {}, {}};
+    case Read::Data:
+        break;
+    }
+    Offer offer{*time, std::vector<xcb_atom_t>(raw.bytes.size() / sizeof(xcb_atom_t)), {}};
     std::memcpy(offer.targets.data(), raw.bytes.data(), offer.targets.size() * sizeof(xcb_atom_t));
     offer.names = atoms_.names(offer.targets);
     return offer;
+}
+
+void SelectionReader::label(
+    PasteboardItem& item, const std::string& name, xcb_atom_t target, const PropertyValue& value)
+{
+    if (value.type == target && value.format == 8)
+        return;
+    const auto typeName = atoms_.names({value.type}).front();
+    if (typeName)
+        item.labels[name] = ValueLabel{*typeName, value.format};
 }
 
 std::optional<PasteboardItem> SelectionReader::readItem(Clock::time_point deadline)
@@ -96,21 +130,45 @@ std::optional<PasteboardItem> SelectionReader::readItem(Clock::time_point deadli
     const bool png = std::find(names.begin(), names.end(), "image/png") != names.end();
     PasteboardItem item;
     std::unordered_set<xcb_atom_t> seen;
+    bool answered = false;
+    bool silence = false;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const xcb_atom_t target = offer->targets[i];
-        if (target == XCB_NONE || !names[i] || names[i]->empty() || !x11::isContent(*names[i])
-            || (png && x11::isOtherRendering(*names[i])) || !seen.insert(target).second)
+        // A target without a name is no atom the server knows.
+        if (!names[i] || !x11::isContent(*names[i]) || (png && x11::isOtherRendering(*names[i]))
+            || !seen.insert(target).second)
             continue;
+        const std::string& name = *names[i];
+        const auto bound = silence && !answered ? answerBoundAfterSilence : answerBound;
         PropertyValue value;
-        switch (convert(target, offer->time, deadline, value)) {
-        case Read::Timeout:
-            return std::nullopt;
-        case Read::Refused:
-            break;
+        switch (convert(target, offer->time, bound, deadline, value)) {
         case Read::Data:
-            item.entries.emplace_back(*names[i], std::move(value.bytes));
+            answered = true;
+            label(item, name, target, value);
+            item.entries.emplace_back(name, std::move(value.bytes));
             break;
+        case Read::Refused:
+            answered = true;
+            qCDebug(lcClipboard) << "the clipboard's owner refused" << name.c_str();
+            break;
+        case Read::Unanswered:
+            if (Clock::now() >= deadline) {
+                qCWarning(lcClipboard) << "the clipboard could not be read within its time; stopped at" << name.c_str();
+                return std::nullopt;
+            }
+            qCWarning(lcClipboard) << "the clipboard's owner did not answer" << name.c_str() << "within"
+                                   << bound.count() << "ms; left out";
+            silence = true;
+            break;
+        case Read::Cut:
+            qCWarning(lcClipboard) << "the clipboard's owner stopped sending" << name.c_str() << "after"
+                                   << value.bytes.size() << "bytes";
+            return std::nullopt;
         }
+    }
+    if (silence && !answered) {
+        qCWarning(lcClipboard) << "the clipboard's owner answered none of its targets";
+        return std::nullopt;
     }
     return item;
 }
@@ -127,9 +185,11 @@ std::optional<std::string> SelectionReader::readText(Clock::time_point deadline)
         if (at == offer->names.end())
             continue;
         PropertyValue value;
-        switch (convert(
-            offer->targets[static_cast<std::size_t>(at - offer->names.begin())], offer->time, deadline, value)) {
-        case Read::Timeout:
+        switch (convert(offer->targets[static_cast<std::size_t>(at - offer->names.begin())], offer->time, answerBound,
+            deadline, value)) {
+        case Read::Unanswered:
+        case Read::Cut:
+            qCWarning(lcClipboard) << "the clipboard's owner did not give its text as" << target.data();
             return std::nullopt;
         case Read::Refused:
             break;

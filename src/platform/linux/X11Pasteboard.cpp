@@ -1,5 +1,6 @@
 #include "platform/linux/X11Pasteboard.h"
 
+#include "platform/Log.h"
 #include "platform/linux/AtomCache.h"
 #include "platform/linux/SelectionOwner.h"
 #include "platform/linux/SelectionReader.h"
@@ -17,6 +18,13 @@ namespace parlivo {
 namespace {
 
 using Clock = XcbConnection::Clock;
+
+// The most a whole snapshot may take, however slowly its owner keeps answering.
+constexpr std::chrono::milliseconds snapshotBound{4000};
+// How often the snapshot is read again when the owner changed while it was read.
+constexpr int readsPerSnapshot = 3;
+// How long the server may take to let us own or empty the clipboard.
+constexpr std::chrono::milliseconds ownershipBound{500};
 
 // True for a window of this process's Qt connection: the X server gives every
 // client a range of resource ids of its own.
@@ -56,7 +64,7 @@ PasteboardItem qtClipboardItem()
 // that share them; XFixes tells us of every owner change.
 class X11Pasteboard::Connection {
 public:
-    explicit Connection(std::chrono::milliseconds readLimit);
+    Connection();
 
     bool ready() const { return reader_ && x_.connected(); }
 
@@ -69,7 +77,6 @@ public:
 private:
     void handle(const xcb_generic_event_t& e);
 
-    const std::chrono::milliseconds readLimit_;
     XcbConnection x_;
     AtomCache atoms_{x_.get()};
     xcb_window_t window_ = XCB_NONE;
@@ -80,8 +87,7 @@ private:
     std::unique_ptr<SelectionOwner> owner_;
 };
 
-X11Pasteboard::Connection::Connection(std::chrono::milliseconds readLimit)
-    : readLimit_(readLimit)
+X11Pasteboard::Connection::Connection()
 {
     if (!x_.connected() || !x_.screen())
         return;
@@ -139,8 +145,8 @@ std::optional<std::vector<PasteboardItem>> X11Pasteboard::Connection::snapshot()
 {
     if (!ready())
         return std::nullopt;
-    const auto deadline = Clock::now() + readLimit_;
-    do {
+    const auto deadline = Clock::now() + snapshotBound;
+    for (int read = 0; read < readsPerSnapshot; ++read) {
         const xcb_window_t owner = x_.selectionOwner(clipboard_);
         x_.drain();
         if (owner == XCB_NONE)
@@ -156,7 +162,8 @@ std::optional<std::vector<PasteboardItem>> X11Pasteboard::Connection::snapshot()
         // Types read from two different owners are nobody's clipboard: read again.
         if (changeCount() == changesBefore)
             return std::vector<PasteboardItem>{std::move(*item)};
-    } while (Clock::now() < deadline);
+    }
+    qCWarning(lcClipboard) << "the clipboard changed hands during each of" << readsPerSnapshot << "reads";
     return std::nullopt;
 }
 
@@ -164,7 +171,7 @@ std::optional<std::string> X11Pasteboard::Connection::text()
 {
     if (!ready())
         return std::nullopt;
-    const auto deadline = Clock::now() + readLimit_;
+    const auto deadline = Clock::now() + snapshotBound;
     const xcb_window_t owner = x_.selectionOwner(clipboard_);
     x_.drain();
     if (owner == XCB_NONE)
@@ -179,17 +186,17 @@ std::optional<std::string> X11Pasteboard::Connection::text()
 void X11Pasteboard::Connection::clear()
 {
     if (ready())
-        owner_->clear(Clock::now() + readLimit_);
+        owner_->clear(Clock::now() + ownershipBound);
 }
 
 void X11Pasteboard::Connection::write(const std::vector<PasteboardItem>& items)
 {
     if (ready())
-        owner_->own(items, Clock::now() + readLimit_);
+        owner_->own(items, Clock::now() + ownershipBound);
 }
 
-X11Pasteboard::X11Pasteboard(std::chrono::milliseconds readLimit)
-    : x_(std::make_unique<Connection>(readLimit))
+X11Pasteboard::X11Pasteboard()
+    : x_(std::make_unique<Connection>())
 {
 }
 

@@ -2,19 +2,20 @@
 
 #include "platform/Pasteboard.h"
 
-#include <chrono>
 #include <memory>
 
 namespace parlivo {
 
 // The X CLIPBOARD selection, over a private xcb connection of its own.
 //
-// Reading asks the owner for each of its targets directly, under one deadline
-// for the whole read: an owner that never answers costs `readLimit` and gives
-// nothing, where Qt's clipboard would block 5 s per call. Writing makes this
-// connection the owner; it serves every type with the exact bytes it was given
-// (large ones in INCR chunks); like any owner's, the content is gone when this
-// object is. Requests from other programs are answered from the Qt event loop
+// Reading asks the owner for each of its targets directly, each answer under a
+// bound of its own (SelectionReader), where Qt's clipboard would block 5 s per
+// call: a slow owner that keeps answering is read in full within a few
+// seconds, one that answers nothing gives nothing within half a second, and a
+// target that alone never answers is left out. Writing makes this connection
+// the owner; it serves every type with the exact bytes it was given, labelled
+// as it was read (large ones in INCR chunks); like any owner's, the content is
+// gone when this object is. Requests from other programs are answered from the Qt event loop
 // of the thread that created the object, so it must be created and used on the
 // GUI thread and destroyed before the QCoreApplication.
 //
@@ -29,7 +30,7 @@ namespace parlivo {
 // and only the PNG is kept.
 class X11Pasteboard final : public Pasteboard {
 public:
-    explicit X11Pasteboard(std::chrono::milliseconds readLimit = std::chrono::milliseconds(500));
+    X11Pasteboard();
     ~X11Pasteboard() override;
 
     X11Pasteboard(const X11Pasteboard&) = delete;
