@@ -266,3 +266,21 @@ TEST_F(TranslateCommand, AKeyringThatCannotGiveTheKeySaysSoOnTheCard)
         EXPECT_EQ(keys.items.at({keyService, "default"}), "stored:fx");
     }
 }
+
+TEST_F(TranslateCommand, AMisjudgedTextShowsOnlyTheCorrectedTranslation)
+{
+    recognizer.otherwise = "en"; // taken for the user's own English
+    frontProgramHolds("Stoor");
+    app->trigger();
+    captureRuns();
+    deeplAnswers("Uložit", "AF");
+    EXPECT_FALSE(card()) << "the first reply went the wrong way";
+    ASSERT_EQ(http.requests.size(), 2u);
+    EXPECT_EQ(sentText(1), "Stoor");
+
+    deeplAnswers("Save", "AF");
+    ASSERT_TRUE(card());
+    EXPECT_EQ(card()->header, "AFRIKAANS → ENGLISH");
+    EXPECT_EQ(card()->body, "Save");
+    EXPECT_EQ(app->card().translationText, "Save");
+}
