@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <set>
 #include <string_view>
 #include <thread>
 
@@ -142,6 +143,37 @@ bool addPlainCollection(const std::string& name, const std::vector<PlainItem>& i
                    "['/org/freedesktop/secrets/collection/" + QString::fromStdString(name) + "']"})
                .exitCode
         == 0;
+}
+
+std::vector<std::string> methodCallsDuring(const std::function<void()>& call)
+{
+    QProcess monitor;
+    monitor.start("dbus-monitor", {"--session", "--profile"});
+    // Its first lines come once it is a monitor.
+    if (!monitor.waitForStarted(5000) || !monitor.waitForReadyRead(5000))
+        return {"(no monitor)"};
+    const auto wallClock
+        = [] { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); };
+    const double start = wallClock();
+    call();
+    const double end = wallClock();
+    // What was sent is seen a moment later.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    monitor.terminate();
+    monitor.waitForFinished(3000);
+
+    std::vector<std::string> members;
+    std::set<std::pair<std::string, std::string>> seen; // sender, serial: each message once
+    for (const QByteArray& line : monitor.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() < 8 || fields[0] != "mc")
+            continue;
+        const double time = fields[1].toDouble();
+        if (time < start || time > end || !seen.insert({fields[3].toStdString(), fields[2].toStdString()}).second)
+            continue;
+        members.push_back(fields[7].toStdString());
+    }
+    return members;
 }
 
 StoppedDaemon::StoppedDaemon(pid_t pid)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <sys/types.h>
@@ -61,6 +62,11 @@ struct PlainItem {
 // a password, which the daemon loads when it starts. Restarts the daemon and
 // unlocks the new collection (no prompt: it has no password).
 bool addPlainCollection(const std::string& name, const std::vector<PlainItem>& items);
+
+// The D-Bus method calls made on the session bus while `call` runs, by member
+// name in the order sent, as dbus-monitor sees them (bus housekeeping such as
+// AddMatch included).
+std::vector<std::string> methodCallsDuring(const std::function<void()>& call);
 
 // Stops the daemon with SIGSTOP for its lifetime, the way a wedged daemon
 // behaves: connected, and never answering.

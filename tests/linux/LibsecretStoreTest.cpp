@@ -89,6 +89,16 @@ TEST_F(LiveKeyring, SecretsComeBackByteIdentical)
     }
 }
 
+// A read is one round trip: the item paths, then their secret, on the
+// connection and session opened once before.
+TEST_F(LiveKeyring, AWarmReadIsOneSearchAndOneFetch)
+{
+    ASSERT_EQ(store.store("test.messages", "default", "key"), Status::Success);
+    store.keyring.warmUp();
+    const auto calls = methodCallsDuring([&] { EXPECT_EQ(store.find("test.messages", "default"s).data, "key"); });
+    EXPECT_EQ(calls, (std::vector<std::string>{"SearchItems", "GetSecrets"}));
+}
+
 TEST_F(LiveKeyring, StoringAgainReplacesTheItem)
 {
     ASSERT_EQ(store.store("test.replace", "default", "first"), Status::Success);

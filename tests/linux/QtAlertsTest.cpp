@@ -70,7 +70,8 @@ TEST(QtAlerts, ShowsTheTextsAsPlainTextAndTheButtonsInOrder)
 TEST(QtAlerts, EachButtonAnswersWithItsPosition)
 {
     for (int index = 0; index < 3; ++index) {
-        const int result = answer(threeButtons, [index](QMessageBox& box) { buttonsInRow(box)[static_cast<std::size_t>(index)]->click(); });
+        const int result = answer(
+            threeButtons, [index](QMessageBox& box) { buttonsInRow(box)[static_cast<std::size_t>(index)]->click(); });
         EXPECT_EQ(result, 1000 + index) << "button " << index;
     }
 }
