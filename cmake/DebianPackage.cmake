@@ -13,6 +13,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tavrinor.com/apps/)
 # The libraries the two programs link, as dpkg-shlibdeps finds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The theme the icon is installed into, with the description Qt reads it by.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS hicolor-icon-theme)
 # What no linker sees: a Secret Service to keep the key in, Qt's SVG icon
 # engine for themes that draw the tray icon as SVG, and Qt's own translations.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | keepassxc, libqt6svg6, qt6-translations-l10n")

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr const char* iconName = "com.tavrinor.Parlivo";
 constexpr int pngSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 // Large enough that snapping the text lines to whole units moves nothing visibly.
 constexpr int svgSize = 256;
@@ -88,7 +87,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
-    const QString name = QString::fromLatin1(iconName);
+    const QString name = QString::fromLatin1(parlivo::iconThemeName);
 
     bool written = write(output + QStringLiteral("/scalable/apps/") + name + QStringLiteral(".svg"), svg());
     for (int size : pngSizes) {

@@ -79,10 +79,10 @@ void App::applicationDidFinishLaunching()
     shared = this;
 
     trayAvailable_ = QSystemTrayIcon::isSystemTrayAvailable();
-    item_ = std::make_unique<QSystemTrayIcon>(speechBubbleIcon());
+    item_ = std::make_unique<QSystemTrayIcon>(programIcon());
     // The tray protocols carry no separate accessible name: the tool tip is
     // what both hand to the panel and to screen readers.
-    item_->setToolTip(QStringLiteral("Translate"));
+    item_->setToolTip(QStringLiteral("Parlivo — selection translator"));
 
     buildStatusMenu();
 

@@ -133,4 +133,9 @@ QIcon speechBubbleIcon()
     return QIcon(new SpeechBubbleEngine);
 }
 
+QIcon programIcon()
+{
+    return QIcon::fromTheme(QString::fromLatin1(iconThemeName), speechBubbleIcon());
+}
+
 } // namespace parlivo

@@ -9,10 +9,18 @@
 
 namespace parlivo {
 
+// The name the program's icon is installed under in the hicolor theme.
+inline constexpr const char* iconThemeName = "com.tavrinor.Parlivo";
+
 // The program's symbol: two overlapping speech bubbles with lines of text,
 // the front one blue, the back one orange, so that it reads on light and on
 // dark panels alike. The icon draws itself at whatever size it is asked for.
 QIcon speechBubbleIcon();
+
+// The icon the tray shows: the installed one by its name, so that a
+// StatusNotifierItem host gets a name it can look up itself, and the drawn
+// symbol where the program is not installed.
+QIcon programIcon();
 
 // One filled shape of the symbol.
 struct IconShape {

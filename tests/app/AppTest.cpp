@@ -175,7 +175,7 @@ TEST_F(AppTest, StartUpBuildsTheTrayIconAndTheStatusMenuInOrder)
 
     ASSERT_NE(app.item(), nullptr);
     EXPECT_EQ(app.item()->contextMenu(), menu());
-    EXPECT_EQ(app.item()->toolTip(), "Translate");
+    EXPECT_EQ(app.item()->toolTip(), "Parlivo — selection translator");
     EXPECT_FALSE(app.item()->icon().isNull());
     EXPECT_EQ(app.translateItem(), menu()->actions().at(0));
     EXPECT_EQ(app.homeItem(), menu()->actions().at(1));

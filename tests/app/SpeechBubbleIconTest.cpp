@@ -1,9 +1,12 @@
 #include "app/SpeechBubbleIcon.h"
 
 #include <QColor>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -89,4 +92,33 @@ TEST(SpeechBubbleIcon, TheIconIsDrawnAtTheSizeAskedForNotScaled)
     // A panel that is wider than high gets the square symbol in its middle.
     const QImage wide = speechBubbleIcon().pixmap(30, 22).toImage().convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(wide.copy(4, 0, 22, 22), drawSpeechBubbles(22).convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST(SpeechBubbleIcon, TheTrayAsksForTheInstalledIconByName)
+{
+    const QStringList savedPaths = QIcon::themeSearchPaths();
+    const QString savedTheme = QIcon::themeName();
+    QTemporaryDir icons;
+    ASSERT_TRUE(icons.isValid());
+    QIcon::setThemeName(QStringLiteral("hicolor"));
+
+    // Not installed: the drawn symbol.
+    QIcon::setThemeSearchPaths({icons.path()});
+    EXPECT_TRUE(parlivo::programIcon().name().isEmpty());
+    EXPECT_EQ(parlivo::programIcon().pixmap(22, 22).toImage().convertToFormat(QImage::Format_ARGB32),
+        drawSpeechBubbles(22).convertToFormat(QImage::Format_ARGB32));
+
+    // Installed as the build installs it, beside the theme's own description.
+    const QDir hicolor(icons.filePath(QStringLiteral("hicolor")));
+    ASSERT_TRUE(hicolor.mkpath(QStringLiteral(".")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/icons/hicolor/index.theme"), hicolor.filePath("index.theme")));
+    const QDir built(QStringLiteral(PARLIVO_ICON_FILES));
+    for (const QString& size : built.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        ASSERT_TRUE(QFile::link(built.filePath(size), hicolor.filePath(size)));
+    QIcon::setThemeSearchPaths({icons.path()});
+    EXPECT_EQ(parlivo::programIcon().name(), QString::fromLatin1(parlivo::iconThemeName));
+    EXPECT_FALSE(parlivo::programIcon().pixmap(22, 22).isNull());
+
+    QIcon::setThemeSearchPaths(savedPaths);
+    QIcon::setThemeName(savedTheme);
 }

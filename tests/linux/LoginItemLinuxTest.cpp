@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -28,6 +30,55 @@ bool writeRecorder(const QString& path)
     return script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// Sets the environment variables for one test and puts the old values back.
+class ScopedEnvironment {
+public:
+    void set(const char* name, const QByteArray& value)
+    {
+        saved_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment()
+    {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->wasSet)
+                qputenv(it->name, it->value);
+            else
+                qunsetenv(it->name);
+        }
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        bool wasSet;
+        QByteArray value;
+    };
+    std::vector<Saved> saved_;
+};
+
+// Starts the autostart entry the way GNOME and Xfce do and returns the path
+// the program was started as, or nothing when it did not start.
+std::optional<QString> launchedAs(const QString& entryPath, const QString& record)
+{
+    QFile::remove(record);
+    QProcess gio;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PARLIVO_RECORD", record);
+    environment.remove("DISPLAY");
+    gio.setProcessEnvironment(environment);
+    gio.start("gio", {"launch", entryPath});
+    if (!gio.waitForFinished(10000) || gio.exitCode() != 0)
+        return std::nullopt;
+    // gio does not wait for what it started.
+    QFile started(record);
+    for (int tries = 0; tries < 200 && !started.exists(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!started.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QString::fromUtf8(started.readAll());
+}
+
 } // namespace
 
 TEST(AutostartEntry, ADesktopStartsTheProgramByItsExactPath)
@@ -43,32 +94,79 @@ TEST(AutostartEntry, ADesktopStartsTheProgramByItsExactPath)
         const QString record = root.filePath("started-as");
         ASSERT_TRUE(writeRecorder(program)) << directory.toStdString();
 
-        qputenv("XDG_CONFIG_HOME", root.filePath("config").toUtf8());
+        ScopedEnvironment environment;
+        environment.set("XDG_CONFIG_HOME", root.filePath("config").toUtf8());
+        // No installed Parlivo of this machine's may take the place of this one.
+        environment.set("XDG_DATA_HOME", root.filePath("data").toUtf8());
+        environment.set("XDG_DATA_DIRS", root.filePath("data-dirs").toUtf8());
         parlivo::XdgAutostartLoginItem item("com.tavrinor.Parlivo", program);
         ASSERT_TRUE(item.registerItem()) << directory.toStdString();
         ASSERT_TRUE(item.isEnabled());
 
-        QProcess gio;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("PARLIVO_RECORD", record);
-        environment.remove("DISPLAY");
-        gio.setProcessEnvironment(environment);
-        gio.start("gio", {"launch", item.entryPath()});
-        ASSERT_TRUE(gio.waitForFinished(10000));
-        EXPECT_EQ(gio.exitCode(), 0) << directory.toStdString() << ": " << gio.readAllStandardError().toStdString();
-
-        // gio does not wait for what it started.
-        QFile started(record);
-        for (int tries = 0; tries < 200 && !started.exists(); ++tries)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ASSERT_TRUE(started.open(QIODevice::ReadOnly)) << directory.toStdString() << ": not started";
-        EXPECT_EQ(QString::fromUtf8(started.readAll()), program);
+        EXPECT_EQ(launchedAs(item.entryPath(), record), program) << directory.toStdString();
 
         ASSERT_TRUE(item.unregisterItem());
         EXPECT_FALSE(QFile::exists(item.entryPath()));
         EXPECT_FALSE(item.isEnabled());
     }
-    qunsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(AutostartEntry, StartsTheInstalledProgramWhenParlivoIsInstalled)
+{
+    struct Case {
+        const char* what;
+        const char* installedExec; // nullptr: no installed desktop entry
+        bool onPath; // whether the installed program is on PATH
+        bool startsInstalled;
+    };
+    const Case cases[] = {
+        {"installed, found on PATH", "parlivo", true, true},
+        {"installed with arguments", "parlivo --settings %U", true, true},
+        {"installed by absolute path", "@BIN@/parlivo", false, true},
+        {"installed entry, program gone", "parlivo", false, false},
+        {"not installed", nullptr, true, false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QString bin = root.filePath("installed/bin");
+        const QString installed = bin + "/parlivo";
+        const QString running = root.filePath("build dir/src/app/parlivo");
+        ASSERT_TRUE(writeRecorder(installed));
+        ASSERT_TRUE(writeRecorder(running));
+
+        const QString dataDir = root.filePath("installed/share");
+        if (c.installedExec) {
+            ASSERT_TRUE(QDir().mkpath(dataDir + "/applications"));
+            QFile entry(dataDir + "/applications/com.tavrinor.Parlivo.desktop");
+            ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+            entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Parlivo\nExec=%1\n")
+                            .arg(QString::fromUtf8(c.installedExec).replace("@BIN@", bin))
+                            .toUtf8());
+        }
+        ScopedEnvironment environment;
+        environment.set("XDG_CONFIG_HOME", root.filePath("config").toUtf8());
+        environment.set("XDG_DATA_HOME", root.filePath("home-data").toUtf8());
+        environment.set("XDG_DATA_DIRS", dataDir.toUtf8());
+        environment.set("PATH", ((c.onPath ? bin + ":" : QString()) + "/usr/bin:/bin").toUtf8());
+
+        parlivo::XdgAutostartLoginItem item("com.tavrinor.Parlivo", running);
+        ASSERT_TRUE(item.registerItem()) << c.what;
+        EXPECT_EQ(launchedAs(item.entryPath(), root.filePath("started-as")), c.startsInstalled ? installed : running)
+            << c.what;
+    }
+}
+
+TEST(AutostartEntry, TheProgramOfAnExecValueIsItsFirstArgumentUnquoted)
+{
+    // What desktopExecArgument writes comes back whole, whatever it holds.
+    const QString paths[] = {"/usr/bin/parlivo", "/opt/with space/parlivo", R"(/say "hi"/parlivo)",
+        "/cost $HOME/parlivo", R"(/back\slash/parlivo)", "/tab\there/parlivo", "/100%/parlivo"};
+    for (const QString& path : paths) {
+        const QString exec = parlivo::desktopExecArgument(path) + " --translate";
+        EXPECT_EQ(parlivo::desktopExecProgram(exec), path) << exec.toStdString();
+    }
+    EXPECT_EQ(parlivo::desktopExecProgram("parlivo %U"), "parlivo");
 }
 
 TEST(AutostartEntry, LivesInTheUsersConfigDirectory)

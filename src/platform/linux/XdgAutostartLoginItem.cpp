@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace parlivo {
@@ -61,7 +62,7 @@ QString desktopExecArgument(const QString& argument)
     return escapedStringValue(quoted);
 }
 
-bool desktopEntryHidden(const QString& entry)
+std::optional<QString> desktopEntryValue(const QString& entry, const QString& key)
 {
     bool inMainGroup = false;
     for (const QString& rawLine : entry.split(u'\n')) {
@@ -71,25 +72,99 @@ bool desktopEntryHidden(const QString& entry)
         if (line.startsWith(u'[')) {
             // Only the first group is the entry itself; later ones are actions.
             if (inMainGroup)
-                return false;
+                return std::nullopt;
             inMainGroup = line == QStringLiteral("[Desktop Entry]");
             continue;
         }
         if (!inMainGroup)
             continue;
         const qsizetype equals = line.indexOf(u'=');
-        if (equals < 0)
-            continue;
-        if (line.left(equals).trimmed() == QStringLiteral("Hidden"))
-            return line.mid(equals + 1).trimmed() == QStringLiteral("true");
+        if (equals >= 0 && line.left(equals).trimmed() == key)
+            return line.mid(equals + 1).trimmed();
     }
-    return false;
+    return std::nullopt;
+}
+
+bool desktopEntryHidden(const QString& entry)
+{
+    return desktopEntryValue(entry, QStringLiteral("Hidden")) == QStringLiteral("true");
+}
+
+QString desktopExecProgram(const QString& exec)
+{
+    // The string-value escapes go first; then the first argument ends at a
+    // space outside double quotes, inside which a backslash escapes, and %%
+    // stands for %.
+    QString value;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        if (exec[i] != u'\\' || i + 1 == exec.size()) {
+            value += exec[i];
+            continue;
+        }
+        switch (exec[++i].unicode()) {
+        case 's':
+            value += u' ';
+            break;
+        case 'n':
+            value += u'\n';
+            break;
+        case 't':
+            value += u'\t';
+            break;
+        case 'r':
+            value += u'\r';
+            break;
+        case '\\':
+            value += u'\\';
+            break;
+        default:
+            // Not a string-value escape: left for the quoting rules.
+            value += u'\\';
+            value += exec[i];
+        }
+    }
+    QString program;
+    bool quoted = false;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c == u'"') {
+            quoted = !quoted;
+        } else if (quoted && c == u'\\' && i + 1 < value.size()) {
+            program += value[++i];
+        } else if (!quoted && c == u' ') {
+            break;
+        } else if (c == u'%' && i + 1 < value.size() && value[i + 1] == u'%') {
+            // A literal percent sign, written twice so as not to be a field code.
+            program += value[++i];
+        } else {
+            program += c;
+        }
+    }
+    return program;
 }
 
 XdgAutostartLoginItem::XdgAutostartLoginItem(QString desktopId, QString program)
     : desktopId_(std::move(desktopId))
     , program_(std::move(program))
 {
+}
+
+QString XdgAutostartLoginItem::startedProgram() const
+{
+    // Installed, the entry starts what the installed desktop entry starts, so
+    // a build run from its own folder does not tie the login to that folder.
+    const QString installed
+        = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopId_ + QStringLiteral(".desktop"));
+    QFile entry(installed);
+    if (installed.isEmpty() || !entry.open(QIODevice::ReadOnly))
+        return program_;
+    const auto exec = desktopEntryValue(QString::fromUtf8(entry.readAll()), QStringLiteral("Exec"));
+    if (!exec)
+        return program_;
+    const QString named = desktopExecProgram(*exec);
+    const QString found = QDir::isAbsolutePath(named) ? named : QStandardPaths::findExecutable(named);
+    const QFileInfo program(found);
+    return !named.isEmpty() && program.isFile() && program.isExecutable() ? program.absoluteFilePath() : program_;
 }
 
 QString XdgAutostartLoginItem::entryPath() const
@@ -116,7 +191,7 @@ bool XdgAutostartLoginItem::registerItem()
                                         "Comment=Translate the selected text with DeepL\n"
                                         "Exec=%1\n"
                                         "Terminal=false\n")
-                             .arg(desktopExecArgument(program_));
+                             .arg(desktopExecArgument(startedProgram()));
     QSaveFile entry(path);
     if (!entry.open(QIODevice::WriteOnly))
         return false;
