@@ -126,11 +126,11 @@ void SettingsForm::save(std::function<void(SaveResult)> saved)
     };
     std::weak_ptr<SettingsForm*> form = self_;
     inKeyringAction(
-        [key](SecretStore::Deadline deadline) {
-            Outcome outcome{saveDeepLKey(key, deadline), {}};
+        [key](SecretStore& store, SecretStore::Deadline deadline) {
+            Outcome outcome{saveDeepLKey(store, key, deadline), {}};
             // The usage line is for the key now stored, read within the same action.
             if (outcome.result == KeySaveResult::Saved)
-                outcome.stored = lookUpDeepLKey(deadline);
+                outcome.stored = lookUpDeepLKey(store, deadline);
             return outcome;
         },
         [form, saved](Outcome outcome) {

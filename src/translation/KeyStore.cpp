@@ -41,9 +41,9 @@ StoredKey fromStatus(SecretStore::Status status)
     return {StoredKey::State::Absent, {}};
 }
 
-StoredKey migrateLegacyKey(SecretStore::Deadline deadline)
+StoredKey migrateLegacyKey(SecretStore& store, SecretStore::Deadline deadline)
 {
-    auto legacy = services().secretStore->find(legacyService, std::nullopt, deadline);
+    auto legacy = store.find(legacyService, std::nullopt, deadline);
     if (legacy.status != SecretStore::Status::Success)
         return fromStatus(legacy.status);
     if (!isValidUtf8(legacy.data))
@@ -52,7 +52,7 @@ StoredKey migrateLegacyKey(SecretStore::Deadline deadline)
     if (key.empty())
         return {};
     // Not stored means the next read simply migrates again.
-    saveDeepLKey(key, deadline);
+    saveDeepLKey(store, key, deadline);
     return {StoredKey::State::Found, std::move(key)};
 }
 
@@ -72,9 +72,9 @@ KeySaveResult saveResultOf(SecretStore::Status status)
 
 } // namespace
 
-StoredKey lookUpDeepLKey(SecretStore::Deadline deadline)
+StoredKey lookUpDeepLKey(SecretStore& store, SecretStore::Deadline deadline)
 {
-    auto current = services().secretStore->find(keychainService, keychainAccount, deadline);
+    auto current = store.find(keychainService, keychainAccount, deadline);
     if (current.status == SecretStore::Status::Success) {
         // An unreadable current key is not silently swapped for the legacy one.
         if (!isValidUtf8(current.data))
@@ -86,20 +86,19 @@ StoredKey lookUpDeepLKey(SecretStore::Deadline deadline)
     // well exist, and the legacy key must not be written over it.
     if (current.status != SecretStore::Status::NotFound)
         return fromStatus(current.status);
-    return migrateLegacyKey(deadline);
+    return migrateLegacyKey(store, deadline);
 }
 
 std::optional<std::string> readDeepLKey()
 {
-    StoredKey stored = lookUpDeepLKey(SecretStore::deadlineForAction());
+    StoredKey stored = lookUpDeepLKey(*services().secretStore, SecretStore::deadlineForAction());
     if (stored.state != StoredKey::State::Found)
         return std::nullopt;
     return std::move(stored.key);
 }
 
-KeySaveResult saveDeepLKey(const std::string& key, SecretStore::Deadline deadline)
+KeySaveResult saveDeepLKey(SecretStore& store, const std::string& key, SecretStore::Deadline deadline)
 {
-    auto& store = *services().secretStore;
     if (key.empty())
         return saveResultOf(store.remove(keychainService, keychainAccount, deadline));
     // Written over the old item in place, so a failed write leaves the old key.
@@ -115,7 +114,7 @@ void requestDeepLKeyUnlock()
 
 bool saveDeepLKey(const std::string& key)
 {
-    return saveDeepLKey(key, SecretStore::deadlineForAction()) == KeySaveResult::Saved;
+    return saveDeepLKey(*services().secretStore, key, SecretStore::deadlineForAction()) == KeySaveResult::Saved;
 }
 
 } // namespace parlivo

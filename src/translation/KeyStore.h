@@ -42,14 +42,14 @@ enum class KeySaveResult {
 // The stored key exactly as saved, or Absent. When there is no current item,
 // a key left by an older version under its own service name is taken over.
 // Every keyring call of the read shares `deadline`.
-StoredKey lookUpDeepLKey(SecretStore::Deadline deadline);
+StoredKey lookUpDeepLKey(SecretStore& store, SecretStore::Deadline deadline);
 
 // The stored key, or nothing when there is none or it could not be read.
 std::optional<std::string> readDeepLKey();
 
 // Stores `key` exactly as given, replacing the stored one; the empty key
 // removes it. A failed write keeps the previous key.
-KeySaveResult saveDeepLKey(const std::string& key, SecretStore::Deadline deadline);
+KeySaveResult saveDeepLKey(SecretStore& store, const std::string& key, SecretStore::Deadline deadline);
 // True when the store now holds what was asked for.
 bool saveDeepLKey(const std::string& key);
 
@@ -58,16 +58,18 @@ bool saveDeepLKey(const std::string& key);
 void requestDeepLKeyUnlock();
 
 // One user action on the keyring, away from the main thread: `work` runs on
-// the secret store's worker with the action's deadline, and `done` gets its
-// result on the main queue. The interface keeps painting while the keyring
-// takes its time.
+// the secret store's worker with the store and the action's deadline, and
+// `done` gets its result on the main queue. The interface keeps painting
+// while the keyring takes its time. The work reaches nothing through
+// services(), which the main thread may be taking down.
 template <typename Work, typename Done> void inKeyringAction(Work work, Done done)
 {
     MainQueue* mainQueue = services().mainQueue;
-    services().secretStore->submit(
-        [work = std::move(work), done = std::move(done), mainQueue, deadline = SecretStore::deadlineForAction()]() {
-            mainQueue->async([done, result = work(deadline)]() mutable { done(std::move(result)); });
-        });
+    SecretStore* store = services().secretStore;
+    store->submit([work = std::move(work), done = std::move(done), mainQueue, store,
+                      deadline = SecretStore::deadlineForAction()]() {
+        mainQueue->async([done, result = work(*store, deadline)]() mutable { done(std::move(result)); });
+    });
 }
 
 } // namespace parlivo
