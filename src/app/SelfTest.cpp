@@ -46,11 +46,11 @@ void App::selfTest()
     services().mainQueue->asyncAfter(untilSelectAll, [report, sandboxed] {
         services().focusedProgram->selectAll();
         services().mainQueue->asyncAfter(untilCapture, [report, sandboxed] {
-            grabSelection([report, sandboxed](std::optional<std::string> captured) {
+            grabSelection([report, sandboxed](const Captured& captured) {
                 const bool postAccess = services().eventPermission->preflightPostEventAccess();
                 writeFileAtomically(report,
                     std::string("sandboxed=") + yesNo(sandboxed) + " postAccess=" + yesNo(postAccess)
-                        + " text=" + captured.value_or("nil"));
+                        + " text=" + captured.text.value_or("nil"));
             });
         });
     });

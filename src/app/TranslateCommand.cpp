@@ -39,9 +39,13 @@ void App::trigger()
             self->settings().showAndFocus();
             return;
         }
-        grabSelection([self](std::optional<std::string> captured) {
-            if (self)
-                self->translateCaptured(captured);
+        grabSelection([self](Captured captured) {
+            if (!self)
+                return;
+            if (captured.clipboardUnanswered)
+                self->showCard(clipboardUnansweredCard());
+            else
+                self->translateCaptured(captured.text);
         });
     });
 }

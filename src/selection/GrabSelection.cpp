@@ -14,7 +14,7 @@
 namespace parlivo {
 namespace {
 
-using Completion = std::function<void(std::optional<std::string>)>;
+using Completion = std::function<void(Captured)>;
 
 class Capture : public std::enable_shared_from_this<Capture> {
 public:
@@ -29,8 +29,11 @@ public:
     {
         snapshot_ = pasteboard().pasteboardItems();
         snapshotCount_ = pasteboard().changeCount();
-        if (!snapshot_)
-            qCWarning(lcCapture) << "the clipboard could not be read in full: it will not be put back";
+        if (!snapshot_) {
+            qCWarning(lcCapture) << "the clipboard could not be read in full: nothing is copied";
+            finish(Captured{std::nullopt, true});
+            return;
+        }
         waited_ = std::chrono::milliseconds{0};
         go();
     }
@@ -71,20 +74,20 @@ private:
         if (delivered_) {
             auto text = std::move(delivered_);
             restore();
-            finish(text->empty() ? std::nullopt : std::move(text));
+            finish(Captured{text->empty() ? std::nullopt : std::move(text)});
             return;
         }
         if (pasteboard().changeCount() != startCount_) {
             auto text = pasteboard().string();
             restore();
-            finish(text && !text->empty() ? std::move(text) : std::nullopt);
+            finish(Captured{text && !text->empty() ? std::move(text) : std::nullopt});
             return;
         }
         if (++polls_ == capture::checksPerCopy) {
             if (retried_) {
                 qCDebug(lcCapture) << "the focused program copied nothing";
                 restore();
-                finish(std::nullopt);
+                finish(Captured{});
                 return;
             }
             retried_ = true;
@@ -96,11 +99,6 @@ private:
 
     void restore()
     {
-        // A snapshot that could not be read in full is not the user's clipboard:
-        // writing it back would replace whatever the user had with a fragment or
-        // with nothing. The copied selection stays on the clipboard instead.
-        if (!snapshot_)
-            return;
         // Untouched since the snapshot: the owner still serves the user's
         // content in full, better than any copy of it could.
         if (pasteboard().changeCount() == snapshotCount_)
@@ -110,13 +108,13 @@ private:
             pasteboard().writeObjects(*snapshot_);
     }
 
-    void finish(std::optional<std::string> text)
+    void finish(Captured captured)
     {
         // Nothing this capture asked for may land anywhere once it is over.
         program().abandonCopies();
         snapshot_.reset();
         auto completion = std::move(completion_);
-        completion(std::move(text));
+        completion(std::move(captured));
         if (onFinished)
             onFinished();
     }
@@ -155,7 +153,7 @@ void startFront()
 
 } // namespace
 
-void grabSelection(std::function<void(std::optional<std::string>)> completion)
+void grabSelection(std::function<void(Captured)> completion)
 {
     auto& queue = captures();
     queue.push_back(std::make_shared<Capture>(std::move(completion)));

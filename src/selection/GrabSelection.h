@@ -18,12 +18,22 @@ inline constexpr std::chrono::milliseconds checkInterval{50};
 inline constexpr int checksPerCopy = 20;
 } // namespace capture
 
+// What a capture ended with.
+struct Captured {
+    // The copied plain text, never empty; nothing when none came.
+    std::optional<std::string> text;
+    // The clipboard could not be saved (its owner did not answer), so nothing
+    // was copied and the clipboard was left as it was.
+    bool clipboardUnanswered = false;
+};
+
 // Copies the selection of the focused program through the clipboard and puts
 // the user's clipboard back afterwards. The completion runs exactly once on the
-// main queue, after the restore, with the copied plain text (never empty) or
-// nothing; it may run before grabSelection returns. A capture asked for while
-// another one runs starts when that one has finished, so no capture ever takes
-// another one's copied text for the user's clipboard. Main thread only.
-void grabSelection(std::function<void(std::optional<std::string>)> completion);
+// main queue, after the restore; it may run before grabSelection returns. When
+// the clipboard cannot be saved in full, nothing is copied at all: the copy
+// would replace what cannot be put back. A capture asked for while another one
+// runs starts when that one has finished, so no capture ever takes another
+// one's copied text for the user's clipboard. Main thread only.
+void grabSelection(std::function<void(Captured)> completion);
 
 } // namespace parlivo

@@ -15,6 +15,13 @@ OutcomeCard nothingSelectedCard()
     return {"Translate", "No text selected.", std::nullopt, false};
 }
 
+OutcomeCard clipboardUnansweredCard()
+{
+    return {"Translate",
+        "The app that owns the clipboard did not answer. Nothing was copied and your clipboard was not changed.",
+        std::nullopt, false};
+}
+
 std::string translationHeader(std::string_view sourceName, std::string_view targetCode)
 {
     return std::string(sourceName) + " → " + languageName(targetCode);

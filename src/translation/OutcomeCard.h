@@ -24,6 +24,10 @@ bool isNothingSelected(const std::optional<std::string>& captured);
 // "Translate" over "No text selected.".
 OutcomeCard nothingSelectedCard();
 
+// "Translate" over the news that the program owning the clipboard did not
+// answer, so that nothing was copied and the clipboard is as it was.
+OutcomeCard clipboardUnansweredCard();
+
 // The header of a translation: the source language's name, an arrow and the
 // target language's name ("German → English").
 std::string translationHeader(std::string_view sourceName, std::string_view targetCode);

@@ -116,6 +116,21 @@ TEST_F(TranslateCommand, NothingOrOnlyWhiteSpaceCapturedSaysNoTextSelected)
     EXPECT_TRUE(http.requests.empty()) << "no request for nothing";
 }
 
+TEST_F(TranslateCommand, AClipboardWhoseOwnerDoesNotAnswerIsLeftAloneAndTheCardSaysSo)
+{
+    pasteboard.incompleteSnapshot = true;
+    frontProgramHolds("Guten Morgen");
+    app->trigger();
+    captureRuns();
+    EXPECT_EQ(copies(), 0);
+    ASSERT_TRUE(card());
+    EXPECT_EQ(card()->header, "TRANSLATE");
+    EXPECT_EQ(card()->body,
+        "The app that owns the clipboard did not answer. Nothing was copied and your clipboard was not changed.");
+    EXPECT_FALSE(card()->copyEnabled);
+    EXPECT_TRUE(http.requests.empty());
+}
+
 TEST_F(TranslateCommand, TheTextGoesOutAndOnTheCardExactlyAsCaptured)
 {
     frontProgramHolds("  Guten Morgen  ");

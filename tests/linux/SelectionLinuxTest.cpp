@@ -1,3 +1,4 @@
+#include "ClipboardDump.h"
 #include "DesktopSession.h"
 #include "ScopedServices.h"
 #include "platform/linux/QtMainQueue.h"
@@ -54,6 +55,7 @@ protected:
     struct Outcome {
         std::optional<std::string> text;
         std::chrono::milliseconds after;
+        bool clipboardUnanswered;
     };
 
     // One capture on the real main loop; nothing when it did not finish.
@@ -61,9 +63,10 @@ protected:
     {
         std::optional<Outcome> outcome;
         const auto start = Clock::now();
-        parlivo::grabSelection([&](std::optional<std::string> text) {
-            outcome
-                = Outcome{std::move(text), std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start)};
+        parlivo::grabSelection([&](parlivo::Captured captured) {
+            outcome = Outcome{std::move(captured.text),
+                std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start),
+                captured.clipboardUnanswered};
         });
         waitUntil([&] { return outcome.has_value(); }, 15s);
         return outcome;
@@ -265,13 +268,81 @@ TEST_F(EditorCapture, CopiesAfterTheLimitWhileTheWholeShortcutIsStillHeld)
 TEST_F(EditorCapture, BackToBackCapturesBothDeliverAndKeepTheClipboard)
 {
     std::vector<std::optional<std::string>> texts;
-    parlivo::grabSelection([&](std::optional<std::string> copied) { texts.push_back(copied); });
-    parlivo::grabSelection([&](std::optional<std::string> copied) { texts.push_back(copied); });
+    parlivo::grabSelection([&](parlivo::Captured copied) { texts.push_back(copied.text); });
+    parlivo::grabSelection([&](parlivo::Captured copied) { texts.push_back(copied.text); });
     ASSERT_TRUE(waitUntil([&] { return texts.size() == 2; }, 15s));
 
     EXPECT_EQ(texts[0], text);
     EXPECT_EQ(texts[1], text);
     EXPECT_EQ(clipboardTextSeenByXclip(), usersClipboard.toStdString());
+}
+
+// The clipboard held by owners of our own that are slow or do not answer, the
+// selection in a real editor.
+class HostileClipboard : public EditorCapture {
+protected:
+    // The clipboard as another program receives it, target by target.
+    static std::vector<parlivo::test::ServedTarget> served()
+    {
+        const auto dump = runTool(PARLIVO_CLIPBOARD_PEER, {"dump"});
+        return dump ? parlivo::test::parseClipboardDump(dump->toUtf8()) : std::vector<parlivo::test::ServedTarget>{};
+    }
+
+    void ownerServes(const QStringList& arguments)
+    {
+        owner.start(PARLIVO_CLIPBOARD_PEER, QStringList{"serve"} + arguments);
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                owner.waitForReadyRead(5);
+                return owner.canReadLine() && owner.readLine().startsWith("ready");
+            },
+            10s));
+    }
+
+    void TearDown() override
+    {
+        owner.kill();
+        owner.waitForFinished();
+    }
+
+    QProcess owner;
+};
+
+TEST_F(HostileClipboard, ASlowOwnersClipboardIsServedAsBeforeAfterTheCapture)
+{
+    QFile latin1(directory.filePath("latin1"));
+    ASSERT_TRUE(latin1.open(QIODevice::WriteOnly));
+    latin1.write("caf\xe9");
+    latin1.close();
+    ownerServes({"--target", "UTF8_STRING", "--bytes", "the user's", "--target", "TEXT", "--type", "STRING", "--file",
+        latin1.fileName(), "--target", "x-integer", "--type", "INTEGER", "--format", "32", "--bytes", "abcdefgh",
+        "--target", "", "--bytes", "no name", "--target", "image/png", "--delay", "700", "--bytes", "png"});
+    const auto before = served();
+    ASSERT_EQ(before.size(), 5u);
+
+    const auto outcome = capture();
+
+    ASSERT_TRUE(outcome) << "the capture never finished";
+    EXPECT_EQ(outcome->text, text);
+    EXPECT_EQ(served(), before);
+}
+
+TEST_F(HostileClipboard, AnOwnerThatDoesNotAnswerKeepsItsClipboardAndNothingIsCopied)
+{
+    ownerServes({"--target", "UTF8_STRING", "--never", "--bytes", "unreadable", "--target", "text/html", "--never",
+        "--bytes", "<b>unreadable</b>"});
+    const auto ownerBefore = runTool(PARLIVO_CLIPBOARD_PEER, {"owner"});
+
+    const auto outcome = capture();
+
+    ASSERT_TRUE(outcome) << "the capture never finished";
+    EXPECT_TRUE(outcome->clipboardUnanswered);
+    EXPECT_EQ(outcome->text, std::nullopt);
+    EXPECT_LT(outcome->after, 2000ms);
+    // No copy was asked for: the editor never took the clipboard.
+    EXPECT_EQ(runTool(PARLIVO_CLIPBOARD_PEER, {"owner"}), ownerBefore);
+    waitUntil([] { return false; }, 200ms);
+    EXPECT_FALSE(owner.readAll().contains("lost"));
 }
 
 TEST_F(EditorCapture, SelectAllAndPasteReachTheEditor)

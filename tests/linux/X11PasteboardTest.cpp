@@ -2,6 +2,7 @@
 // clipboard managers, and owners that never answer. Each test runs on a
 // private desktop of its own (Xvfb + openbox + D-Bus).
 #include "platform/linux/X11Pasteboard.h"
+#include "ClipboardDump.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 
 using parlivo::PasteboardItem;
 using parlivo::X11Pasteboard;
+using Served = parlivo::test::ServedTarget;
 
 namespace {
 
@@ -98,42 +100,10 @@ unsigned clipboardOwner()
     return run(PARLIVO_CLIPBOARD_PEER, {"owner"}).out.trimmed().toUInt();
 }
 
-// One target as another program receives it: the property type and unit it
-// comes with, its size and a hash of its bytes; or "refused" / "unanswered".
-struct Served {
-    std::string target;
-    std::string how; // "TYPE/FORMAT" or why there is no value
-    std::size_t size = 0;
-    std::string hash;
-    bool incr = false;
-
-    bool operator==(const Served& o) const
-    {
-        return target == o.target && how == o.how && size == o.size && hash == o.hash;
-    }
-};
-
-void PrintTo(const Served& s, std::ostream* os)
-{
-    *os << "\"" << s.target << "\" " << s.how << " " << s.size << " bytes " << s.hash;
-}
-
 // The clipboard's content targets as the peer reads them, in the owner's order.
 std::vector<Served> servedToAnotherProgram()
 {
-    std::vector<Served> served;
-    const Outcome o = run(PARLIVO_CLIPBOARD_PEER, {"dump"});
-    for (const QByteArray& line : o.out.split('\n')) {
-        if (line.isEmpty())
-            continue;
-        const QList<QByteArray> f = line.split('\t');
-        if (f.size() == 2)
-            served.push_back({f[0].toStdString(), f[1].toStdString(), 0, {}, false});
-        else if (f.size() == 6)
-            served.push_back({f[0].toStdString(), (f[1] + "/" + f[2]).toStdString(), f[3].toULongLong(),
-                f[4].toStdString(), f[5] == "incr"});
-    }
-    return served;
+    return parlivo::test::parseClipboardDump(run(PARLIVO_CLIPBOARD_PEER, {"dump"}).out);
 }
 
 // Compares type by type: a 5 MB mismatch printed whole helps nobody.

@@ -33,6 +33,7 @@ struct Desktop {
         std::string capture;
         std::optional<std::string> value;
         ms at;
+        bool clipboardUnanswered;
     };
 
     Desktop()
@@ -50,8 +51,8 @@ struct Desktop {
 
     void grab(const std::string& name = "capture")
     {
-        grabSelection([this, name](std::optional<std::string> value) {
-            outcomes.push_back({name, value, queue.now()});
+        grabSelection([this, name](parlivo::Captured captured) {
+            outcomes.push_back({name, captured.text, queue.now(), captured.clipboardUnanswered});
         });
     }
 
@@ -369,8 +370,8 @@ TEST(GrabSelection, WaitingCapturesRunInTheOrderAskedEvenWhenOneIsAskedFromAComp
     desktop.focusedProgram.copiesOnPress(4, 0ms, {text("c")});
     desktop.focusedProgram.copiesOnPress(5, 0ms, {text("d")});
 
-    grabSelection([&](std::optional<std::string> value) {
-        desktop.outcomes.push_back({"a", value, desktop.queue.now()});
+    grabSelection([&](parlivo::Captured captured) {
+        desktop.outcomes.push_back({"a", captured.text, desktop.queue.now(), captured.clipboardUnanswered});
         desktop.grab("d");
     });
     desktop.grabAt(10ms, "b");
@@ -389,36 +390,34 @@ TEST(GrabSelection, WaitingCapturesRunInTheOrderAskedEvenWhenOneIsAskedFromAComp
     EXPECT_EQ(desktop.pasteboard.snapshotReads, 4);
 }
 
-TEST(GrabSelection, IncompleteSnapshotIsNeverWrittenOverTheClipboard)
+// A clipboard that cannot be saved in full would be lost to the copy: nothing
+// is copied, nothing written, and the caller learns why.
+TEST(GrabSelection, AClipboardThatCannotBeSavedIsLeftAloneAndNothingIsCopied)
 {
-    struct Case {
-        const char* name;
-        bool programCopies;
-        std::optional<std::string> value;
-        std::vector<PasteboardItem> after;
-    };
-    const Case cases[] = {
-        // The copied selection replaced the user's content; nothing better to put back.
-        {"text copied", true, "selected", {text("selected")}},
-        // The owner that did not answer still owns the clipboard: left alone.
-        {"nothing copied", false, std::nullopt, userClipboard},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Desktop desktop;
-        desktop.pasteboard.incompleteSnapshot = true;
-        if (c.programCopies)
-            desktop.focusedProgram.copiesOnPress(1, 100ms, {text("selected")});
+    Desktop desktop;
+    desktop.pasteboard.incompleteSnapshot = true;
+    desktop.focusedProgram.copiesOnPress(1, 100ms, {text("selected")});
 
-        desktop.grab();
-        desktop.runToEnd();
+    desktop.grab();
+    desktop.runToEnd();
 
-        ASSERT_EQ(desktop.outcomes.size(), 1u);
-        EXPECT_EQ(desktop.outcomes[0].value, c.value);
-        EXPECT_EQ(desktop.pasteboard.items(), c.after);
-        EXPECT_EQ(desktop.pasteboard.clears, 0);
-        EXPECT_EQ(desktop.pasteboard.writes, 0);
-    }
+    ASSERT_EQ(desktop.outcomes.size(), 1u);
+    EXPECT_EQ(desktop.outcomes[0].value, std::nullopt);
+    EXPECT_TRUE(desktop.outcomes[0].clipboardUnanswered);
+    EXPECT_EQ(desktop.outcomes[0].at, 0ms);
+    EXPECT_TRUE(desktop.focusedProgram.requests.empty());
+    EXPECT_EQ(desktop.pasteboard.items(), userClipboard);
+    EXPECT_EQ(desktop.pasteboard.clears, 0);
+    EXPECT_EQ(desktop.pasteboard.writes, 0);
+
+    // The next capture, with the owner answering again, runs as usual.
+    desktop.pasteboard.incompleteSnapshot = false;
+    desktop.grab("next");
+    desktop.runToEnd();
+    ASSERT_EQ(desktop.outcomes.size(), 2u);
+    EXPECT_EQ(desktop.outcomes[1].value, "selected");
+    EXPECT_FALSE(desktop.outcomes[1].clipboardUnanswered);
+    EXPECT_EQ(desktop.pasteboard.items(), userClipboard);
 }
 
 } // namespace
