@@ -59,6 +59,14 @@ std::optional<std::uint32_t> UsKeyboard::keycodeOf(std::uint32_t keysym) const
     return std::nullopt;
 }
 
+std::uint32_t UsKeyboard::modifierMask(const char* name) const
+{
+    if (!keymap_)
+        return 0;
+    const xkb_mod_index_t index = xkb_keymap_mod_get_index(keymap_, name);
+    return index == XKB_MOD_INVALID ? 0 : 1u << index;
+}
+
 std::optional<std::uint32_t> UsKeyboard::keysymOfVirtualKey(std::uint32_t virtualKey) const
 {
     if (virtualKey > x11::unlistedKeyBase)

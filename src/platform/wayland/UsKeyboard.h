@@ -29,6 +29,10 @@ public:
     // level; nothing when no key does.
     std::optional<std::uint32_t> keycodeOf(std::uint32_t keysym) const;
 
+    // The modifier bit xkb gives the modifier of that name (XKB_MOD_NAME_*);
+    // 0 when the keymap has none.
+    std::uint32_t modifierMask(const char* name) const;
+
     // The keysym of the key that the virtual key code names (the program's
     // stored encoding), as a US keyboard types it; nothing for a code no key
     // stands for.
