@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using parlivo::readDeepLKey;
 using parlivo::saveDeepLKey;
 using parlivo::test::MemorySecretStore;
@@ -167,4 +169,68 @@ TEST_F(KeyStoreTest, FailedLookupOfTheCurrentItemNeverMigratesOverIt)
     EXPECT_EQ(store.storeCalls, 0);
     store.failFindFor.clear();
     EXPECT_EQ(readDeepLKey(), "current");
+}
+
+// "No key" only when the keyring answered that there is none: a key that could
+// not be read may exist, and nothing may be migrated over it.
+TEST_F(KeyStoreTest, ALookupTellsNoKeyFromAKeyringThatCouldNotBeRead)
+{
+    using State = parlivo::StoredKey::State;
+    struct Case {
+        const char* name;
+        bool currentStored;
+        bool legacyStored;
+        bool locked;
+        std::set<std::string> silent;
+        State state;
+        std::string key;
+    };
+    const std::string service = current.first;
+    const Case cases[] = {
+        {"current key", true, true, false, {}, State::Found, "current"},
+        {"nothing anywhere", false, false, false, {}, State::Absent, ""},
+        {"only a legacy key", false, true, false, {}, State::Found, "legacy"},
+        {"locked", true, true, true, {}, State::Locked, ""},
+        {"legacy locked", false, true, true, {}, State::Locked, ""},
+        {"no answer", true, true, false, {service}, State::NoAnswer, ""},
+        {"legacy without answer", false, true, false, {"deepl-translate"}, State::NoAnswer, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store = MemorySecretStore();
+        if (c.currentStored)
+            store.items[current] = "current";
+        if (c.legacyStored)
+            putLegacy(" legacy ");
+        store.locked = c.locked;
+        store.failFindFor = c.silent;
+        const auto stored = parlivo::lookUpDeepLKey(store, parlivo::SecretStore::deadlineForAction());
+        EXPECT_EQ(stored.state, c.state);
+        EXPECT_EQ(stored.key, c.key);
+        EXPECT_EQ(stored.answered(), c.state == State::Found || c.state == State::Absent);
+        EXPECT_EQ(store.storeCalls, c.name == std::string("only a legacy key") ? 1 : 0);
+    }
+}
+
+TEST_F(KeyStoreTest, ASaveSaysWhetherTheKeyringWasLockedOrFailed)
+{
+    using Result = parlivo::KeySaveResult;
+    const auto save = [this](const std::string& key) {
+        return parlivo::saveDeepLKey(store, key, parlivo::SecretStore::deadlineForAction());
+    };
+    store.items[current] = "old";
+    store.locked = true;
+    EXPECT_EQ(save("new"), Result::Locked);
+    EXPECT_EQ(save(""), Result::Locked);
+    store.locked = false;
+    store.failStore = true;
+    store.failRemove = true;
+    EXPECT_EQ(save("new"), Result::Failed);
+    EXPECT_EQ(save(""), Result::Failed);
+    EXPECT_EQ(currentItem(), "old");
+    store.failStore = false;
+    store.failRemove = false;
+    EXPECT_EQ(save("new"), Result::Saved);
+    EXPECT_EQ(save(""), Result::Saved);
+    EXPECT_EQ(save(""), Result::Saved) << "nothing to remove is still removed";
 }
