@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <thread>
 #include <vector>
 
 using namespace std::string_literals;
@@ -305,6 +306,30 @@ TEST_F(LockedKeyring, LockedItemsAreLockedNotAbsent)
             {"find absent", [&] { return store.find("test.locked", "absent"s).status; }, Status::NotFound},
         });
     EXPECT_EQ(secretToolCount("test.locked", "default"), 1);
+}
+
+// A collection that opens without a password: the unlock request goes out
+// without waiting for it, and the service unlocks it with no prompt.
+TEST_F(LockedKeyring, AnUnlockRequestReturnsAtOnceAndTheItemBecomesReadable)
+{
+    ASSERT_TRUE(addPlainCollection("open", {{"test.unlock", "default", "unlocked-key", 1700000000}}));
+    ASSERT_EQ(
+        runTool("gdbus",
+            {"call", "--session", "--dest", "org.freedesktop.secrets", "--object-path", "/org/freedesktop/secrets",
+                "--method", "org.freedesktop.Secret.Service.Lock", "['/org/freedesktop/secrets/collection/open']"})
+            .exitCode,
+        0);
+    ASSERT_EQ(store.find("test.unlock", "default"s).status, Status::Locked);
+
+    const double seconds = secondsTaken([&] { store.keyring.requestUnlock("test.unlock", "default"); });
+    EXPECT_LT(seconds, 0.05);
+    SecretStore::Lookup found;
+    for (int i = 0; i < 100 && found.status != Status::Success; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        found = store.find("test.unlock", "default"s);
+    }
+    EXPECT_EQ(found.status, Status::Success);
+    EXPECT_EQ(found.data, "unlocked-key");
 }
 
 // Nothing answers at all: every call fails at once, the second time too.
