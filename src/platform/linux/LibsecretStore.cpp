@@ -8,6 +8,7 @@
 // After GLib: Qt's "signals" keyword would rewrite a GDBus field name.
 #include "platform/Log.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string_view>
@@ -397,8 +398,13 @@ SecretStore::Lookup LibsecretStore::find(
     const std::string& service, const std::optional<std::string>& account, Deadline deadline)
 {
     g_autoptr(GHashTable) attributes = attributesOf(service, account ? &*account : nullptr);
-    return withService(deadline, "read", Lookup{Status::Failure, {}},
+    const auto start = std::chrono::steady_clock::now();
+    Lookup found = withService(deadline, "read", Lookup{Status::Failure, {}},
         [&](SecretService* secrets, GCancellable* cancellable) { return lookUp(secrets, attributes, cancellable); });
+    qCDebug(lcTiming) << "keyring read"
+                      << std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()
+                      << "ms";
+    return found;
 }
 
 SecretStore::Status LibsecretStore::store(
