@@ -97,10 +97,13 @@ protected:
     std::string refreshAndWait(SettingsForm& form)
     {
         const int before = counting->answered;
+        std::vector<std::string> shown;
+        form.onUsageChange = [&] { shown.push_back(form.usageText()); };
         form.refreshUsage();
-        EXPECT_EQ(form.usageText(), "Checking…");
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return counting->answered > before && form.usageText() != "Checking…"; }, answerWithinMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return counting->answered > before && shown.size() == 2; }, answerWithinMs));
+        // The key comes from the keyring first, then the line waits for DeepL.
+        EXPECT_EQ(shown.empty() ? "" : shown.front(), "Checking…");
+        form.onUsageChange = nullptr;
         return form.usageText();
     }
 
@@ -184,9 +187,12 @@ TEST_F(UsageStandinTest, WithoutAKeyNothingIsSent)
     keys.items.clear();
     SettingsForm form;
     form.refreshUsage();
-    EXPECT_EQ(form.usageText(), "Add a key to see your allowance");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.usageText() == "Add a key to see your allowance"; }, answerWithinMs));
     keys.items[keyItem] = "";
+    int changes = 0;
+    form.onUsageChange = [&changes] { ++changes; };
     form.refreshUsage();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return changes == 1; }, answerWithinMs));
     EXPECT_EQ(form.usageText(), "Add a key to see your allowance");
     EXPECT_EQ(standin->lastRequest(), before);
     EXPECT_EQ(counting->answered, 1);
@@ -200,6 +206,8 @@ TEST_F(UsageStandinTest, AnAnswerAfterTheFormIsGoneDoesNothing)
     auto form = std::make_unique<SettingsForm>();
     form->onUsageChange = [&shown, &form] { shown.push_back(form->usageText()); };
     form->refreshUsage();
+    // Gone once the request is out, before its answer.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.empty(); }, answerWithinMs));
     form.reset();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return counting->answered == 1; }, answerWithinMs));
