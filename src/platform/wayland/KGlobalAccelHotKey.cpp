@@ -1,0 +1,200 @@
+#include "platform/wayland/KGlobalAccelHotKey.h"
+
+#include "platform/Log.h"
+#include "platform/MainQueue.h"
+#include "platform/wayland/KdeShortcutKeys.h"
+#include "platform/wayland/UsKeyboard.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+
+namespace parlivo {
+
+namespace {
+
+const QString service = QStringLiteral("org.kde.kglobalaccel");
+const QString servicePath = QStringLiteral("/kglobalaccel");
+const QString serviceInterface = QStringLiteral("org.kde.KGlobalAccel");
+const QString componentInterface = QStringLiteral("org.kde.kglobalaccel.Component");
+
+// The component is named after the desktop file, so the desktop's shortcut
+// settings show our name and icon beside the action.
+const QString componentId = QStringLiteral("com.tavrinor.Parlivo");
+const QString actionId = QStringLiteral("translate-selection");
+
+QStringList actionKey()
+{
+    return {componentId, actionId, QStringLiteral("Parlivo"), QStringLiteral("Translate selection")};
+}
+
+// setShortcut's flags: the action is there to be pressed, and the keys we
+// give win over those the service has kept from an earlier run.
+constexpr uint setPresent = 2;
+constexpr uint noAutoloading = 4;
+
+// The service answers within milliseconds; this only bounds a hung one.
+constexpr int replyLimitMs = 2000;
+
+} // namespace
+
+// Signals of the bus arrive at slots, which only a QObject has.
+class KGlobalAccelHotKey::Receiver : public QObject {
+    Q_OBJECT
+public:
+    explicit Receiver(KGlobalAccelHotKey& owner)
+        : owner_(owner)
+    {
+    }
+
+public slots:
+    void pressed(const QString& component, const QString& action, qlonglong)
+    {
+        owner_.onPressed(component, action);
+    }
+    void released(const QString& component, const QString& action, qlonglong)
+    {
+        owner_.onReleased(component, action);
+    }
+
+private:
+    KGlobalAccelHotKey& owner_;
+};
+
+KGlobalAccelHotKey::KGlobalAccelHotKey(MainQueue& mainQueue, const wayland::UsKeyboard& keyboard,
+    const QDBusConnection& bus)
+    : mainQueue_(mainQueue)
+    , keyboard_(keyboard)
+    , bus_(bus)
+    , receiver_(std::make_unique<Receiver>(*this))
+    , self_(std::make_shared<KGlobalAccelHotKey*>(this))
+{
+    if (!available())
+        qCWarning(lcHotkey) << "KDE's shortcut service" << service << "is not on the session bus";
+}
+
+KGlobalAccelHotKey::~KGlobalAccelHotKey()
+{
+    unregisterEventHotKey();
+    *self_ = nullptr;
+}
+
+bool KGlobalAccelHotKey::available() const
+{
+    return bus_.isConnected() && bus_.interface() && bus_.interface()->isServiceRegistered(service);
+}
+
+bool KGlobalAccelHotKey::call(const QString& method, const QVariantList& arguments)
+{
+    auto message = QDBusMessage::createMethodCall(service, servicePath, serviceInterface, method);
+    message.setArguments(arguments);
+    const auto reply = bus_.call(message, QDBus::Block, replyLimitMs);
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        qCWarning(lcHotkey) << "KDE's shortcut service failed" << method << ":" << reply.errorMessage();
+        return false;
+    }
+    return true;
+}
+
+std::optional<QList<int>> KGlobalAccelHotKey::assign(const QList<int>& keys)
+{
+    auto message = QDBusMessage::createMethodCall(service, servicePath, serviceInterface, QStringLiteral("setShortcut"));
+    message.setArguments({actionKey(), QVariant::fromValue(keys), setPresent | noAutoloading});
+    const auto reply = bus_.call(message, QDBus::Block, replyLimitMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1) {
+        qCWarning(lcHotkey) << "KDE's shortcut service did not set the shortcut:" << reply.errorMessage();
+        return std::nullopt;
+    }
+    return qdbus_cast<QList<int>>(reply.arguments().first());
+}
+
+void KGlobalAccelHotKey::subscribe()
+{
+    if (!componentPath_.isEmpty())
+        return;
+    auto message = QDBusMessage::createMethodCall(service, servicePath, serviceInterface, QStringLiteral("getComponent"));
+    message.setArguments({componentId});
+    const auto reply = bus_.call(message, QDBus::Block, replyLimitMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1) {
+        qCWarning(lcHotkey) << "KDE's shortcut service has no component for us:" << reply.errorMessage();
+        return;
+    }
+    const auto path = qdbus_cast<QDBusObjectPath>(reply.arguments().first()).path();
+    const bool presses = bus_.connect(service, path, componentInterface, QStringLiteral("globalShortcutPressed"),
+        receiver_.get(), SLOT(pressed(QString, QString, qlonglong)));
+    const bool releases = bus_.connect(service, path, componentInterface, QStringLiteral("globalShortcutReleased"),
+        receiver_.get(), SLOT(released(QString, QString, qlonglong)));
+    if (!presses || !releases) {
+        qCWarning(lcHotkey) << "Cannot listen to KDE's shortcut service:" << bus_.lastError().message();
+        return;
+    }
+    componentPath_ = path;
+}
+
+bool KGlobalAccelHotKey::registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress)
+{
+    unregisterEventHotKey();
+    const auto keysym = keyboard_.keysymOfVirtualKey(keyCode);
+    const auto shortcut = keysym ? kde::qtShortcutOf(*keysym, modifiers) : std::nullopt;
+    if (!shortcut) {
+        qCWarning(lcHotkey) << "The key of code" << keyCode << "has no Qt key KDE could bind";
+        return false;
+    }
+    if (!call(QStringLiteral("doRegister"), {actionKey()}))
+        return false;
+    subscribe();
+    if (componentPath_.isEmpty())
+        return false;
+    const auto assigned = assign({*shortcut});
+    if (!assigned)
+        return false;
+    if (*assigned != QList<int>{*shortcut}) {
+        // The service keeps the action, without a key; it just is not ours.
+        qCWarning(lcHotkey) << "Another program holds the shortcut" << Qt::hex << *shortcut
+                            << "in KDE's shortcut service";
+        call(QStringLiteral("setInactive"), {actionKey()});
+        return false;
+    }
+    onPress_ = std::move(onPress);
+    down_ = false;
+    return true;
+}
+
+void KGlobalAccelHotKey::unregisterEventHotKey()
+{
+    if (!onPress_)
+        return;
+    onPress_.reset();
+    // Inactive, the action keeps its key in the desktop's settings but the
+    // service stops listening for it.
+    call(QStringLiteral("setInactive"), {actionKey()});
+}
+
+void KGlobalAccelHotKey::onPressed(const QString& component, const QString& action)
+{
+    if (component != componentId || action != actionId || !onPress_)
+        return;
+    // Held keys repeat; one press runs the handler once.
+    if (down_)
+        return;
+    down_ = true;
+    // Work happens on the main queue, never inside the bus's signal.
+    mainQueue_.async([self = std::weak_ptr(self_)] {
+        const auto alive = self.lock();
+        if (!alive || !*alive || !(*alive)->onPress_)
+            return;
+        const auto onPress = *(*alive)->onPress_;
+        if (onPress)
+            onPress();
+    });
+}
+
+void KGlobalAccelHotKey::onReleased(const QString& component, const QString& action)
+{
+    if (component == componentId && action == actionId)
+        down_ = false;
+}
+
+} // namespace parlivo
+
+#include "KGlobalAccelHotKey.moc"

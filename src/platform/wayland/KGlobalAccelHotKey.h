@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/GlobalHotKey.h"
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace parlivo {
+
+class MainQueue;
+
+namespace wayland {
+class UsKeyboard;
+}
+
+// The global shortcut on KDE Plasma, through KDE's shortcut service
+// (KGlobalAccel, on the session bus; KWin runs it on Wayland). Our action is
+// registered under the program's component, so it shows in the desktop's own
+// shortcut settings, where the user may change it; KGlobalAccel then reports
+// presses of whatever key the action has. The key we ask for is forced over
+// what the service remembers from earlier runs: the program's own setting
+// decides. The service assigns nothing when another program's action holds
+// the key already, and that is how a taken combination shows.
+class KGlobalAccelHotKey final : public GlobalHotKey {
+public:
+    KGlobalAccelHotKey(MainQueue& mainQueue, const wayland::UsKeyboard& keyboard,
+        const QDBusConnection& bus = QDBusConnection::sessionBus());
+    ~KGlobalAccelHotKey() override;
+    KGlobalAccelHotKey(const KGlobalAccelHotKey&) = delete;
+    KGlobalAccelHotKey& operator=(const KGlobalAccelHotKey&) = delete;
+
+    // False when no shortcut service is on the bus.
+    bool available() const;
+
+    bool registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) override;
+    void unregisterEventHotKey() override;
+
+private:
+    class Receiver;
+
+    std::optional<QList<int>> assign(const QList<int>& keys);
+    bool call(const QString& method, const QVariantList& arguments);
+    void subscribe();
+    void onPressed(const QString& component, const QString& action);
+    void onReleased(const QString& component, const QString& action);
+
+    MainQueue& mainQueue_;
+    const wayland::UsKeyboard& keyboard_;
+    QDBusConnection bus_;
+    std::unique_ptr<Receiver> receiver_;
+    QString componentPath_;
+    std::optional<Handler> onPress_;
+    bool down_ = false;
+    std::shared_ptr<KGlobalAccelHotKey*> self_; // queued tasks find the object through it, or that it is gone
+};
+
+} // namespace parlivo

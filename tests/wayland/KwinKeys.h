@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+struct org_kde_kwin_fake_input;
+
+namespace parlivo {
+class WaylandConnection;
+}
+
+namespace parlivo::test {
+
+// The user's hands on a headless KWin: key presses and releases, each on its
+// own, through KWin's fake input, which KWin handles as it does a physical
+// keyboard (global shortcuts included). Keys are evdev codes.
+class KwinKeys {
+public:
+    explicit KwinKeys(WaylandConnection& connection);
+    ~KwinKeys();
+    KwinKeys(const KwinKeys&) = delete;
+    KwinKeys& operator=(const KwinKeys&) = delete;
+
+    bool available() const { return input_ != nullptr; }
+
+    void down(std::uint32_t evdevCode);
+    void up(std::uint32_t evdevCode);
+
+private:
+    WaylandConnection& connection_;
+    org_kde_kwin_fake_input* input_ = nullptr;
+};
+
+namespace evdev {
+inline constexpr std::uint32_t leftCtrl = 29, leftShift = 42, leftAlt = 56, leftMeta = 125;
+inline constexpr std::uint32_t a = 30, c = 46, t = 20, u = 22, v = 47, y = 21;
+} // namespace evdev
+
+} // namespace parlivo::test

@@ -1,0 +1,129 @@
+#include "KwinSession.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include <sys/stat.h>
+
+namespace parlivo::test {
+
+namespace {
+
+constexpr const char* socketName = "wayland-parlivo-kwin";
+
+bool waitFor(const std::function<bool()>& ready)
+{
+    for (int i = 0; i < 400; ++i) {
+        if (ready())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return false;
+}
+
+void stop(std::unique_ptr<QProcess>& process)
+{
+    if (!process)
+        return;
+    process->terminate();
+    if (!process->waitForFinished(3000)) {
+        process->kill();
+        process->waitForFinished(3000);
+    }
+    process.reset();
+}
+
+} // namespace
+
+KwinSession::KwinSession()
+{
+    char pattern[] = "/tmp/parlivo-kwin.XXXXXX";
+    if (!::mkdtemp(pattern))
+        return;
+    base_ = QString::fromLocal8Bit(pattern);
+    QDir base(base_);
+    for (const char* directory : {"runtime", "config", "data/applications", "cache"})
+        base.mkpath(directory);
+    ::chmod((base_ + "/runtime").toLocal8Bit().constData(), 0700);
+
+    // The gate: KWin finds the desktop file by the absolute path in Exec=.
+    QFile desktopFile(base_ + "/data/applications/parlivo-kwin-test.desktop");
+    if (!desktopFile.open(QIODevice::WriteOnly))
+        return;
+    desktopFile.write("[Desktop Entry]\nType=Application\nName=Parlivo test\nExec="
+        + QCoreApplication::applicationFilePath().toLocal8Bit()
+        + "\nX-KDE-Wayland-Interfaces=org_kde_kwin_fake_input,org_kde_plasma_window_management\n");
+    desktopFile.close();
+
+    const QString kwinCopy = base_ + "/kwin_wayland";
+    if (!QFile::copy(QStandardPaths::findExecutable("kwin_wayland"), kwinCopy)) {
+        std::fprintf(stderr, "kwin_wayland is not installed\n");
+        return;
+    }
+
+    const QString busAddress = "unix:path=" + base_ + "/bus";
+    const QList<QPair<const char*, QString>> variables{
+        {"XDG_RUNTIME_DIR", base_ + "/runtime"},
+        {"XDG_CONFIG_HOME", base_ + "/config"},
+        {"XDG_DATA_HOME", base_ + "/data"},
+        {"XDG_CACHE_HOME", base_ + "/cache"},
+        {"DBUS_SESSION_BUS_ADDRESS", busAddress},
+        {"WAYLAND_DISPLAY", socketName},
+    };
+    for (const auto& [name, value] : variables)
+        ::setenv(name, value.toLocal8Bit().constData(), 1);
+    ::unsetenv("DISPLAY");
+
+    bus_ = std::make_unique<QProcess>();
+    bus_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    bus_->setStandardOutputFile(QProcess::nullDevice());
+    bus_->start("dbus-daemon", {"--session", "--nofork", "--address=" + busAddress});
+    if (!bus_->waitForStarted(5000) || !waitFor([&] { return QFile::exists(base_ + "/bus"); })) {
+        std::fprintf(stderr, "no private session bus\n");
+        return;
+    }
+
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("KWIN_COMPOSE", "Q");
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("WAYLAND_DISPLAY");
+    kwin_ = std::make_unique<QProcess>();
+    kwin_->setProcessEnvironment(environment);
+    kwin_->setStandardOutputFile(base_ + "/kwin.log");
+    kwin_->setStandardErrorFile(base_ + "/kwin.log", QIODevice::Append);
+    kwin_->start(kwinCopy,
+        {"--virtual", "--socket", socketName, "--width", "1280", "--height", "800", "--no-lockscreen",
+            "--no-kactivities"});
+    const QString socket = base_ + "/runtime/" + socketName;
+    if (!kwin_->waitForStarted(5000) || !waitFor([&] { return QFile::exists(socket); })
+        || !waitForBusName("org.kde.kglobalaccel")) {
+        std::fprintf(stderr, "KWin did not start; its log is in %s\n", base_.toLocal8Bit().constData());
+        return;
+    }
+    running_ = true;
+}
+
+KwinSession::~KwinSession()
+{
+    stop(kwin_);
+    stop(bus_);
+    if (!base_.isEmpty())
+        QDir(base_).removeRecursively();
+}
+
+bool KwinSession::waitForBusName(const QString& name)
+{
+    auto bus = QDBusConnection::sessionBus();
+    return waitFor([&] { return bus.isConnected() && bus.interface()->isServiceRegistered(name); });
+}
+
+} // namespace parlivo::test

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+#include <memory>
+
+namespace parlivo::test {
+
+// A headless KWin of the test's own, on a private session bus that this
+// process joins too (KWin runs KDE's shortcut service there), with its own
+// runtime, configuration, data and cache directories. KWin offers fake input
+// and window management only to a program that a desktop file declares them
+// for: one for this test program is written into the private data directory.
+// The installed kwin_wayland carries a file capability that cannot be granted
+// here, so a copy of it runs. The constructor points WAYLAND_DISPLAY,
+// XDG_RUNTIME_DIR, DBUS_SESSION_BUS_ADDRESS and the XDG directories of this
+// process at it and unsets DISPLAY; call it before the first use of the bus.
+class KwinSession {
+public:
+    KwinSession();
+    ~KwinSession();
+    KwinSession(const KwinSession&) = delete;
+    KwinSession& operator=(const KwinSession&) = delete;
+
+    bool running() const { return running_; }
+
+private:
+    bool waitForBusName(const QString& name);
+
+    QString base_;
+    std::unique_ptr<QProcess> bus_;
+    std::unique_ptr<QProcess> kwin_;
+    bool running_ = false;
+};
+
+} // namespace parlivo::test
