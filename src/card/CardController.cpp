@@ -222,8 +222,8 @@ void CardController::show(const std::string& header, const std::string& body,
         stack->addWidget(originalLabel, 0, Qt::AlignLeft);
     }
 
-    auto* copy = button(QStringLiteral("Copy  ⌘C"), copyEnabled);
-    auto* replace = button(QStringLiteral("Replace selection  ⌘V"), copyEnabled);
+    auto* copy = button(QStringLiteral("Copy  Ctrl+C"), copyEnabled);
+    auto* replace = button(QStringLiteral("Replace selection  Ctrl+V"), copyEnabled);
     auto* closeButton = button(QStringLiteral("Close"), true);
     copy->setObjectName("copy");
     replace->setObjectName("replace");

@@ -1,5 +1,6 @@
 #include "hotkey/Hotkey.h"
 
+#include "platform/KeyCodes.h"
 #include "platform/ModifierState.h"
 #include "platform/Services.h"
 #include "platform/UserDefaults.h"
@@ -139,6 +140,32 @@ std::string keyName(std::uint32_t keyCode, const std::optional<std::string>& cha
     if (!charactersIgnoringModifiers)
         return "?";
     return QString::fromStdString(*charactersIgnoringModifiers).toUpper().toStdString();
+}
+
+std::string displayLabel(std::uint32_t keyCode, std::uint32_t mods)
+{
+    struct Named {
+        std::uint32_t mask;
+        const char* name;
+    };
+    // GTK's order: the order GNOME and Xfce show shortcuts in.
+    constexpr Named named[] = {
+        {Mask::Shift, "Shift+"},
+        {Mask::Control, "Ctrl+"},
+        {Mask::Option, "Alt+"},
+        {Mask::Command, "Super+"},
+    };
+    std::string label;
+    for (const Named& modifier : named)
+        if (mods & modifier.mask)
+            label += modifier.name;
+    KeyCodes* keyCodes = services().keyCodes;
+    return label + (keyCodes ? keyCodes->keyLabel(keyCode) : "?");
+}
+
+std::string displayLabel()
+{
+    return displayLabel(keyCode(), carbonMods());
 }
 
 } // namespace parlivo::Hotkey

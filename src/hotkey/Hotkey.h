@@ -50,6 +50,15 @@ std::string symbols(std::uint64_t modifierFlags);
 // key by its characters upper-cased, "?" when it has none.
 std::string keyName(std::uint32_t keyCode, const std::optional<std::string>& charactersIgnoringModifiers);
 
+// The shortcut as the desktop writes it, for everything a person reads: the
+// modifiers by name in GTK's order, then the key as the current layout types
+// it ("Ctrl+Alt+Super+T"; "Shift+Ctrl+&" on a French keyboard). The stored
+// label keeps its own encoding and is not used for this.
+std::string displayLabel(std::uint32_t keyCode, std::uint32_t mods);
+
+// The stored shortcut, written that way.
+std::string displayLabel();
+
 } // namespace Hotkey
 
 } // namespace parlivo

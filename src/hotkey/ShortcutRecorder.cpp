@@ -1,5 +1,6 @@
 #include "hotkey/ShortcutRecorder.h"
 
+#include "hotkey/Hotkey.h"
 #include "platform/Services.h"
 
 #include <QKeyEvent>
@@ -79,7 +80,11 @@ void ShortcutRecorder::focusOutEvent(QFocusEvent* event)
 
 void ShortcutRecorder::showTitle()
 {
-    setText(QString::fromStdString(model_.title()));
+    // The stored label is the model's; a person reads the desktop's words.
+    const std::string title
+        = model_.showsPrompt() ? model_.title() : Hotkey::displayLabel(model_.keyCode(), model_.carbonMods());
+    // A doubled & is a plain & in a button's text, not a mnemonic.
+    setText(QString::fromStdString(title).replace(u'&', QStringLiteral("&&")));
 }
 
 } // namespace parlivo

@@ -10,6 +10,7 @@ namespace parlivo {
 namespace {
 
 constexpr std::uint32_t escapeKeyCode = 53;
+constexpr const char* prompt = "Type a shortcut…";
 constexpr std::uint64_t qualifyingFlags = ModifierFlag::Control | ModifierFlag::Option | ModifierFlag::Command;
 
 } // namespace
@@ -35,7 +36,7 @@ bool ShortcutRecorderModel::toggleRecording()
 void ShortcutRecorderModel::startRecording()
 {
     isRecording_ = true;
-    title_ = "Type a shortcut…";
+    title_ = prompt;
     if (onRecordingChange)
         onRecordingChange(true);
 }
@@ -66,6 +67,11 @@ bool ShortcutRecorderModel::keyDown(const KeyPress& press)
     set(press.keyCode, mask, glyphs + name);
     stopRecording();
     return true;
+}
+
+bool ShortcutRecorderModel::showsPrompt() const
+{
+    return title_ == prompt;
 }
 
 void ShortcutRecorderModel::focusLost()

@@ -23,6 +23,8 @@ public:
     const std::string& label() const { return label_; }
     // The button's text: the label, or "Type a shortcut…" while recording.
     const std::string& title() const { return title_; }
+    // Whether the title is "Type a shortcut…" rather than the label.
+    bool showsPrompt() const;
     bool isRecording() const { return isRecording_; }
 
     // Told true when recording starts and false when it ends.

@@ -29,6 +29,11 @@ public:
     // press of its own: a modifier key pressed alone, or a key the keyboard
     // gives no symbol and no known position.
     virtual std::optional<KeyPress> keyPress(const QKeyEvent& event) = 0;
+
+    // The key `keyCode` stands for as the desktop names it in a shortcut, on
+    // the keyboard layout in use now: what it types there ("T", "&", "Ä") or
+    // its name ("F5", "Return", "Page Up"); "?" when no key stands for it.
+    virtual std::string keyLabel(std::uint32_t keyCode) = 0;
 };
 
 } // namespace parlivo

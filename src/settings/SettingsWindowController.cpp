@@ -164,7 +164,7 @@ void SettingsWindowController::build()
     grid_->addWidget(usageLabel_, 3, 1, leading);
     rowLabel(4, "Shortcut:");
     grid_->addLayout(shortcutRow, 4, 1, leading);
-    grid_->addWidget(hintLabel(QStringLiteral("Click, then press the keys. Include ⌃, ⌥ or ⌘.")), 5, 1, leading);
+    grid_->addWidget(hintLabel(QStringLiteral("Click, then press the keys. Include Ctrl, Alt or Super.")), 5, 1, leading);
     rowLabel(6, "My language:");
     grid_->addWidget(homePopUp_, 6, 1, leading);
     rowLabel(7, "Translate my language into:");

@@ -134,8 +134,8 @@ TEST_F(CardControllerTest, LaysOutHeaderBodyOriginalAndButtonsInOrder)
     EXPECT_TRUE(body->textInteractionFlags() & Qt::TextSelectableByMouse);
     EXPECT_EQ(original->toPlainText(), "Guten Morgen");
     EXPECT_EQ(original->font().pixelSize(), 11);
-    EXPECT_EQ(copy->text(), "Copy  ⌘C");
-    EXPECT_EQ(replace->text(), "Replace selection  ⌘V");
+    EXPECT_EQ(copy->text(), "Copy  Ctrl+C");
+    EXPECT_EQ(replace->text(), "Replace selection  Ctrl+V");
     EXPECT_EQ(close->text(), "Close");
     EXPECT_EQ(part<QWidget>(card, "spinner"), nullptr);
 

@@ -97,13 +97,13 @@ protected:
 
 TEST_F(ShortcutRecorderTest, ShowsThePersistedLabelAndAClickStartsRecording)
 {
-    EXPECT_EQ(recorder->text(), "⌃⌥⌘T");
+    EXPECT_EQ(recorder->text(), "Ctrl+Alt+Super+T");
     QTest::mouseClick(recorder, Qt::LeftButton);
     EXPECT_TRUE(recorder->isRecording());
     EXPECT_EQ(recorder->text(), typeAShortcut);
     QTest::mouseClick(recorder, Qt::LeftButton);
     EXPECT_FALSE(recorder->isRecording());
-    EXPECT_EQ(recorder->text(), "⌃⌥⌘T");
+    EXPECT_EQ(recorder->text(), "Ctrl+Alt+Super+T");
 }
 
 TEST_F(ShortcutRecorderTest, RecordsAltSuperKAsOptionCommandK)
@@ -111,7 +111,7 @@ TEST_F(ShortcutRecorderTest, RecordsAltSuperKAsOptionCommandK)
     startRecording();
     type(&window, {altL, superLWithAlt, altSuperK});
     EXPECT_FALSE(recorder->isRecording());
-    EXPECT_EQ(recorder->text(), "⌥⌘K");
+    EXPECT_EQ(recorder->text(), "Alt+Super+K");
     EXPECT_EQ(recorder->label(), "⌥⌘K");
     EXPECT_EQ(recorder->keyCode(), 40u);
     EXPECT_EQ(recorder->carbonMods(), 2304u);
@@ -131,7 +131,8 @@ TEST_F(ShortcutRecorderTest, RefusesShiftKWithABeepAndKeepsWaiting)
     type(&window, {controlL, altL, controlAltT});
     EXPECT_EQ(beep.count, 1);
     EXPECT_FALSE(recorder->isRecording());
-    EXPECT_EQ(recorder->text(), "⌃⌥T");
+    EXPECT_EQ(recorder->text(), "Ctrl+Alt+T");
+    EXPECT_EQ(recorder->label(), "⌃⌥T") << "stored as recorded";
     EXPECT_EQ(recorder->carbonMods(), 6144u);
 }
 
@@ -143,7 +144,8 @@ TEST_F(ShortcutRecorderTest, AWindowShortcutIsRecordedInsteadOfFiredWhileRecordi
     startRecording();
     type(&window, {superL, superReturn});
     EXPECT_EQ(shortcutFired, 1);
-    EXPECT_EQ(recorder->text(), "⌘↩");
+    EXPECT_EQ(recorder->text(), "Super+Return");
+    EXPECT_EQ(recorder->label(), "⌘↩") << "stored as recorded";
     EXPECT_EQ(recorder->keyCode(), 36u);
     EXPECT_EQ(recorder->carbonMods(), 256u);
 }
@@ -157,7 +159,8 @@ TEST_F(ShortcutRecorderTest, TabIsAKeyLikeAnyOtherWhileRecording)
     EXPECT_TRUE(recorder->isRecording());
 
     type(&window, {superL, superTab});
-    EXPECT_EQ(recorder->text(), "⌘⇥");
+    EXPECT_EQ(recorder->text(), "Super+Tab");
+    EXPECT_EQ(recorder->label(), "⌘⇥") << "stored as recorded";
     EXPECT_EQ(recorder->keyCode(), 48u);
 }
 
@@ -168,7 +171,7 @@ TEST_F(ShortcutRecorderTest, ClickingAnotherControlEndsRecordingWithThePreviousV
     QTest::mouseClick(field, Qt::LeftButton);
     ASSERT_TRUE(field->hasFocus());
     EXPECT_FALSE(recorder->isRecording());
-    EXPECT_EQ(recorder->text(), "⌥⌘K");
+    EXPECT_EQ(recorder->text(), "Alt+Super+K");
     EXPECT_EQ(recorder->keyCode(), 40u);
     EXPECT_EQ(recorder->carbonMods(), 2304u);
 }
@@ -185,7 +188,7 @@ TEST_F(ShortcutRecorderTest, AnotherWindowTakingTheKeyboardDoesNotEndRecording)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     type(&window, {altL, superLWithAlt, altSuperK});
-    EXPECT_EQ(recorder->text(), "⌥⌘K");
+    EXPECT_EQ(recorder->text(), "Alt+Super+K");
 }
 
 TEST(ShortcutRecorderInADialog, EscapeCancelsRecordingAndNeverClosesTheDialog)
@@ -203,7 +206,7 @@ TEST(ShortcutRecorderInADialog, EscapeCancelsRecordingAndNeverClosesTheDialog)
     ASSERT_TRUE(recorder->isRecording());
     type(&dialog, {escape});
     EXPECT_FALSE(recorder->isRecording());
-    EXPECT_EQ(recorder->text(), "⌃⌥⌘T");
+    EXPECT_EQ(recorder->text(), "Ctrl+Alt+Super+T");
     EXPECT_TRUE(dialog.isVisible());
 
     type(&dialog, {escape}); // idle: ignored, not handed on

@@ -93,7 +93,7 @@ TEST_F(RecorderOnX11, RecordsAltSuperK)
 {
     useLayout("us");
     press("alt+super+k");
-    EXPECT_EQ(recorder->text(), "⌥⌘K");
+    EXPECT_EQ(recorder->text(), "Alt+Super+K");
     EXPECT_EQ(recorder->keyCode(), 40u);
     EXPECT_EQ(recorder->carbonMods(), 2304u);
     EXPECT_EQ(beep.count, 0);
@@ -111,7 +111,7 @@ TEST_F(RecorderOnX11, RecordsTheGermanZByItsLetter)
 {
     useLayout("de");
     press("ctrl+alt+z");
-    EXPECT_EQ(recorder->text(), "⌃⌥Z");
+    EXPECT_EQ(recorder->text(), "Ctrl+Alt+Z");
     EXPECT_EQ(recorder->keyCode(), 6u);
 }
 
@@ -119,7 +119,7 @@ TEST_F(RecorderOnX11, RecordsARussianKeyByItsPlaceWithItsOwnLetter)
 {
     useLayout("ru");
     press("ctrl+alt+Cyrillic_ie");
-    EXPECT_EQ(recorder->text(), "⌃⌥Е");
+    EXPECT_EQ(recorder->text(), "Ctrl+Alt+Е");
     EXPECT_EQ(recorder->keyCode(), 17u);
 }
 

@@ -155,8 +155,8 @@ TEST_F(SettingsWindowTest, TheGridHoldsTheRowsAndLabelsInOrder)
         {"", "label:Free keys end in :fx. Get one at www.deepl.com/pro-api"},
         {"", "button:Get a free key…"},
         {"label:Usage this month:", "label:"},
-        {"label:Shortcut:", "[recorder:⌃⌥⌘T, button:Reset]"},
-        {"", "label:Click, then press the keys. Include ⌃, ⌥ or ⌘."},
+        {"label:Shortcut:", "[recorder:Ctrl+Alt+Super+T, button:Reset]"},
+        {"", "label:Click, then press the keys. Include Ctrl, Alt or Super."},
         {"label:My language:", "popup"},
         {"label:Translate my language into:", "popup"},
         {"", "[button:Cancel, button:Save]"},
@@ -273,7 +273,7 @@ TEST_F(SettingsWindowTest, TheRecorderInTheWindowRecordsAndSaveStoresIt)
     EXPECT_TRUE(window()->isVisible()) << "and does not press Save";
 
     type(window(), {altL, superLWithAlt, altSuperK});
-    EXPECT_EQ(controller().recorder()->text(), "⌥⌘K");
+    EXPECT_EQ(controller().recorder()->text(), "Alt+Super+K");
     EXPECT_EQ(Hotkey::keyCode(), 17u) << "recorded, not yet stored";
 
     clickSave();
@@ -293,12 +293,12 @@ TEST_F(SettingsWindowTest, ResetWhileRecordingShowsTheDefaultAndKeepsRecording)
     QTest::mouseClick(button("Reset"), Qt::LeftButton);
     EXPECT_TRUE(controller().recorder()->hasFocus()) << "the Reset button took the keyboard";
     EXPECT_TRUE(controller().recorder()->isRecording());
-    EXPECT_EQ(controller().recorder()->text(), "⌃⌥⌘T");
+    EXPECT_EQ(controller().recorder()->text(), "Ctrl+Alt+Super+T");
 
     // The next combination still lands in the recorder.
     type(window(), {altL, superLWithAlt, altSuperK});
     EXPECT_FALSE(controller().recorder()->isRecording());
-    EXPECT_EQ(controller().recorder()->text(), "⌥⌘K");
+    EXPECT_EQ(controller().recorder()->text(), "Alt+Super+K");
     EXPECT_EQ(controller().recorder()->keyCode(), 40u);
 }
 
@@ -313,7 +313,7 @@ TEST_F(SettingsWindowTest, CancelDiscardsEditsAndTheNextShowRefillsFromTheStores
 
     controller().keyField()->setText("edited");
     QTest::mouseClick(button("Reset"), Qt::LeftButton);
-    EXPECT_EQ(controller().recorder()->text(), "⌃⌥⌘T");
+    EXPECT_EQ(controller().recorder()->text(), "Ctrl+Alt+Super+T");
     controller().homePopUp()->setCurrentIndex(0);
     QTest::mouseClick(button("Cancel"), Qt::LeftButton);
     EXPECT_FALSE(window()->isVisible());
@@ -324,7 +324,7 @@ TEST_F(SettingsWindowTest, CancelDiscardsEditsAndTheNextShowRefillsFromTheStores
 
     showWindow();
     EXPECT_EQ(controller().keyField()->text(), "stored");
-    EXPECT_EQ(controller().recorder()->text(), "⌥⌘K");
+    EXPECT_EQ(controller().recorder()->text(), "Alt+Super+K");
     EXPECT_EQ(controller().homePopUp()->currentText(), "German");
 }
 

@@ -166,6 +166,13 @@ std::optional<std::uint8_t> keycodeForVirtualKey(const Keymap& keymap, std::uint
     return std::nullopt;
 }
 
+std::uint32_t usKeysymForVirtualKey(std::uint32_t virtualKey)
+{
+    if (const Key* listed = byVirtualKey(virtualKey))
+        return listed->keysym;
+    return virtualKey > unlistedKeyBase ? virtualKey - unlistedKeyBase : 0;
+}
+
 bool isModifierKeysym(std::uint32_t keysym)
 {
     constexpr std::uint32_t shiftL = 0xffe1, hyperR = 0xffee; // Shift, Control, Caps, Meta, Alt, Super, Hyper

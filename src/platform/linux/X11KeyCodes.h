@@ -32,6 +32,10 @@ std::optional<std::uint32_t> virtualKeyForKeycode(const Keymap& keymap, std::uin
 // do), else the key at its US place; nothing for a code no key can stand for.
 std::optional<std::uint8_t> keycodeForVirtualKey(const Keymap& keymap, std::uint32_t virtualKey);
 
+// What the key `virtualKey` names types unshifted on a US keyboard, or the
+// keysym an unlisted code carries; 0 for a code no key can stand for.
+std::uint32_t usKeysymForVirtualKey(std::uint32_t virtualKey);
+
 // Whether the keysym belongs to a modifier or lock key (Shift, Control, Alt,
 // Super, AltGr, Caps Lock, Num Lock, group switches).
 bool isModifierKeysym(std::uint32_t keysym);

@@ -2,6 +2,7 @@
 
 #include "platform/ModifierState.h"
 #include "platform/linux/X11Connection.h"
+#include "platform/linux/X11KeyLabels.h"
 
 #include <QKeyEvent>
 #include <xcb/xcb_keysyms.h>
@@ -82,6 +83,17 @@ std::optional<KeyPress> XcbKeyCodes::keyPress(const QKeyEvent& event)
     if (!virtualKey)
         return std::nullopt;
     return KeyPress{*virtualKey, modifierFlags(event), characters(keymap[keycode])};
+}
+
+std::string XcbKeyCodes::keyLabel(std::uint32_t keyCode)
+{
+    const x11::Keymap keymap = keymap_();
+    std::uint32_t keysym = 0;
+    if (const auto keycode = x11::keycodeForVirtualKey(keymap, keyCode))
+        keysym = keymap[*keycode];
+    if (keysym == 0)
+        keysym = x11::usKeysymForVirtualKey(keyCode);
+    return x11::keysymLabel(keysym);
 }
 
 } // namespace parlivo

@@ -29,6 +29,9 @@ public:
     explicit XcbKeyCodes(KeymapSource source);
 
     std::optional<KeyPress> keyPress(const QKeyEvent& event) override;
+    // What the key the global grab would take types now; the US key where no
+    // key of this layout stands for the code.
+    std::string keyLabel(std::uint32_t keyCode) override;
 
 private:
     KeymapSource keymap_;
