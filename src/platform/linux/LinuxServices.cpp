@@ -1,12 +1,11 @@
 #include "platform/linux/LinuxServices.h"
 
+#include "platform/linux/InstalledService.h"
+#include "platform/wayland/WaylandServices.h"
+
 #include "platform/Log.h"
 #include "platform/Services.h"
-#include "platform/linux/Cld2Recognizer.h"
-#include "platform/linux/CurlTransport.h"
-#include "platform/linux/LibsecretStore.h"
 #include "platform/linux/QProcessLauncher.h"
-#include "platform/linux/QSettingsUserDefaults.h"
 #include "platform/linux/QtAlerts.h"
 #include "platform/linux/QtBeep.h"
 #include "platform/linux/QtMainQueue.h"
@@ -41,46 +40,8 @@ std::string environment(const char* name)
     return value ? value : "";
 }
 
-// One implementation in its slot of services() for as long as it lives.
-template <typename Implementation, typename Interface> class Installed {
-public:
-    template <typename... Arguments>
-    explicit Installed(Interface*& slot, Arguments&&... arguments)
-        : implementation_(std::forward<Arguments>(arguments)...)
-        , slot_(slot)
-    {
-        slot_ = &implementation_;
-    }
-    ~Installed() { slot_ = nullptr; }
-    Installed(const Installed&) = delete;
-    Installed& operator=(const Installed&) = delete;
-
-    Implementation& operator*() { return implementation_; }
-
-private:
-    Implementation implementation_;
-    Interface*& slot_;
-};
-
 // Members are built in the order they are declared, each from the ones above
 // it, and destroyed in the reverse order.
-class CoreServices final : public InstalledServices {
-public:
-    explicit CoreServices(Services& into)
-        : userDefaults_(into.userDefaults)
-        , secretStore_(into.secretStore)
-        , languageRecognizer_(into.languageRecognizer)
-        , http_(into.http, into.config)
-    {
-    }
-
-private:
-    Installed<QSettingsUserDefaults, UserDefaults> userDefaults_;
-    Installed<LibsecretStore, SecretStore> secretStore_;
-    Installed<Cld2Recognizer, LanguageRecognizer> languageRecognizer_;
-    Installed<CurlTransport, HttpTransport> http_;
-};
-
 class X11Services final : public InstalledServices {
 public:
     explicit X11Services(Services& into)
@@ -143,17 +104,17 @@ Session Session::fromEnvironment()
 
 std::optional<DesktopLayer> chooseDesktopLayer(const Session& session)
 {
-    // A Wayland session with XWayland offers DISPLAY too; until there is a
-    // Wayland set, that is the way in.
+    // A Wayland session with XWayland offers DISPLAY too, but the X11 set
+    // would reach only the programs running under XWayland.
+    if (!session.waylandDisplay.empty())
+        return DesktopLayer::Wayland;
     if (!session.x11Display.empty())
         return DesktopLayer::X11;
     return std::nullopt;
 }
 
-std::string whyNoDesktopLayer(const Session& session)
+std::string whyNoDesktopLayer(const Session&)
 {
-    if (!session.waylandDisplay.empty())
-        return "this Wayland session offers no X display (DISPLAY is not set), and Parlivo needs one";
     return "no display to run on: neither DISPLAY nor WAYLAND_DISPLAY is set";
 }
 
@@ -162,6 +123,8 @@ const char* desktopLayerName(DesktopLayer layer)
     switch (layer) {
     case DesktopLayer::X11:
         return "X11";
+    case DesktopLayer::Wayland:
+        return "Wayland";
     }
     return "unknown";
 }
@@ -171,6 +134,8 @@ std::optional<std::string> desktopUnavailable(DesktopLayer layer, const Session&
     switch (layer) {
     case DesktopLayer::X11:
         return x11DisplayUnavailable(session);
+    case DesktopLayer::Wayland:
+        return waylandDisplayUnavailable(session.waylandDisplay);
     }
     return "no services for this desktop";
 }
@@ -184,6 +149,11 @@ void selectQtPlatform(DesktopLayer layer)
         // Qt would pick Wayland where both are offered; the X11 services need
         // Qt's own X connection.
         setenv("QT_QPA_PLATFORM", "xcb", 1);
+        return;
+    case DesktopLayer::Wayland:
+        // The card and the windows must be Wayland windows for the
+        // compositor to place them and to move the keyboard between them.
+        setenv("QT_QPA_PLATFORM", "wayland", 1);
         return;
     }
 }
@@ -201,6 +171,8 @@ std::unique_ptr<InstalledServices> installDesktopServices(DesktopLayer layer, Se
     switch (layer) {
     case DesktopLayer::X11:
         return std::make_unique<X11Services>(into);
+    case DesktopLayer::Wayland:
+        return installWaylandServices(into, QString::fromUtf8(desktopId));
     }
     return nullptr;
 }

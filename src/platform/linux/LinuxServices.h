@@ -20,7 +20,7 @@ struct Session {
 // The sets of desktop services this program has. Adding a desktop means a
 // value here, a case in each switch of LinuxServices.cpp and an answer in
 // chooseDesktopLayer().
-enum class DesktopLayer { X11 };
+enum class DesktopLayer { X11, Wayland };
 
 // The layer that serves this session, or nothing when there is no display
 // the program could show itself on.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/Services.h"
+#include "platform/linux/Cld2Recognizer.h"
+#include "platform/linux/CurlTransport.h"
+#include "platform/linux/LibsecretStore.h"
+#include "platform/linux/LinuxServices.h"
+#include "platform/linux/QSettingsUserDefaults.h"
+
+#include <utility>
+
+namespace parlivo {
+
+// One implementation in its slot of services() for as long as it lives.
+template <typename Implementation, typename Interface> class Installed {
+public:
+    template <typename... Arguments>
+    explicit Installed(Interface*& slot, Arguments&&... arguments)
+        : implementation_(std::forward<Arguments>(arguments)...)
+        , slot_(slot)
+    {
+        slot_ = &implementation_;
+    }
+    ~Installed() { slot_ = nullptr; }
+    Installed(const Installed&) = delete;
+    Installed& operator=(const Installed&) = delete;
+
+    Implementation& operator*() { return implementation_; }
+
+private:
+    Implementation implementation_;
+    Interface*& slot_;
+};
+
+// The services every desktop set shares. Members are built in the order they
+// are declared, each from the ones above it, and destroyed in the reverse order.
+class CoreServices final : public InstalledServices {
+public:
+    explicit CoreServices(Services& into)
+        : userDefaults_(into.userDefaults)
+        , secretStore_(into.secretStore)
+        , languageRecognizer_(into.languageRecognizer)
+        , http_(into.http, into.config)
+    {
+    }
+
+private:
+    Installed<QSettingsUserDefaults, UserDefaults> userDefaults_;
+    Installed<LibsecretStore, SecretStore> secretStore_;
+    Installed<Cld2Recognizer, LanguageRecognizer> languageRecognizer_;
+    Installed<CurlTransport, HttpTransport> http_;
+};
+
+} // namespace parlivo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace parlivo {
+
+class InstalledServices;
+struct Services;
+
+// Why the Wayland services cannot run, in one line for a person; nothing when
+// the compositor `display` names (WAYLAND_DISPLAY) answers.
+std::optional<std::string> waylandDisplayUnavailable(const std::string& display);
+
+// The core and every desktop service on a Wayland compositor: wlroots'
+// protocols where the compositor has them, sway's IPC for the shortcut. A
+// service whose protocol is missing stays installed and does nothing, saying
+// so in the log once. Needs the QApplication, on Qt's wayland platform.
+std::unique_ptr<InstalledServices> installWaylandServices(Services& into, const QString& desktopId);
+
+} // namespace parlivo
