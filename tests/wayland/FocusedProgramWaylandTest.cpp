@@ -143,7 +143,10 @@ TEST(Editor, PasteGivesTheWindowTheKeyboardFirst)
         EXPECT_TRUE(layer->program.paste(editor.window(), "eingefügt"));
         EXPECT_EQ(layer->program.focusedWindow(), editor.window());
     }
-    spinUntil([] { return false; }, 300ms);
+    // With the other window gone the editor has the keyboard again; its
+    // paste is done once it has read our clipboard.
+    ASSERT_TRUE(spinUntil([&] { return layer->program.focusedWindow() == editor.window(); }, 3s));
+    spinUntil([] { return false; }, 500ms);
     layer->program.selectAll();
     EXPECT_EQ(copiedText(), "eingefügt");
     EXPECT_FALSE(layer->program.paste(FocusedProgram::noWindow, "nothing"));

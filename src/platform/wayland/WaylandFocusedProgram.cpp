@@ -15,6 +15,7 @@ namespace {
 
 // sway answers an activation in a few milliseconds.
 constexpr auto activationLimit = std::chrono::milliseconds(500);
+constexpr auto settleAfterActivation = std::chrono::milliseconds(100);
 
 TerminalKind kindOf(wayland::ForeignToplevels& windows, FocusedProgram::Window window)
 {
@@ -85,11 +86,28 @@ bool WaylandFocusedProgram::paste(Window window, const std::string&)
 {
     if (window == noWindow)
         return false;
+    const bool hadKeyboard = focusedWindow() == window;
     if (!windows_.activate(window, std::chrono::steady_clock::now() + activationLimit)) {
         qCWarning(lcFocus) << "the window to paste into could not get the keyboard back: nothing pasted";
         return false;
     }
-    switch (kindOf(windows_, window)) {
+    const auto kind = kindOf(windows_, window);
+    if (hadKeyboard) {
+        pressPaste(kind);
+        return true;
+    }
+    // A program handed the keyboard this instant may not have taken in the
+    // clipboard it is told about with it: its paste would find nothing.
+    mainQueue_.asyncAfter(settleAfterActivation, [this, alive = std::weak_ptr(copies_), window, kind] {
+        if (alive.lock() && focusedWindow() == window)
+            pressPaste(kind);
+    });
+    return true;
+}
+
+void WaylandFocusedProgram::pressPaste(TerminalKind kind)
+{
+    switch (kind) {
     case TerminalKind::NotATerminal:
         keyboard_.chord({XKB_KEY_Control_L, XKB_KEY_v});
         break;
@@ -100,7 +118,6 @@ bool WaylandFocusedProgram::paste(Window window, const std::string&)
         keyboard_.chord({XKB_KEY_Shift_L, XKB_KEY_Insert});
         break;
     }
-    return true;
 }
 
 } // namespace parlivo

@@ -6,6 +6,7 @@
 
 namespace parlivo {
 
+enum class TerminalKind;
 class DataControlPasteboard;
 class MainQueue;
 
@@ -22,7 +23,8 @@ class VirtualKeyboard;
 // copy key gets none, and its highlighted text (the primary selection) is read
 // instead. Where the compositor lists no windows, every program is taken for
 // no terminal and nothing can be given the keyboard back; without a virtual
-// keyboard no key is sent.
+// keyboard no key is sent. A window that must first be given the keyboard
+// gets its paste keys a moment later, from the main queue.
 class WaylandFocusedProgram final : public FocusedProgram {
 public:
     WaylandFocusedProgram(MainQueue& mainQueue, wayland::VirtualKeyboard& keyboard, wayland::ForeignToplevels& windows,
@@ -38,11 +40,14 @@ public:
     bool paste(Window window, const std::string& text) override;
 
 private:
+    void pressPaste(TerminalKind kind);
+
     MainQueue& mainQueue_;
     wayland::VirtualKeyboard& keyboard_;
     wayland::ForeignToplevels& windows_;
     DataControlPasteboard& selections_;
-    std::shared_ptr<std::uint64_t> copies_; // the newest copy's number; queued deliveries check it
+    // The newest copy's number; queued work finds through it whether this object is still there.
+    std::shared_ptr<std::uint64_t> copies_;
 };
 
 } // namespace parlivo
