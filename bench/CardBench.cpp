@@ -31,9 +31,9 @@ const std::string body = "Good morning, dear neighbours! The bakery on the corne
 const std::string original = "Guten Morgen, liebe Nachbarn! Die Bäckerei an der Ecke öffnet morgen wieder.";
 
 // Shows one card and waits until the window system has put it on screen.
-bool showAndWait(parlivo::CardController& controller)
+bool showAndWait(parlivo::CardController& controller, const std::string& text = body)
 {
-    controller.show("German → English", body, original, true);
+    controller.show("German → English", text, original, true);
     parlivo::Card* card = controller.panel();
     return card
         && spinUntil(
@@ -67,6 +67,51 @@ void ShowUntilMapped(benchmark::State& state)
     state.counters["p95_ms"] = milliseconds[std::min(milliseconds.size() - 1, milliseconds.size() * 95 / 100)];
 }
 BENCHMARK(ShowUntilMapped)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+
+// A translation or an error without one break point (a hash, an address, a
+// script without spaces), of state.range(0) bytes: the time until the card is
+// on screen.
+void showLongText(benchmark::State& state, const std::string& text)
+{
+    parlivo::CardController controller;
+    // The fonts are loaded by a first ordinary card.
+    showAndWait(controller);
+    closeAndSettle(controller);
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        if (!showAndWait(controller, text)) {
+            state.SkipWithError("the card never reached the screen");
+            return;
+        }
+        const std::chrono::duration<double> took = Clock::now() - start;
+        state.SetIterationTime(took.count());
+        closeAndSettle(controller);
+    }
+}
+
+void LongTextWithoutBreaks(benchmark::State& state)
+{
+    showLongText(state, std::string(static_cast<std::size_t>(state.range(0)), 'x'));
+}
+BENCHMARK(LongTextWithoutBreaks)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(32 << 10)
+    ->Arg(64 << 10)
+    ->Arg(128 << 10)
+    ->Arg(1 << 20)
+    ->Iterations(3);
+
+// The same lengths of ordinary prose.
+void LongTextOfWords(benchmark::State& state)
+{
+    std::string text;
+    while (text.size() < static_cast<std::size_t>(state.range(0)))
+        text += body + ' ';
+    text.resize(static_cast<std::size_t>(state.range(0)));
+    showLongText(state, text);
+}
+BENCHMARK(LongTextOfWords)->UseManualTime()->Unit(benchmark::kMillisecond)->Arg(32 << 10)->Arg(1 << 20)->Iterations(3);
 
 void MemoryOver200Cards(benchmark::State& state)
 {

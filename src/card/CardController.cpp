@@ -1,6 +1,7 @@
 #include "card/CardController.h"
 
 #include "card/Card.h"
+#include "card/CardBody.h"
 #include "card/CardLook.h"
 #include "card/CardPlacement.h"
 #include "card/OriginalText.h"
@@ -84,7 +85,8 @@ QLabel* oneLineLabel(const QString& text, const QFont& font, const QColor& colou
 // word alone is wider (an address, a long compound), as tall as it needs.
 // Selectable by mouse, but never the keyboard's target: the card's own keys
 // must reach the card.
-QTextEdit* wrappingLabel(const QString& text, const QFont& font, const QColor& colour, int width)
+QTextEdit* wrappingLabel(const QString& text, const QFont& font, const QColor& colour, int width,
+    QTextOption::WrapMode wrapMode = QTextOption::WrapAtWordBoundaryOrAnywhere)
 {
     auto* label = new QTextEdit;
     label->setFrameShape(QFrame::NoFrame);
@@ -98,7 +100,7 @@ QTextEdit* wrappingLabel(const QString& text, const QFont& font, const QColor& c
     label->setFont(font);
     colourText(label, colour);
     label->document()->setDocumentMargin(0);
-    label->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    label->setWordWrapMode(wrapMode);
     label->setLineWrapMode(QTextEdit::FixedPixelWidth);
     label->setPlainText(text);
     rewrap(label, width);
@@ -193,7 +195,9 @@ void CardController::show(const std::string& header, const std::string& body,
     headerLabel->setObjectName("header");
     stack->addWidget(headerLabel, 0, Qt::AlignLeft);
 
-    auto* bodyLabel = wrappingLabel(QString::fromStdString(body), systemFont(17), CardLook::label(), contentWidth);
+    const CardBody shownBody = cardBody(QString::fromStdString(body));
+    auto* bodyLabel
+        = wrappingLabel(shownBody.text, systemFont(17), CardLook::label(), contentWidth, shownBody.wrapMode);
     bodyLabel->setObjectName("body");
     const int bodyHeight = std::min(tallestBody, bodyLabel->height());
     auto* scroll = new QScrollArea;

@@ -204,6 +204,30 @@ TEST_F(CardControllerTest, TheBodyScrollsOnlyOnceItIs340PointsTall)
     }
 }
 
+TEST_F(CardControllerTest, AMegabyteWithoutABreakShowsItsBeginningWrappedAndCopiesWhole)
+{
+    const std::string megabyte(1 << 20, 'x');
+    controller->translationText = megabyte;
+    controller->show("German → English", megabyte, megabyte, true);
+    Card* card = controller->panel();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+    auto* body = part<QTextEdit>(card, "body");
+    auto* scroll = part<QScrollArea>(card, "bodyScroll");
+    ASSERT_TRUE(body && scroll);
+
+    EXPECT_TRUE(body->toPlainText().endsWith(QStringLiteral("…")));
+    EXPECT_LT(body->toPlainText().size(), 100000);
+    // Wrapped inside the card, not one line running off it.
+    EXPECT_LE(body->document()->size().width(), 420);
+    EXPECT_GT(body->document()->size().height(), 340);
+    EXPECT_EQ(scroll->height(), 342);
+    EXPECT_EQ(card->width(), 460);
+
+    part<QPushButton>(card, "copy")->click();
+    EXPECT_EQ(pasteboard.string(), megabyte);
+}
+
 TEST_F(CardControllerTest, SixLinesOfBodyMakeAScrollViewTwoPointsTallerThanThem)
 {
     // With DejaVu Sans, 17 points high, that is 6 x 20 + 2 = 122.
