@@ -7,6 +7,7 @@
 #include "platform/SecretStore.h"
 #include "platform/Services.h"
 #include "platform/linux/LinuxServices.h"
+#include "platform/linux/ProcessHardening.h"
 
 #include <QApplication>
 
@@ -17,6 +18,7 @@
 
 int main(int argc, char** argv)
 {
+    parlivo::hardenProcess();
     using namespace parlivo;
     // Before Qt takes out the options it knows.
     std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);

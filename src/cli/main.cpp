@@ -4,6 +4,7 @@
 #include "cli/CommandLine.h"
 #include "platform/Services.h"
 #include "platform/linux/LinuxServices.h"
+#include "platform/linux/ProcessHardening.h"
 #include "translation/OutcomeCard.h"
 #include "translation/Translate.h"
 
@@ -43,6 +44,7 @@ std::string readStandardInput()
 
 int main(int argc, char** argv)
 {
+    parlivo::hardenProcess();
     using parlivo::cli::Options;
     const auto parsed = parlivo::cli::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto* error = std::get_if<parlivo::cli::UsageError>(&parsed)) {

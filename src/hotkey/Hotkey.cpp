@@ -1,6 +1,7 @@
 #include "hotkey/Hotkey.h"
 
 #include "platform/KeyCodes.h"
+#include "platform/Log.h"
 #include "platform/ModifierState.h"
 #include "platform/Services.h"
 #include "platform/UserDefaults.h"
@@ -16,6 +17,9 @@ namespace {
 constexpr const char* keyCodeKey = "hotKeyCode";
 constexpr const char* modsKey = "hotKeyMods";
 constexpr const char* labelKey = "hotKeyLabel";
+// Four glyphs and a key's name fit many times over. A longer label comes from
+// a damaged or hostile settings file and would stretch every window showing it.
+constexpr std::size_t longestLabel = 64;
 
 std::optional<std::uint32_t> storedUnsigned(const char* key)
 {
@@ -91,7 +95,14 @@ void setCarbonMods(std::uint32_t mods)
 
 std::string label()
 {
-    return services().userDefaults->stringForKey(labelKey).value_or(defaultLabel);
+    auto stored = services().userDefaults->stringForKey(labelKey);
+    if (!stored)
+        return defaultLabel;
+    if (stored->size() > longestLabel) {
+        qCWarning(lcHotkey) << "the stored shortcut label is" << stored->size() << "bytes long; using the default";
+        return defaultLabel;
+    }
+    return std::move(*stored);
 }
 
 void setLabel(const std::string& label)

@@ -29,6 +29,7 @@ void setKeyCode(std::uint32_t keyCode);
 std::uint32_t carbonMods();
 void setCarbonMods(std::uint32_t mods);
 
+// A label too long to be one (over 64 bytes) reads as the default.
 std::string label();
 void setLabel(const std::string& label);
 

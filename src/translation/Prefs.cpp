@@ -1,5 +1,6 @@
 #include "translation/Prefs.h"
 
+#include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/UserDefaults.h"
 
@@ -10,9 +11,21 @@ namespace {
 constexpr const char* homeKey = "homeLang";
 constexpr const char* otherKey = "otherLang";
 
+// Far beyond any language code. A longer value comes from a damaged or
+// hostile settings file, and every menu and request that shows or sends it
+// would pay for its size.
+constexpr std::size_t longestCode = 64;
+
 std::string read(const char* key, const char* fallback)
 {
-    return services().userDefaults->stringForKey(key).value_or(fallback);
+    auto stored = services().userDefaults->stringForKey(key);
+    if (!stored)
+        return fallback;
+    if (stored->size() > longestCode) {
+        qCWarning(lcApp) << "the stored" << key << "is" << stored->size() << "bytes long; using the default";
+        return fallback;
+    }
+    return std::move(*stored);
 }
 
 } // namespace

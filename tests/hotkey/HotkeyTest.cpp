@@ -104,6 +104,17 @@ TEST_F(HotkeyTest, LabelIsReadAsStoredAndOnlyAnAbsentOrNonTextLabelIsTheDefault)
     EXPECT_EQ(Hotkey::label(), "⌃⌥⌘T");
 }
 
+TEST_F(HotkeyTest, ALabelTooLongToBeOneReadsAsTheDefault)
+{
+    const std::string longest(64, 'L');
+    defaults.setString("hotKeyLabel", longest);
+    EXPECT_EQ(Hotkey::label(), longest);
+    defaults.setString("hotKeyLabel", longest + "L");
+    EXPECT_EQ(Hotkey::label(), "⌃⌥⌘T");
+    defaults.setString("hotKeyLabel", std::string(64 << 10, 'L'));
+    EXPECT_EQ(Hotkey::label(), "⌃⌥⌘T");
+}
+
 TEST(HotkeyConversions, MaskAndGlyphsOfTheFourModifiersInTheirFixedOrder)
 {
     using namespace ModifierFlag;

@@ -51,3 +51,21 @@ TEST_F(PrefsTest, ReadsTheStoreEveryTime)
     defaults.setBool("otherLang", true);
     EXPECT_EQ(Prefs::otherLang(), "CS");
 }
+
+TEST_F(PrefsTest, AValueTooLongForALanguageCodeReadsAsTheDefault)
+{
+    struct Case {
+        const char* name;
+        std::string stored;
+        std::string read;
+    };
+    const std::string longest(64, 'X');
+    for (const auto& c : {Case{"a code", "ZH-HANS", "ZH-HANS"}, Case{"64 bytes", longest, longest},
+             Case{"65 bytes", longest + "X", "EN-US"}, Case{"20 MB", std::string(20 << 20, 'X'), "EN-US"}}) {
+        SCOPED_TRACE(c.name);
+        defaults.setString("homeLang", c.stored);
+        EXPECT_EQ(Prefs::homeLang(), c.read);
+    }
+    defaults.setString("otherLang", std::string(65, 'X'));
+    EXPECT_EQ(Prefs::otherLang(), "CS");
+}
