@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -135,6 +136,34 @@ void MemoryOver200Cards(benchmark::State& state)
 }
 BENCHMARK(MemoryOver200Cards)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The first card of a process beside the ones after it, once without and
+// once with the warm-up the program runs at idle after start-up. Each needs a
+// process of its own: `bench_card --first-card cold` or `... warm`.
+int firstCard(bool warm)
+{
+    parlivo::CardController controller;
+    if (warm)
+        controller.warmUp();
+    // Start-up's own work is over by the time a person presses the shortcut.
+    spinUntil([] { return false; }, std::chrono::milliseconds(300));
+    std::vector<double> milliseconds;
+    for (int card = 0; card < 21; ++card) {
+        const auto start = Clock::now();
+        if (!showAndWait(controller)) {
+            std::fprintf(stderr, "bench_card: the card never reached the screen\n");
+            return 1;
+        }
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        closeAndSettle(controller);
+    }
+    const double first = milliseconds.front();
+    std::vector<double> later(milliseconds.begin() + 1, milliseconds.end());
+    std::sort(later.begin(), later.end());
+    std::printf("%s start: first card %.1f ms, later cards median %.1f ms\n", warm ? "warm" : "cold", first,
+        later[later.size() / 2]);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -144,6 +173,12 @@ int main(int argc, char** argv)
     parlivo::XInputMouseDownMonitor monitor;
     parlivo::services().focusKeeper = &focusKeeper;
     parlivo::services().mouseDownMonitor = &monitor;
+    if (argc == 3 && std::string(argv[1]) == "--first-card") {
+        const int status = firstCard(std::string(argv[2]) == "warm");
+        parlivo::services().focusKeeper = nullptr;
+        parlivo::services().mouseDownMonitor = nullptr;
+        return status;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -12,6 +12,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ int main(int argc, char** argv)
     services().mainQueue->async([&delegate] {
         delegate.applicationDidFinishLaunching();
         services().secretStore->warmUp();
+        // Once the icon is up, a card nobody sees loads the fonts and styles
+        // that would otherwise slow the first press.
+        services().mainQueue->asyncAfter(std::chrono::milliseconds(250), [&delegate] { delegate.card().warmUp(); });
     });
     return application.exec();
 }

@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -180,11 +181,9 @@ Card* CardController::panel() const
     return panel_;
 }
 
-void CardController::show(const std::string& header, const std::string& body,
+std::unique_ptr<Card> CardController::buildCard(const std::string& header, const std::string& body,
     const std::optional<std::string>& original, bool copyEnabled, bool spinner)
 {
-    close();
-
     auto* content = new QWidget;
     auto* stack = new QVBoxLayout(content);
     stack->setSpacing(8);
@@ -250,19 +249,39 @@ void CardController::show(const std::string& header, const std::string& body,
 
     const int height
         = stack->hasHeightForWidth() ? stack->totalHeightForWidth(cardWidth) : stack->totalSizeHint().height();
-    auto* card = new Card(cardWidth, height);
+    auto card = std::make_unique<Card>(cardWidth, height);
     // What a window list or a screen reader names the card by.
     card->setWindowTitle(QString::fromStdString(header));
-    auto* frame = new QVBoxLayout(card);
+    auto* frame = new QVBoxLayout(card.get());
     frame->setContentsMargins(0, 0, 0, 0);
     frame->addWidget(content);
     card->setDefaultButton(copy);
     copy->setDefault(true);
+    return card;
+}
 
+void CardController::warmUp()
+{
+    // Fonts, glyphs and the buttons' style sheet are loaded by the first card
+    // drawn, and the first see-through window costs the window system more
+    // than the next: draw one off screen and give it a window never shown.
+    const auto card = buildCard("German → English", "Good morning", "Guten Morgen", true, false);
+    card->ensurePolished();
+    QPixmap picture(card->size());
+    picture.fill(Qt::transparent);
+    card->render(&picture);
+    card->winId();
+}
+
+void CardController::show(const std::string& header, const std::string& body,
+    const std::optional<std::string>& original, bool copyEnabled, bool spinner)
+{
+    close();
+
+    auto card = buildCard(header, body, original, copyEnabled, spinner);
     const auto topLeft = placeNearPointer(card->size());
     if (!topLeft) {
         // No screen to show it on: there is no card, and nothing to watch for.
-        delete card;
         return;
     }
 
@@ -279,7 +298,7 @@ void CardController::show(const std::string& header, const std::string& body,
     }
 
     card->present(*topLeft);
-    panel_ = card;
+    panel_ = card.release();
 
     if (auto* monitor = services().mouseDownMonitor) {
         QPointer<CardController> self(this);

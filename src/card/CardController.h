@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,10 @@ public:
     void show(const std::string& header, const std::string& body, const std::optional<std::string>& original,
         bool copyEnabled, bool spinner = false);
 
+    // Builds and draws one card off screen, so that the first card shown costs
+    // what later ones do. Nothing appears.
+    void warmUp();
+
     // Stops watching for clicks elsewhere and closes the card, handing the
     // keyboard back. Safe when no card is shown.
     void close();
@@ -49,6 +54,8 @@ public:
     Card* panel() const;
 
 private:
+    std::unique_ptr<Card> buildCard(const std::string& header, const std::string& body,
+        const std::optional<std::string>& original, bool copyEnabled, bool spinner);
     void closeAfterClickElsewhere();
     void release(bool clickedElsewhere);
     void putTranslationOnPasteboard();

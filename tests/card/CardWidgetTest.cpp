@@ -228,6 +228,23 @@ TEST_F(CardControllerTest, AMegabyteWithoutABreakShowsItsBeginningWrappedAndCopi
     EXPECT_EQ(pasteboard.string(), megabyte);
 }
 
+TEST_F(CardControllerTest, TheWarmUpShowsNothingAndTakesNothing)
+{
+    controller->warmUp();
+    settle();
+    for (auto* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->isVisible()) << widget->metaObject()->className();
+    EXPECT_EQ(controller->panel(), nullptr);
+    EXPECT_EQ(monitor.registrations(), 0u);
+    EXPECT_EQ(focus.remembers, 0);
+    EXPECT_EQ(pasteboard.writes, 0);
+
+    // Cards after it are as before.
+    Card* card = showCard();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(part<QTextEdit>(card, "body")->toPlainText(), "Good morning");
+}
+
 TEST_F(CardControllerTest, SixLinesOfBodyMakeAScrollViewTwoPointsTallerThanThem)
 {
     // With DejaVu Sans, 17 points high, that is 6 x 20 + 2 = 122.
