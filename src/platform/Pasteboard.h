@@ -56,6 +56,12 @@ public:
 
     // Makes `text` the plain-text content.
     virtual void setString(const std::string& text) = 0;
+
+    // Before the program ends: when the content is this program's, hands it
+    // to whatever keeps the clipboard for the desktop once its owner is gone
+    // (on X11 a clipboard manager), waiting at most about two seconds. True
+    // when the content outlives the program: it is not ours, or it was taken.
+    virtual bool keepAfterExit() = 0;
 };
 
 } // namespace parlivo

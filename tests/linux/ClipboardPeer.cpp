@@ -1,6 +1,7 @@
 // Another X client for the clipboard tests, doing what ordinary programs do
 // and what only odd or hostile ones do:
-//   clipboard_peer owner          prints the CLIPBOARD owner's window id (0: none)
+//   clipboard_peer owner [SELECTION]  prints the owner's window id of CLIPBOARD
+//                                 or SELECTION (0: none)
 //   clipboard_peer silent         owns CLIPBOARD and never answers a request
 //   clipboard_peer targets-only   owns CLIPBOARD, lists text/plain and image/png,
 //                                 and never answers a request for either
@@ -583,7 +584,7 @@ int main(int argc, char** argv)
         return 1;
     root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     if (mode == "owner") {
-        std::printf("%u\n", owner(intern("CLIPBOARD")));
+        std::printf("%u\n", owner(intern(args.empty() ? "CLIPBOARD" : args[0])));
         return 0;
     }
     if (mode == "silent" || mode == "targets-only")

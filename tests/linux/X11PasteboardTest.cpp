@@ -95,6 +95,12 @@ Content readAsAnotherProgram()
     return content;
 }
 
+// Whether a window owns CLIPBOARD_MANAGER.
+bool managerRuns()
+{
+    return run(PARLIVO_CLIPBOARD_PEER, {"owner", "CLIPBOARD_MANAGER"}).out.trimmed().toUInt() != 0;
+}
+
 unsigned clipboardOwner()
 {
     return run(PARLIVO_CLIPBOARD_PEER, {"owner"}).out.trimmed().toUInt();
@@ -758,6 +764,129 @@ TEST_F(ClipboardTest, aCopyByOurOwnQtWidgetsIsReadDirectly)
     for (const char* type : {"UTF8_STRING", "text/plain"})
         EXPECT_EQ(xclipRead(type), "copied from the card ✓") << type;
     EXPECT_EQ(xclipRead("text/html"), "<b>copied</b> from the card ✓");
+}
+
+// At exit our clipboard goes to the clipboard manager, when one runs, through
+// the freedesktop protocol (SAVE_TARGETS): afterwards the manager serves every
+// target as we did, labelled the same.
+class KeepAfterExit : public ClipboardTest {
+public:
+    // What the exiting program has on the clipboard: a copy, a restored
+    // clipboard with labelled values, and a value that needs INCR.
+    void exitingProgramOwns()
+    {
+        PasteboardItem item{{{"UTF8_STRING", "the translation"}, {"TEXT", "caf\xe9"},
+                                {"x-integer", std::string("\x01\0\0\0\x02\0\0\0", 8)}, {"", "no name"},
+                                {"application/x-big", randomBytes(3 * 1024 * 1024)}},
+            {{"TEXT", {"STRING", 8}}, {"x-integer", {"INTEGER", 32}}}};
+        exiting->writeObjects({item});
+        ownContent = servedToAnotherProgram();
+        ASSERT_EQ(ownContent.size(), 5u);
+    }
+
+    std::unique_ptr<X11Pasteboard> exiting = std::make_unique<X11Pasteboard>();
+    std::vector<Served> ownContent;
+};
+
+TEST_F(KeepAfterExit, ourManagerFixtureServesTheClipboardAsWeDid)
+{
+    QProcess manager;
+    manager.start(PARLIVO_CLIPBOARD_PEER, {"manager"});
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            manager.waitForReadyRead(5);
+            return manager.canReadLine() && manager.readLine().startsWith("ready");
+        },
+        10000));
+    exitingProgramOwns();
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(exiting->keepAfterExit());
+    std::printf("[ figures  ] hand-over %lld ms\n", static_cast<long long>(clock.elapsed()));
+    exiting.reset();
+
+    EXPECT_EQ(servedToAnotherProgram(), ownContent);
+    manager.kill();
+    manager.waitForFinished();
+}
+
+// xfsettingsd (Xfce's settings daemon) keeps the clipboard by the protocol.
+TEST_F(KeepAfterExit, xfsettingsdKeepsTheClipboardAsWeServedIt)
+{
+    Background manager("xfsettingsd", {"--no-daemon"});
+    ASSERT_TRUE(spinUntil([] { return managerRuns(); }, 10000)) << "xfsettingsd took no CLIPBOARD_MANAGER";
+    exitingProgramOwns();
+
+    EXPECT_TRUE(exiting->keepAfterExit());
+    exiting.reset();
+
+    // It lists the targets in an order of its own.
+    const auto byTarget = [](std::vector<Served> served) {
+        std::sort(served.begin(), served.end(), [](const Served& a, const Served& b) { return a.target < b.target; });
+        return served;
+    };
+    EXPECT_EQ(byTarget(servedToAnotherProgram()), byTarget(ownContent));
+}
+
+// xfce4-clipman takes CLIPBOARD_MANAGER but never answers SAVE_TARGETS (it
+// puts back the text of its history by itself when an owner goes): we wait
+// no longer than the bound, and the text survives all the same.
+TEST_F(KeepAfterExit, xfce4ClipmanIsWaitedForNoLongerThanTheBound)
+{
+    Background manager("xfce4-clipman", {});
+    ASSERT_TRUE(spinUntil([] { return managerRuns(); }, 10000)) << "xfce4-clipman took no CLIPBOARD_MANAGER";
+    exitingProgramOwns();
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(exiting->keepAfterExit());
+    EXPECT_LT(clock.elapsed(), 3000);
+    exiting.reset();
+    EXPECT_TRUE(spinUntil([] { return xclipRead("UTF8_STRING") == "the translation"; }, 3000));
+}
+
+struct NoKeeper {
+    const char* name;
+    QStringList managerArguments; // empty: no manager at all
+    int withinMs;
+};
+
+void PrintTo(const NoKeeper& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class KeepAfterExitFails : public KeepAfterExit, public ::testing::WithParamInterface<NoKeeper> { };
+
+TEST_P(KeepAfterExitFails, withinItsBoundAndOurClipboardStaysOurs)
+{
+    std::unique_ptr<Background> manager;
+    if (!GetParam().managerArguments.isEmpty()) {
+        manager = std::make_unique<Background>(PARLIVO_CLIPBOARD_PEER, GetParam().managerArguments, "ready");
+        ASSERT_TRUE(manager->ready());
+    }
+    exitingProgramOwns();
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(exiting->keepAfterExit());
+    EXPECT_LT(clock.elapsed(), GetParam().withinMs);
+    EXPECT_EQ(servedToAnotherProgram(), ownContent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clipboard, KeepAfterExitFails,
+    ::testing::Values(
+        NoKeeper{"no_manager", {}, 200}, NoKeeper{"a_manager_that_never_answers", {"manager", "--never-answer"}, 3000}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(KeepAfterExit, anotherProgramsClipboardNeedsNoKeeping)
+{
+    Background manager(PARLIVO_CLIPBOARD_PEER, {"manager"}, "ready");
+    ASSERT_TRUE(manager.ready());
+    xclipWrite("UTF8_STRING", "theirs");
+    EXPECT_TRUE(exiting->keepAfterExit());
+    EXPECT_EQ(xclipRead("UTF8_STRING"), "theirs");
 }
 
 // A clipboard manager reacts to every change (parcellite, for one, takes the

@@ -75,6 +75,12 @@ public:
         ++changeCount_;
     }
 
+    bool keepAfterExit() override
+    {
+        ++keepRequests;
+        return keeperTakesIt;
+    }
+
     // Another program takes the clipboard with `items`, now or after `delay`.
     void otherProgramWrites(std::vector<PasteboardItem> items, std::chrono::milliseconds delay = {})
     {
@@ -99,6 +105,9 @@ public:
     int snapshotReads = 0;
     int clears = 0;
     int writes = 0; // writeObjects and setString calls by this program
+    int keepRequests = 0;
+    // Whether something keeps the clipboard once the program is gone.
+    bool keeperTakesIt = true;
 
 private:
     FakeMainQueue& queue_;

@@ -5,6 +5,7 @@
 #include "platform/linux/XcbProperty.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 #include <unordered_set>
@@ -34,6 +35,7 @@ SelectionOwner::SelectionOwner(XcbConnection& x, AtomCache& atoms, xcb_window_t 
     , names_(names)
     , targets_(atoms.intern("TARGETS"))
     , timestamp_(atoms.intern("TIMESTAMP"))
+    , multiple_(atoms.intern("MULTIPLE"))
     , incr_(atoms.intern("INCR"))
 {
     // Chunks stay well inside one request, and values above one chunk go by INCR.
@@ -108,6 +110,49 @@ void SelectionOwner::own(const std::vector<PasteboardItem>& items, Clock::time_p
     x_.drain();
 }
 
+bool SelectionOwner::handToManager(xcb_atom_t managerSelection, Clock::time_point deadline)
+{
+    if (!owned_)
+        return false;
+    const xcb_window_t manager = x_.selectionOwner(managerSelection);
+    if (manager == XCB_NONE) {
+        qCWarning(lcClipboard) << "no clipboard manager runs: the clipboard goes when we do";
+        return false;
+    }
+    const auto time = serverTime(x_, window_, names_.clockProperty, deadline);
+    if (!time)
+        return false;
+    // The targets to save, named in the request's property; without it the
+    // manager would save TARGETS and TIMESTAMP too.
+    const xcb_atom_t saveTargets = atoms_.intern("SAVE_TARGETS");
+    const xcb_atom_t property = atoms_.intern("_PARLIVO_SAVE_TARGETS");
+    std::vector<xcb_atom_t> targets;
+    for (const Offer& offer : owned_->offers)
+        targets.push_back(offer.target);
+    xcb_change_property(x_.get(), XCB_PROP_MODE_REPLACE, window_, property, XCB_ATOM_ATOM, 32,
+        static_cast<std::uint32_t>(targets.size()), targets.data());
+    xcb_convert_selection(x_.get(), window_, managerSelection, saveTargets, property, *time);
+    // Waiting hands every event on: the manager's requests are answered meanwhile.
+    const XcbEvent done = x_.waitFor(
+        [&](const xcb_generic_event_t& e) {
+            const auto& notify = reinterpret_cast<const xcb_selection_notify_event_t&>(e);
+            return (e.response_type & 0x7f) == XCB_SELECTION_NOTIFY && notify.requestor == window_
+                && notify.selection == managerSelection && notify.target == saveTargets;
+        },
+        deadline);
+    xcb_delete_property(x_.get(), window_, property);
+    xcb_flush(x_.get());
+    if (!done) {
+        qCWarning(lcClipboard) << "the clipboard manager did not save the clipboard in time";
+        return false;
+    }
+    if (reinterpret_cast<const xcb_selection_notify_event_t*>(done.get())->property == XCB_NONE) {
+        qCWarning(lcClipboard) << "the clipboard manager refused to save the clipboard";
+        return false;
+    }
+    return true;
+}
+
 void SelectionOwner::handle(const xcb_generic_event_t& e)
 {
     const std::uint8_t type = e.response_type & 0x7f;
@@ -152,7 +197,7 @@ bool SelectionOwner::answer(xcb_window_t requestor, xcb_atom_t target, xcb_atom_
 {
     xcb_connection_t* c = x_.get();
     if (target == targets_) {
-        std::vector<xcb_atom_t> list{targets_, timestamp_};
+        std::vector<xcb_atom_t> list{targets_, timestamp_, multiple_};
         for (const auto& offer : owned_->offers)
             list.push_back(offer.target);
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, requestor, property, XCB_ATOM_ATOM, 32,
@@ -163,6 +208,8 @@ bool SelectionOwner::answer(xcb_window_t requestor, xcb_atom_t target, xcb_atom_
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, requestor, property, XCB_ATOM_INTEGER, 32, 1, &owned_->since);
         return true;
     }
+    if (target == multiple_)
+        return answerEach(requestor, property);
     const auto offer = std::find_if(
         owned_->offers.begin(), owned_->offers.end(), [target](const Offer& o) { return o.target == target; });
     if (offer == owned_->offers.end())
@@ -180,6 +227,28 @@ bool SelectionOwner::answer(xcb_window_t requestor, xcb_atom_t target, xcb_atom_
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, requestor, property, incr_, 32, 1, &size);
     std::erase_if(outgoing_, [&](const Outgoing& t) { return t.requestor == requestor && t.property == property; });
     outgoing_.push_back({requestor, property, owned_, &*offer, 0, Clock::now()});
+    return true;
+}
+
+// MULTIPLE names (target, property) pairs in the requestor's property: each is
+// answered as a request of its own, and a pair we cannot answer gets None for
+// its target. Clipboard managers ask this way.
+bool SelectionOwner::answerEach(xcb_window_t requestor, xcb_atom_t property)
+{
+    const auto pairs = readProperty(x_.get(), requestor, property);
+    if (!pairs || pairs->format != 32)
+        return false;
+    std::vector<xcb_atom_t> atoms(pairs->bytes.size() / sizeof(xcb_atom_t));
+    std::memcpy(atoms.data(), pairs->bytes.data(), atoms.size() * sizeof(xcb_atom_t));
+    for (std::size_t i = 0; i + 1 < atoms.size(); i += 2) {
+        const xcb_atom_t target = atoms[i];
+        const bool answered
+            = target != multiple_ && atoms[i + 1] != XCB_NONE && answer(requestor, target, atoms[i + 1]);
+        if (!answered)
+            atoms[i] = XCB_NONE;
+    }
+    xcb_change_property(x_.get(), XCB_PROP_MODE_REPLACE, requestor, property, pairs->type, 32,
+        static_cast<std::uint32_t>(atoms.size()), atoms.data());
     return true;
 }
 

@@ -31,6 +31,10 @@ public:
     void own(const std::vector<PasteboardItem>& items, Clock::time_point deadline);
     // Empties the selection: afterwards nobody owns it.
     void clear(Clock::time_point deadline);
+    // Asks the manager owning `managerSelection` (CLIPBOARD_MANAGER) to save
+    // what we own, and serves its requests until it says it has; true then.
+    // False when there is no manager, it refused, or the deadline passed.
+    bool handToManager(xcb_atom_t managerSelection, Clock::time_point deadline);
     // What we serve, while we own the selection.
     const PasteboardItem* owned() const { return owned_ ? &owned_->item : nullptr; }
 
@@ -67,6 +71,7 @@ private:
 
     void serve(const xcb_selection_request_event_t& request);
     bool answer(xcb_window_t requestor, xcb_atom_t target, xcb_atom_t property);
+    bool answerEach(xcb_window_t requestor, xcb_atom_t property);
     void sendNextChunk(xcb_window_t requestor, xcb_atom_t property);
 
     XcbConnection& x_;
@@ -75,6 +80,7 @@ private:
     const Names names_;
     const xcb_atom_t targets_;
     const xcb_atom_t timestamp_;
+    const xcb_atom_t multiple_;
     const xcb_atom_t incr_;
     std::size_t maxChunk_ = 0;
     std::shared_ptr<const Owned> owned_;

@@ -25,6 +25,8 @@ constexpr std::chrono::milliseconds snapshotBound{4000};
 constexpr int readsPerSnapshot = 3;
 // How long the server may take to let us own or empty the clipboard.
 constexpr std::chrono::milliseconds ownershipBound{500};
+// How long a clipboard manager may take to save our clipboard at exit.
+constexpr std::chrono::milliseconds handOverBound{2000};
 
 // True for a window of this process's Qt connection: the X server gives every
 // client a range of resource ids of its own.
@@ -73,6 +75,7 @@ public:
     std::optional<std::string> text();
     void clear();
     void write(const std::vector<PasteboardItem>& items);
+    bool keepAfterExit();
 
 private:
     void handle(const xcb_generic_event_t& e);
@@ -195,6 +198,17 @@ void X11Pasteboard::Connection::write(const std::vector<PasteboardItem>& items)
         owner_->own(items, Clock::now() + ownershipBound);
 }
 
+bool X11Pasteboard::Connection::keepAfterExit()
+{
+    if (!ready())
+        return false;
+    // Whoever else owns it keeps it; Qt hands over its own copy itself.
+    x_.sync();
+    if (!owner_->owned())
+        return true;
+    return owner_->handToManager(atoms_.intern("CLIPBOARD_MANAGER"), Clock::now() + handOverBound);
+}
+
 X11Pasteboard::X11Pasteboard()
     : x_(std::make_unique<Connection>())
 {
@@ -230,6 +244,11 @@ void X11Pasteboard::clearContents()
 void X11Pasteboard::writeObjects(const std::vector<PasteboardItem>& items)
 {
     x_->write(items);
+}
+
+bool X11Pasteboard::keepAfterExit()
+{
+    return x_->keepAfterExit();
 }
 
 void X11Pasteboard::setString(const std::string& text)

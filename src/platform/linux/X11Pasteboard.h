@@ -46,6 +46,8 @@ public:
     void clearContents() override;
     void writeObjects(const std::vector<PasteboardItem>& items) override;
     void setString(const std::string& text) override;
+    // Through the freedesktop clipboard-manager protocol (SAVE_TARGETS).
+    bool keepAfterExit() override;
 
 private:
     class Connection;

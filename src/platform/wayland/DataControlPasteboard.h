@@ -52,6 +52,9 @@ public:
     void clearContents() override;
     void writeObjects(const std::vector<PasteboardItem>& items) override;
     void setString(const std::string& text) override;
+    // No protocol asks a keeper to take it: a clipboard manager on
+    // data-control has read it on its own by now, or it goes with us.
+    bool keepAfterExit() override { return false; }
 
     // The text highlighted last (the primary selection), read as the clipboard
     // is; nothing where there is none or the compositor does not pass it on.
