@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@ class QSystemTrayIcon;
 namespace parlivo {
 
 class SettingsWindowController;
+struct Captured;
 
 // The application itself: the tray icon with its menu, the translate command
 // and its global shortcut, the language menus, onboarding, the self-test, the
@@ -115,9 +117,10 @@ private:
     static QString translateEntryTitle();
     void buildStatusMenu();
     void showStatusMenuAtPointer();
-    void translateCaptured(const std::optional<std::string>& captured);
+    void translateCaptured(const Captured& captured, std::uint64_t press);
     void showTranslation(const std::optional<std::string>& translation, const std::string& sourceName,
-        const std::string& target, const std::optional<std::string>& error, const std::string& captured);
+        const std::string& target, const std::optional<std::string>& error, const Captured& captured,
+        std::uint64_t press);
     // Everything reaches the card through here: the first card on a desktop
     // without a tray also says where the settings are.
     void showCard(const OutcomeCard& outcome);
@@ -134,6 +137,8 @@ private:
     std::unique_ptr<QMessageBox> aboutPanel_;
     bool trayAvailable_ = false;
     bool noTrayNoticeTaken_ = false;
+    // The captures accepted so far; only the newest one's outcome reaches the card.
+    std::uint64_t presses_ = 0;
 };
 
 } // namespace parlivo

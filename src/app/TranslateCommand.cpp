@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "platform/Beep.h"
 #include "platform/EventPermission.h"
 #include "platform/MainQueue.h"
 #include "platform/Services.h"
@@ -15,6 +16,9 @@ namespace parlivo {
 
 void App::trigger()
 {
+    // The copy is for the window under the card, not for the card: it goes
+    // first and hands the keyboard back.
+    card_.close();
     // Without the permission the copy keystroke cannot reach anyone: ask first.
     if (!services().eventPermission->preflightPostEventAccess()) {
         askAccessibility();
@@ -39,45 +43,57 @@ void App::trigger()
             self->settings().showAndFocus();
             return;
         }
-        grabSelection([self](Captured captured) {
-            if (!self)
-                return;
-            if (captured.clipboardUnanswered)
-                self->showCard(clipboardUnansweredCard());
-            else
-                self->translateCaptured(captured.text);
+        // The last press wins: an older one's outcome never replaces its card.
+        const auto press = ++self->presses_;
+        const bool accepted = grabSelection([self, press](const Captured& captured) {
+            if (self)
+                self->translateCaptured(captured, press);
         });
+        if (!accepted) {
+            --self->presses_;
+            services().beep->beep();
+        }
     });
 }
 
-void App::translateCaptured(const std::optional<std::string>& captured)
+void App::translateCaptured(const Captured& captured, std::uint64_t press)
 {
-    if (isNothingSelected(captured)) {
+    if (press != presses_)
+        return;
+    if (captured.clipboardUnanswered) {
+        showCard(clipboardUnansweredCard());
+        return;
+    }
+    if (isNothingSelected(captured.text)) {
         showCard(nothingSelectedCard());
         return;
     }
     QPointer<App> self(this);
     // Trimming only decides emptiness: DeepL and the card get the text as copied.
-    translateSmart(*captured,
-        [self, captured = *captured](std::optional<std::string> translation, std::string sourceName, std::string target,
+    translateSmart(*captured.text,
+        [self, captured, press](std::optional<std::string> translation, std::string sourceName, std::string target,
             std::optional<std::string> error) {
             // Any thread may deliver this, and it may be this very call: the
             // card is only touched from a task of its own on the main queue.
             services().mainQueue->async([self, translation = std::move(translation), sourceName = std::move(sourceName),
-                                            target = std::move(target), error = std::move(error), captured] {
+                                            target = std::move(target), error = std::move(error), captured, press] {
                 if (self)
-                    self->showTranslation(translation, sourceName, target, error, captured);
+                    self->showTranslation(translation, sourceName, target, error, captured, press);
             });
         });
 }
 
 void App::showTranslation(const std::optional<std::string>& translation, const std::string& sourceName,
-    const std::string& target, const std::optional<std::string>& error, const std::string& captured)
+    const std::string& target, const std::optional<std::string>& error, const Captured& captured, std::uint64_t press)
 {
+    if (press != presses_)
+        return;
     // Copy and Replace act on this, so it is in place before the card shows them.
-    if (translation)
+    if (translation) {
         card_.translationText = *translation;
-    showCard(translationCard(translation, sourceName, target, error, captured));
+        card_.pasteWindow = captured.window;
+    }
+    showCard(translationCard(translation, sourceName, target, error, *captured.text));
 }
 
 void App::showCard(const OutcomeCard& outcome)

@@ -8,6 +8,7 @@
 #include "card/Spinner.h"
 #include "platform/FocusKeeper.h"
 #include "platform/FocusedProgram.h"
+#include "platform/Log.h"
 #include "platform/MainQueue.h"
 #include "platform/Pasteboard.h"
 #include "platform/Services.h"
@@ -359,16 +360,14 @@ void CardController::pasteIt()
     putTranslationOnPasteboard();
     close();
     QPointer<CardController> self(this);
-    services().mainQueue->asyncAfter(pasteDelay, [self, text = translationText] {
+    services().mainQueue->asyncAfter(pasteDelay, [self, text = translationText, window = pasteWindow] {
         // A newer card has the keyboard: the paste would land in it.
         if (self && self->panel_ && self->panel_->isVisible())
             return;
-        // Never paste into whichever window happens to have the keyboard.
-        auto* keeper = services().focusKeeper;
-        if (!keeper || !keeper->restore())
-            return;
-        if (auto* program = services().focusedProgram)
-            program->paste(program->focusedWindow(), text);
+        // Never into whichever window happens to have the keyboard: only
+        // where the text came from.
+        if (auto* program = services().focusedProgram; program && !program->paste(window, text))
+            qCWarning(lcFocus) << "the translation was not pasted: its window is gone or refused the keyboard";
     });
 }
 

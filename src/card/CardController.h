@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FocusedProgram.h"
 #include "platform/MouseDownMonitor.h"
 
 #include <QObject>
@@ -38,9 +39,9 @@ public:
 
     // The Copy button: the translation onto the clipboard, the card closed.
     void copyIt();
-    // The Replace button: as Copy, then a paste 0.15 s later, but only into the
-    // window that had the keyboard before the card. Where that window cannot
-    // get it back, nothing is pasted; the translation stays on the clipboard.
+    // The Replace button: as Copy, then a paste 0.15 s later, but only into
+    // `pasteWindow`. Where that window cannot get the keyboard back, nothing
+    // is pasted; the translation stays on the clipboard.
     void pasteIt();
     // The Close button.
     void closeIt();
@@ -48,6 +49,9 @@ public:
     // What Copy and Replace put on the clipboard, whatever the card shows; set
     // it before showing a card that offers them.
     std::string translationText;
+    // Where Replace pastes: the window the translated text was copied from,
+    // whichever window the user went on to. Set with translationText.
+    FocusedProgram::Window pasteWindow = FocusedProgram::noWindow;
 
     // The card shown last until it is closed or replaced: a card closed with
     // Esc stays here (closed) until the next close or show.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace parlivo {
 
@@ -21,6 +22,14 @@ public:
     virtual ~ModifierState() = default;
 
     virtual std::uint64_t currentModifierFlags() = 0;
+
+    // Calls `released` soon after any key is released, whichever program has
+    // the focus, until replaced or cleared with nullptr, so a caller waiting
+    // for the keys to come up need not wait for its next look. It may be
+    // called from inside the service's own event handling: queue the work.
+    // Where the platform cannot tell, it is never called and the caller's own
+    // looks see the keys come up.
+    virtual void whenKeyReleased(std::function<void()> /*released*/) { }
 };
 
 } // namespace parlivo

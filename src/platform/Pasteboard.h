@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,6 +39,13 @@ public:
     // A number that differs after any write to the clipboard, by any program,
     // this one included.
     virtual std::int64_t changeCount() = 0;
+
+    // Calls `changed` soon after the change count has moved, until replaced or
+    // cleared with nullptr, so a caller waiting for a change need not wait for
+    // its next look. It may be called from inside the service's own event
+    // handling: queue the work. Where the platform cannot tell, it is never
+    // called and the caller's own looks find the change.
+    virtual void whenChanged(std::function<void()> /*changed*/) { }
 
     // The whole content, item by item; types that return no data are left out,
     // items without any readable type are kept empty. Nothing when the content

@@ -1,6 +1,5 @@
 #include "selection/GrabSelection.h"
 
-#include "platform/FocusedProgram.h"
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
 #include "platform/ModifierState.h"
@@ -16,89 +15,153 @@ namespace {
 
 using Completion = std::function<void(Captured)>;
 
+// One capture's timed state machine. The steps and checks run from timers; a
+// key released or a clipboard change reported by the platform brings the next
+// look forward without counting as a step or a check, so every count and
+// limit stays what the timers alone would give.
 class Capture : public std::enable_shared_from_this<Capture> {
 public:
-    explicit Capture(Completion completion)
+    Capture(Completion completion, FocusedProgram::Window window)
         : completion_(std::move(completion))
+        , window_(window)
     {
     }
 
-    // Snapshot first, before any postponement: the clipboard as it was when the
-    // capture was asked for.
     void start()
     {
+        if (program().focusedWindow() != window_) {
+            qCInfo(lcCapture) << "the window of a waiting capture lost the keyboard before its turn";
+            finish(Captured{std::nullopt, false, window_});
+            return;
+        }
+        // Snapshot first, before any postponement: the clipboard as it was
+        // when the capture was asked for.
         snapshot_ = pasteboard().pasteboardItems();
         snapshotCount_ = pasteboard().changeCount();
         if (!snapshot_) {
             qCWarning(lcCapture) << "the clipboard could not be read in full: nothing is copied";
-            finish(Captured{std::nullopt, true});
+            finish(Captured{std::nullopt, true, window_});
             return;
         }
         waited_ = std::chrono::milliseconds{0};
-        go();
+        postponementStep();
     }
 
     std::function<void()> onFinished;
 
 private:
+    enum class Stage { Postponed, Copying, Finished };
+
     static Pasteboard& pasteboard() { return *services().pasteboard; }
     static FocusedProgram& program() { return *services().focusedProgram; }
+    static ModifierState& modifiers() { return *services().modifierState; }
 
-    void go()
+    // Runs `look` on the main queue, where the platform's report is no longer
+    // inside the platform's own event handling.
+    std::function<void()> queued(void (Capture::*look)())
     {
-        const auto held = services().modifierState->currentModifierFlags() & capture::postponingModifiers;
-        if (held != 0 && waited_ < capture::postponementLimit) {
+        return [weak = weak_from_this(), look] {
+            services().mainQueue->async([weak, look] {
+                if (auto self = weak.lock())
+                    (self.get()->*look)();
+            });
+        };
+    }
+
+    bool keysHeld() const { return (modifiers().currentModifierFlags() & capture::postponingModifiers) != 0; }
+
+    void postponementStep()
+    {
+        if (stage_ != Stage::Postponed)
+            return;
+        if (keysHeld() && waited_ < capture::postponementLimit) {
+            if (waited_ == std::chrono::milliseconds{0})
+                modifiers().whenKeyReleased(queued(&Capture::keyReleased));
             waited_ += capture::postponementStep;
-            services().mainQueue->asyncAfter(capture::postponementStep, [self = shared_from_this()] { self->go(); });
+            services().mainQueue->asyncAfter(
+                capture::postponementStep, [self = shared_from_this()] { self->postponementStep(); });
             return;
         }
+        if (waited_ >= capture::postponementLimit)
+            qCInfo(lcCapture) << "keys still held after the postponement limit: copying anyway";
+        copy();
+    }
+
+    void keyReleased()
+    {
+        if (stage_ == Stage::Postponed && !keysHeld())
+            copy();
+    }
+
+    void copy()
+    {
+        modifiers().whenKeyReleased(nullptr);
+        stage_ = Stage::Copying;
         startCount_ = pasteboard().changeCount();
         retried_ = false;
         polls_ = 0;
+        pasteboard().whenChanged(queued(&Capture::changeReported));
         sendCopy();
-        poll();
+        check();
     }
 
     void sendCopy()
     {
         // A program read directly answers here instead of on the clipboard.
-        std::weak_ptr<Capture> weak = weak_from_this();
-        program().copySelection([weak](std::string text) {
-            if (auto self = weak.lock())
-                self->delivered_ = std::move(text);
-        });
+        program().copySelection(
+            [weak = weak_from_this(), reported = queued(&Capture::changeReported)](std::string text) {
+                if (auto self = weak.lock()) {
+                    self->delivered_ = std::move(text);
+                    reported();
+                }
+            });
     }
 
-    void poll()
+    // The timed check, one of forty at most.
+    void check()
     {
-        if (delivered_) {
-            auto text = std::move(delivered_);
-            restore();
-            finish(Captured{text->empty() ? std::nullopt : std::move(text)});
+        if (stage_ != Stage::Copying || finishIfCopied())
             return;
-        }
-        if (pasteboard().changeCount() != startCount_) {
-            auto text = pasteboard().string();
-            restore();
-            finish(Captured{text && !text->empty() ? std::move(text) : std::nullopt});
-            return;
-        }
         if (++polls_ == capture::checksPerCopy) {
             if (retried_) {
                 qCDebug(lcCapture) << "the focused program copied nothing";
                 restore();
-                finish(Captured{});
+                finish(Captured{std::nullopt, false, window_});
                 return;
             }
             retried_ = true;
             polls_ = 0;
             sendCopy();
         }
-        services().mainQueue->asyncAfter(capture::checkInterval, [self = shared_from_this()] { self->poll(); });
+        services().mainQueue->asyncAfter(capture::checkInterval, [self = shared_from_this()] { self->check(); });
+    }
+
+    void changeReported()
+    {
+        if (stage_ == Stage::Copying)
+            finishIfCopied();
+    }
+
+    bool finishIfCopied()
+    {
+        std::optional<std::string> text;
+        if (delivered_)
+            text = std::move(delivered_);
+        else if (pasteboard().changeCount() != startCount_)
+            text = pasteboard().string();
+        else
+            return false;
+        restore();
+        finish(Captured{text && !text->empty() ? std::move(text) : std::nullopt, false, window_});
+        return true;
     }
 
     void restore()
     {
+        // Nothing this capture asked for may land anywhere once it is over,
+        // and its own restore is no change to look at.
+        program().abandonCopies();
+        pasteboard().whenChanged(nullptr);
         // Untouched since the snapshot: the owner still serves the user's
         // content in full, better than any copy of it could.
         if (pasteboard().changeCount() == snapshotCount_)
@@ -110,8 +173,7 @@ private:
 
     void finish(Captured captured)
     {
-        // Nothing this capture asked for may land anywhere once it is over.
-        program().abandonCopies();
+        stage_ = Stage::Finished;
         snapshot_.reset();
         auto completion = std::move(completion_);
         completion(std::move(captured));
@@ -120,6 +182,8 @@ private:
     }
 
     Completion completion_;
+    const FocusedProgram::Window window_;
+    Stage stage_ = Stage::Postponed;
     std::optional<std::vector<PasteboardItem>> snapshot_;
     std::int64_t snapshotCount_ = 0;
     std::optional<std::string> delivered_; // the selection of a program read directly
@@ -129,14 +193,16 @@ private:
     bool retried_ = false;
 };
 
-// Captures run one at a time, in the order they were asked for. The one
-// running stays at the front until its completion has returned, so a capture
-// asked for from inside a completion queues behind those already waiting.
+// The capture running, at the front, and at most one waiting behind it. The
+// one running stays at the front until its completion has returned, so a
+// capture asked for from inside a completion waits for its turn like any other.
 std::deque<std::shared_ptr<Capture>>& captures()
 {
     static std::deque<std::shared_ptr<Capture>> queue;
     return queue;
 }
+
+constexpr std::size_t mostCaptures = 2;
 
 void startFront()
 {
@@ -153,12 +219,17 @@ void startFront()
 
 } // namespace
 
-void grabSelection(std::function<void(Captured)> completion)
+bool grabSelection(std::function<void(Captured)> completion)
 {
     auto& queue = captures();
-    queue.push_back(std::make_shared<Capture>(std::move(completion)));
+    if (queue.size() >= mostCaptures) {
+        qCInfo(lcCapture) << "a capture runs and another waits: this one is dropped";
+        return false;
+    }
+    queue.push_back(std::make_shared<Capture>(std::move(completion), services().focusedProgram->focusedWindow()));
     if (queue.size() == 1)
         startFront();
+    return true;
 }
 
 } // namespace parlivo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FocusedProgram.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -9,7 +11,9 @@
 namespace parlivo {
 
 // The timing of one capture. The delays are whole milliseconds so that forty
-// postponements add up to exactly the two-second limit.
+// postponements add up to exactly the two-second limit. The steps are upper
+// bounds: a key coming up or the clipboard changing is looked at as soon as
+// the platform reports it.
 namespace capture {
 inline constexpr std::uint64_t postponingModifiers = 0x1e0000; // Shift, Control, Option, Command
 inline constexpr std::chrono::milliseconds postponementStep{50};
@@ -25,15 +29,23 @@ struct Captured {
     // The clipboard could not be saved (its owner did not answer), so nothing
     // was copied and the clipboard was left as it was.
     bool clipboardUnanswered = false;
+    // The window that had the keyboard when the capture was asked for: the
+    // one the text came from, and the only one to paste a replacement into.
+    FocusedProgram::Window window = FocusedProgram::noWindow;
 };
 
-// Copies the selection of the focused program through the clipboard and puts
-// the user's clipboard back afterwards. The completion runs exactly once on the
-// main queue, after the restore; it may run before grabSelection returns. When
-// the clipboard cannot be saved in full, nothing is copied at all: the copy
-// would replace what cannot be put back. A capture asked for while another one
-// runs starts when that one has finished, so no capture ever takes another
-// one's copied text for the user's clipboard. Main thread only.
-void grabSelection(std::function<void(Captured)> completion);
+// Copies the selection of the focused program and leaves the user's clipboard
+// as it was. The completion runs exactly once on the main queue, after the
+// restore; it may run before grabSelection returns. When the clipboard cannot
+// be saved in full, nothing is copied at all: the copy would replace what
+// cannot be put back.
+//
+// Captures run one at a time, so no capture takes another one's copied text
+// for the user's clipboard, and at most one waits for its turn: a call while
+// one runs and another waits is refused (false) and its completion never runs.
+// A waiting capture whose window no longer has the keyboard when its turn
+// comes finds nothing, since its copy would reach another window. Main thread
+// only.
+bool grabSelection(std::function<void(Captured)> completion);
 
 } // namespace parlivo

@@ -48,9 +48,10 @@ TEST_F(HotKeyRegistration, TwoQuickPressesRunTheCommandTwiceInOrder)
     hotKey.press(defaultShortcut.keyCode, defaultShortcut.modifiers);
     hotKey.press(defaultShortcut.keyCode, defaultShortcut.modifiers);
     captureRuns();
-    ASSERT_EQ(http.requests.size(), 2u);
-    EXPECT_EQ(sentText(0), "Guten Morgen");
-    EXPECT_EQ(sentText(1), "Vielen Dank");
+    EXPECT_EQ(focusedProgram.copies(), 2);
+    // The last press wins: only its text is translated.
+    ASSERT_EQ(http.requests.size(), 1u);
+    EXPECT_EQ(sentText(), "Vielen Dank");
 }
 
 TEST_F(HotKeyRegistration, ACombinationOwnedElsewhereIsToldOnTheCardWithItsLabel)

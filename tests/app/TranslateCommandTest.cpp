@@ -179,23 +179,92 @@ TEST_F(TranslateCommand, AFailedRequestShowsErrorWithTheCapturedTextAndKeepsTheO
     EXPECT_EQ(app->card().translationText, "from before");
 }
 
-TEST_F(TranslateCommand, TwoPressesSendTwoRequestsAndTheLastOutcomeStays)
+TEST_F(TranslateCommand, TwoQuickPressesCopyTwiceAndTranslateOnlyTheLast)
 {
     frontProgramHolds("Guten Morgen");
     frontProgramHolds("Vielen Dank");
     app->trigger();
     app->trigger();
     captureRuns();
-    ASSERT_EQ(http.requests.size(), 2u);
-    EXPECT_EQ(sentText(0), "Guten Morgen");
-    EXPECT_EQ(sentText(1), "Vielen Dank");
+    EXPECT_EQ(copies(), 2);
+    ASSERT_EQ(http.requests.size(), 1u) << "the first press's text is of no use any more";
+    EXPECT_EQ(sentText(), "Vielen Dank");
 
-    deeplAnswers("Good morning");
-    EXPECT_EQ(card()->body, "Good morning");
     deeplAnswers("Thank you very much");
     EXPECT_EQ(card()->body, "Thank you very much");
     EXPECT_EQ(card()->original, "Vielen Dank");
     EXPECT_EQ(app->card().translationText, "Thank you very much");
+}
+
+TEST_F(TranslateCommand, AnOlderPressesLateAnswerNeverReachesTheCard)
+{
+    frontProgramHolds("Guten Morgen");
+    frontProgramHolds("Vielen Dank");
+    app->trigger();
+    captureRuns();
+    app->trigger();
+    captureRuns();
+    ASSERT_EQ(http.requests.size(), 2u);
+
+    deeplAnswers("Good morning");
+    EXPECT_FALSE(card()) << "the newer press is still on its way";
+    EXPECT_NE(app->card().translationText, "Good morning");
+    deeplAnswers("Thank you very much");
+    EXPECT_EQ(card()->body, "Thank you very much");
+    EXPECT_EQ(app->card().translationText, "Thank you very much");
+}
+
+TEST_F(TranslateCommand, APressClosesTheCardAndGivesTheKeyboardBackBeforeTheCopy)
+{
+    frontProgramHolds("Guten Morgen");
+    app->trigger();
+    captureRuns();
+    deeplAnswers("Good morning");
+    ASSERT_TRUE(card());
+    const int restoresBefore = focus.restores;
+    focus.focused = "card";
+    frontProgramHolds("Vielen Dank");
+
+    app->trigger();
+
+    EXPECT_FALSE(card());
+    EXPECT_EQ(focus.restores, restoresBefore + 1);
+    EXPECT_EQ(focus.focused, "editor");
+    captureRuns();
+    EXPECT_EQ(sentText(1), "Vielen Dank") << "the copy went to the editor, not to the card";
+}
+
+TEST_F(TranslateCommand, APressWhileOneCaptureRunsAndAnotherWaitsOnlyBeeps)
+{
+    frontProgramHolds("Guten Morgen");
+    frontProgramHolds("Vielen Dank");
+    // The first copy takes its time: the second press waits, the third has no place.
+    modifiers.holdFrom(std::chrono::milliseconds(0), parlivo::ModifierFlag::Control);
+    modifiers.holdFrom(std::chrono::milliseconds(500), 0);
+    app->trigger();
+    app->trigger();
+    app->trigger();
+    captureRuns();
+    EXPECT_EQ(beep.count, 1);
+    EXPECT_EQ(copies(), 2);
+    ASSERT_EQ(http.requests.size(), 1u);
+    EXPECT_EQ(sentText(), "Vielen Dank");
+}
+
+TEST_F(TranslateCommand, ReplacePastesIntoTheWindowOfThePressWhereverTheUserWentOn)
+{
+    frontProgramHolds("Guten Morgen");
+    app->trigger();
+    captureRuns();
+    focusedProgram.focused = FakeFocusedProgram::otherWindow;
+    deeplAnswers("Good morning");
+    ASSERT_TRUE(card());
+
+    app->card().pasteIt();
+    queue.advance(std::chrono::seconds(1));
+
+    const std::vector<FakeFocusedProgram::Pasted> pasted{{FakeFocusedProgram::editor, "Good morning"}};
+    EXPECT_EQ(focusedProgram.pasted, pasted);
 }
 
 TEST_F(TranslateCommand, ACompletionOnTheMainThreadStillShowsTheCardFromATaskOfItsOwn)

@@ -28,6 +28,7 @@
 using namespace std::chrono_literals;
 using parlivo::Card;
 using parlivo::CardController;
+using parlivo::FocusedProgram;
 using parlivo::test::FakePasteboard;
 
 namespace {
@@ -86,6 +87,7 @@ protected:
         bool copyEnabled = true)
     {
         controller->translationText = "the translation";
+        controller->pasteWindow = parlivo::test::FakeFocusedProgram::editor;
         controller->show("German → English", body, original, copyEnabled);
         Card* card = controller->panel();
         if (card) {
@@ -404,22 +406,35 @@ TEST_F(CardControllerTest, ReplaceClosesAtOnceAndPastesAfterAFifteenthOfASecond)
     EXPECT_EQ(pasteboard.string(), "the translation");
 }
 
-TEST_F(CardControllerTest, ReplaceNeverPastesIntoAWindowThatDidNotHaveTheKeyboard)
+TEST_F(CardControllerTest, ReplacePastesOnlyIntoTheWindowTheTextCameFrom)
 {
+    using parlivo::test::FakeFocusedProgram;
     struct Case {
         const char* name;
-        std::string focusedAtShow;
-        bool canTakeItBack;
+        FocusedProgram::Window focusedAtShow;
+        FocusedProgram::Window textCameFrom;
+        bool textWindowClosed;
+        std::vector<FakeFocusedProgram::Pasted> pasted;
     };
-    for (const auto& c :
-        {Case{"the editor was closed meanwhile", "editor", false}, Case{"nothing had the keyboard", "", true}}) {
+    const Case cases[] = {
+        {"the user went on to another window", FakeFocusedProgram::otherWindow, FakeFocusedProgram::editor, false,
+            {{FakeFocusedProgram::editor, "the translation"}}},
+        {"the text's window was closed meanwhile", FakeFocusedProgram::otherWindow, FakeFocusedProgram::editor, true,
+            {}},
+        {"nothing had the keyboard at the press", FakeFocusedProgram::editor, FocusedProgram::noWindow, false, {}},
+    };
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        focus.focused = c.focusedAtShow;
-        focus.rememberedCanTakeFocus = c.canTakeItBack;
+        focusedProgram.pasted.clear();
+        focusedProgram.focused = c.focusedAtShow;
+        focusedProgram.closedWindows.clear();
+        if (c.textWindowClosed)
+            focusedProgram.closedWindows.insert(c.textCameFrom);
         Card* card = showCard();
+        controller->pasteWindow = c.textCameFrom;
         part<QPushButton>(card, "replace")->click();
         queue.advance(1s);
-        EXPECT_TRUE(focusedProgram.requests.empty());
+        EXPECT_EQ(focusedProgram.pasted, c.pasted);
         EXPECT_EQ(pasteboard.string(), "the translation");
         settle();
     }

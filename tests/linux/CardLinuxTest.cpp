@@ -133,6 +133,8 @@ protected:
     QPointer<Card> showCard(const std::string& translation = "morning", bool copyEnabled = true)
     {
         controller.translationText = translation;
+        // As a capture remembers it: the window the text is copied from.
+        controller.pasteWindow = focusedProgram.focusedWindow();
         controller.show("German → English", translation, "Morgen", copyEnabled);
         QPointer<Card> card = controller.panel();
         if (!card)

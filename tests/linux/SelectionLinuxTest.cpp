@@ -63,10 +63,10 @@ protected:
     {
         std::optional<Outcome> outcome;
         const auto start = Clock::now();
-        parlivo::grabSelection([&](parlivo::Captured captured) {
-            outcome = Outcome{std::move(captured.text),
-                std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start),
-                captured.clipboardUnanswered};
+        parlivo::grabSelection([&](const parlivo::Captured& captured) {
+            outcome
+                = Outcome{captured.text, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start),
+                    captured.clipboardUnanswered};
         });
         waitUntil([&] { return outcome.has_value(); }, 15s);
         return outcome;
@@ -268,8 +268,8 @@ TEST_F(EditorCapture, CopiesAfterTheLimitWhileTheWholeShortcutIsStillHeld)
 TEST_F(EditorCapture, BackToBackCapturesBothDeliverAndKeepTheClipboard)
 {
     std::vector<std::optional<std::string>> texts;
-    parlivo::grabSelection([&](parlivo::Captured copied) { texts.push_back(copied.text); });
-    parlivo::grabSelection([&](parlivo::Captured copied) { texts.push_back(copied.text); });
+    parlivo::grabSelection([&](const parlivo::Captured& copied) { texts.push_back(copied.text); });
+    parlivo::grabSelection([&](const parlivo::Captured& copied) { texts.push_back(copied.text); });
     ASSERT_TRUE(waitUntil([&] { return texts.size() == 2; }, 15s));
 
     EXPECT_EQ(texts[0], text);

@@ -34,6 +34,7 @@ struct Desktop {
         std::optional<std::string> value;
         ms at;
         bool clipboardUnanswered;
+        parlivo::FocusedProgram::Window window;
     };
 
     Desktop()
@@ -49,10 +50,10 @@ struct Desktop {
     // would hold up the next test.
     ~Desktop() { runToEnd(); }
 
-    void grab(const std::string& name = "capture")
+    bool grab(const std::string& name = "capture")
     {
-        grabSelection([this, name](parlivo::Captured captured) {
-            outcomes.push_back({name, captured.text, queue.now(), captured.clipboardUnanswered});
+        return grabSelection([this, name](const parlivo::Captured& captured) {
+            outcomes.push_back({name, captured.text, queue.now(), captured.clipboardUnanswered, captured.window});
         });
     }
 
@@ -97,10 +98,12 @@ TEST(GrabSelection, HeldModifiersPostponeTheCopyUpToFortySteps)
     };
     const Case cases[] = {
         {"nothing held", 0, never, 0ms},
-        {"Shift released between two steps", Flag::Shift, 120ms, 150ms},
+        // The release is looked at when it happens, not at the next step.
+        {"Shift released between two steps", Flag::Shift, 120ms, 120ms},
+        {"Option released between two steps late in the wait", Flag::Option, 1234ms, 1234ms},
         {"Control released on a step", Flag::Control, 50ms, 50ms},
         {"Option held for a second", Flag::Option, 1000ms, 1000ms},
-        {"Command released just before the limit", Flag::Command, 1990ms, 2000ms},
+        {"Command released just before the limit", Flag::Command, 1990ms, 1990ms},
         {"Control, Option and Command held throughout", Flag::Control | Flag::Option | Flag::Command, never, 2000ms},
         {"all four held throughout", allFour, never, 2000ms},
         {"Caps Lock on throughout", Flag::CapsLock, never, 0ms},
@@ -120,8 +123,9 @@ TEST(GrabSelection, HeldModifiersPostponeTheCopyUpToFortySteps)
         desktop.runToEnd();
 
         EXPECT_EQ(desktop.pressTimes(), std::vector<ms>{c.firstCopyAt});
-        // One look at the keys per postponement, and one that lets the copy go.
-        EXPECT_EQ(desktop.modifiers.reads, c.firstCopyAt / 50ms + 1);
+        // One look at the keys per postponement, and one that lets the copy go:
+        // a release between two steps is no step.
+        EXPECT_EQ(desktop.modifiers.reads, (c.firstCopyAt + 49ms) / 50ms + 1);
         ASSERT_EQ(desktop.outcomes.size(), 1u);
         EXPECT_EQ(desktop.outcomes[0].value, "selected");
         EXPECT_EQ(desktop.outcomes[0].at, c.firstCopyAt);
@@ -162,10 +166,12 @@ TEST(GrabSelection, ChecksEveryFiftyMillisecondsAndRepeatsTheCopyOnceAt950)
     const Case cases[] = {
         {"copies at once", 1, 0ms, {0ms}, 0ms, "selected"},
         {"copies after 0.3 s", 1, 300ms, {0ms}, 300ms, "selected"},
-        {"copies between two checks", 1, 320ms, {0ms}, 350ms, "selected"},
-        {"copies just before the twentieth check", 1, 940ms, {0ms}, 950ms, "selected"},
+        // A change is looked at when the clipboard reports it, not at the next check.
+        {"copies between two checks", 1, 320ms, {0ms}, 320ms, "selected"},
+        {"copies between two checks after the repeat", 1, 1210ms, {0ms, 950ms}, 1210ms, "selected"},
+        {"copies just before the twentieth check", 1, 940ms, {0ms}, 940ms, "selected"},
         {"copies at the twentieth check", 1, 950ms, {0ms}, 950ms, "selected"},
-        {"copies just after the twentieth check", 1, 960ms, {0ms, 950ms}, 1000ms, "selected"},
+        {"copies just after the twentieth check", 1, 960ms, {0ms, 950ms}, 960ms, "selected"},
         {"needs 1.2 s", 1, 1200ms, {0ms, 950ms}, 1200ms, "selected"},
         {"answers only the second keystroke", 2, 100ms, {0ms, 950ms}, 1050ms, "selected"},
         {"answers the second keystroke at the last check", 2, 1000ms, {0ms, 950ms}, 1950ms, "selected"},
@@ -189,6 +195,7 @@ TEST(GrabSelection, ChecksEveryFiftyMillisecondsAndRepeatsTheCopyOnceAt950)
             // At the snapshot, before the copy, forty checks, and one that
             // finds nothing to put back: the user's clipboard was never touched.
             EXPECT_EQ(desktop.pasteboard.changeCountReads, 43);
+            EXPECT_EQ(desktop.outcomes[0].at - desktop.pressTimes().front(), 1950ms);
             EXPECT_EQ(desktop.pasteboard.clears, 0);
             EXPECT_EQ(desktop.pasteboard.writes, 0);
         }
@@ -208,9 +215,9 @@ TEST(GrabSelection, AProgramReadDirectlyNeverTouchesTheClipboardAndItsLateAnswer
         int lateAnswersDropped;
     };
     const Case cases[] = {
-        {"answers at once", 1, 0ms, "highlighted", {0ms}, 50ms, "highlighted", 0},
-        {"answers between two checks", 1, 120ms, "highlighted", {0ms}, 150ms, "highlighted", 0},
-        {"answers with nothing highlighted", 1, 30ms, "", {0ms}, 50ms, std::nullopt, 0},
+        {"answers at once", 1, 0ms, "highlighted", {0ms}, 0ms, "highlighted", 0},
+        {"answers between two checks", 1, 120ms, "highlighted", {0ms}, 120ms, "highlighted", 0},
+        {"answers with nothing highlighted", 1, 30ms, "", {0ms}, 30ms, std::nullopt, 0},
         {"answers only the second request", 2, 100ms, "highlighted", {0ms, 950ms}, 1050ms, "highlighted", 0},
         {"answers the first request after the second was sent", 1, 1000ms, "highlighted", {0ms, 950ms}, 1950ms,
             std::nullopt, 1},
@@ -248,7 +255,9 @@ TEST(GrabSelection, CompletionCanRunBeforeGrabSelectionReturns)
     ASSERT_EQ(desktop.outcomes.size(), 1u);
     EXPECT_EQ(desktop.outcomes[0].value, "at once");
     EXPECT_EQ(desktop.pasteboard.items(), userClipboard);
-    EXPECT_EQ(desktop.queue.pendingCount(), 0u);
+    desktop.runToEnd();
+    EXPECT_EQ(desktop.outcomes.size(), 1u);
+    EXPECT_EQ(desktop.pressTimes(), std::vector<ms>{0ms});
 }
 
 TEST(GrabSelection, RestoresEveryReadableTypeOfEveryItemInOrder)
@@ -362,32 +371,71 @@ TEST(GrabSelection, CaptureAskedForDuringAnotherStartsAfterItAndSavesTheUsersCli
     EXPECT_EQ(desktop.pasteboard.items(), userClipboard);
 }
 
-TEST(GrabSelection, WaitingCapturesRunInTheOrderAskedEvenWhenOneIsAskedFromACompletion)
+TEST(GrabSelection, AtMostOneCaptureWaitsAndFurtherOnesAreRefused)
 {
     Desktop desktop;
-    // The first capture finds nothing; the others are answered at once.
+    // The first capture finds nothing; the second is answered at once.
     desktop.focusedProgram.copiesOnPress(3, 0ms, {text("b")});
-    desktop.focusedProgram.copiesOnPress(4, 0ms, {text("c")});
-    desktop.focusedProgram.copiesOnPress(5, 0ms, {text("d")});
+    std::vector<bool> accepted;
 
-    grabSelection([&](parlivo::Captured captured) {
-        desktop.outcomes.push_back({"a", captured.text, desktop.queue.now(), captured.clipboardUnanswered});
-        desktop.grab("d");
-    });
-    desktop.grabAt(10ms, "b");
-    desktop.grabAt(20ms, "c");
+    accepted.push_back(grabSelection([&](const parlivo::Captured& captured) {
+        desktop.outcomes.push_back(
+            {"a", captured.text, desktop.queue.now(), captured.clipboardUnanswered, captured.window});
+        // One waits already: a capture asked for from here is refused too.
+        accepted.push_back(desktop.grab("from a's completion"));
+    }));
+    desktop.queue.advance(10ms);
+    accepted.push_back(desktop.grab("b"));
+    desktop.queue.advance(10ms);
+    accepted.push_back(desktop.grab("c"));
     desktop.runToEnd();
 
-    ASSERT_EQ(desktop.outcomes.size(), 4u);
-    const std::pair<std::string, std::optional<std::string>> expected[]
-        = {{"a", std::nullopt}, {"b", "b"}, {"c", "c"}, {"d", "d"}};
-    for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(desktop.outcomes[i].capture, expected[i].first);
-        EXPECT_EQ(desktop.outcomes[i].value, expected[i].second);
-        EXPECT_EQ(desktop.outcomes[i].at, 1950ms);
-    }
+    EXPECT_EQ(accepted, (std::vector<bool>{true, true, false, false}));
+    ASSERT_EQ(desktop.outcomes.size(), 2u);
+    EXPECT_EQ(desktop.outcomes[0].capture, "a");
+    EXPECT_EQ(desktop.outcomes[0].value, std::nullopt);
+    EXPECT_EQ(desktop.outcomes[0].at, 1950ms);
+    EXPECT_EQ(desktop.outcomes[1].capture, "b");
+    EXPECT_EQ(desktop.outcomes[1].value, "b");
+    EXPECT_EQ(desktop.outcomes[1].at, 1950ms);
     EXPECT_EQ(desktop.pasteboard.items(), userClipboard);
-    EXPECT_EQ(desktop.pasteboard.snapshotReads, 4);
+    EXPECT_EQ(desktop.pasteboard.snapshotReads, 2);
+    // With nothing waiting, the next one is accepted again.
+    EXPECT_TRUE(desktop.grab("d"));
+    desktop.runToEnd();
+}
+
+TEST(GrabSelection, AWaitingCaptureWhoseWindowLostTheKeyboardFindsNothingAndCopiesNothing)
+{
+    using Window = parlivo::FocusedProgram::Window;
+    struct Case {
+        const char* name;
+        Window focusedAtItsTurn;
+        std::optional<std::string> value;
+        int copies;
+    };
+    const Case cases[] = {
+        {"the same window still has it", FakeFocusedProgram::editor, "second selection", 2},
+        {"the user went on to another window", FakeFocusedProgram::otherWindow, std::nullopt, 1},
+        {"no window has it", parlivo::FocusedProgram::noWindow, std::nullopt, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Desktop desktop;
+        desktop.focusedProgram.copiesOnPress(1, 300ms, {text("first selection")});
+        desktop.focusedProgram.copiesOnPress(2, 0ms, {text("second selection")});
+
+        desktop.grab("first");
+        desktop.grabAt(100ms, "second");
+        desktop.queue.asyncAfter(200ms, [&] { desktop.focusedProgram.focused = c.focusedAtItsTurn; });
+        desktop.runToEnd();
+
+        ASSERT_EQ(desktop.outcomes.size(), 2u);
+        EXPECT_EQ(desktop.outcomes[1].value, c.value);
+        EXPECT_EQ(desktop.outcomes[1].window, FakeFocusedProgram::editor) << "the window at its press";
+        EXPECT_EQ(desktop.focusedProgram.copies(), c.copies);
+        EXPECT_EQ(desktop.pasteboard.items(), userClipboard);
+    }
 }
 
 // A clipboard that cannot be saved in full would be lost to the copy: nothing

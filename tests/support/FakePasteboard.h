@@ -10,7 +10,8 @@ namespace parlivo::test {
 
 // The clipboard of a desktop in memory. Like the real one its change count
 // moves on every write, ours or another program's, and a program that copies
-// does so some time after it was asked, on the virtual clock.
+// does so some time after it was asked, on the virtual clock. Each change is
+// reported at once to whoever asked to hear of it.
 class FakePasteboard final : public Pasteboard {
 public:
     static constexpr const char* plainText = "text/plain";
@@ -25,6 +26,8 @@ public:
         ++changeCountReads;
         return changeCount_;
     }
+
+    void whenChanged(std::function<void()> changed) override { changed_ = std::move(changed); }
 
     std::optional<std::vector<PasteboardItem>> pasteboardItems() override
     {
@@ -58,21 +61,21 @@ public:
     {
         ++clears;
         items_.clear();
-        ++changeCount_;
+        changed();
     }
 
     void writeObjects(const std::vector<PasteboardItem>& items) override
     {
         ++writes;
         items_ = items;
-        ++changeCount_;
+        changed();
     }
 
     void setString(const std::string& text) override
     {
         ++writes;
         items_ = {textItem(text)};
-        ++changeCount_;
+        changed();
     }
 
     bool keepAfterExit() override
@@ -86,7 +89,7 @@ public:
     {
         if (delay <= std::chrono::milliseconds{0}) {
             items_ = std::move(items);
-            ++changeCount_;
+            changed();
             return;
         }
         queue_.asyncAfter(delay, [this, items = std::move(items)]() mutable { otherProgramWrites(std::move(items)); });
@@ -110,7 +113,16 @@ public:
     bool keeperTakesIt = true;
 
 private:
+    // Every write moves the count and is reported, ours as well as others'.
+    void changed()
+    {
+        ++changeCount_;
+        if (changed_)
+            changed_();
+    }
+
     FakeMainQueue& queue_;
+    std::function<void()> changed_;
     std::vector<PasteboardItem> items_;
     std::int64_t changeCount_ = 1;
 };

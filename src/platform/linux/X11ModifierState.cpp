@@ -2,6 +2,7 @@
 
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11Keyboard.h"
+#include "platform/linux/XInputKeyReleases.h"
 
 #include <X11/keysym.h>
 
@@ -34,6 +35,18 @@ std::uint64_t flagOfRow(const X11Keyboard& keyboard, X11Keyboard::Row row)
 X11ModifierState::X11ModifierState()
     : connection_(qtX11Connection())
 {
+}
+
+X11ModifierState::~X11ModifierState() = default;
+
+void X11ModifierState::whenKeyReleased(std::function<void()> released)
+{
+    if (!connection_)
+        return;
+    if (!releases_ && released)
+        releases_ = std::make_unique<XInputKeyReleases>();
+    if (releases_)
+        releases_->onRelease(std::move(released));
 }
 
 std::uint64_t X11ModifierState::currentModifierFlags()

@@ -4,7 +4,11 @@
 
 #include <xcb/xcb.h>
 
+#include <memory>
+
 namespace parlivo {
+
+class XInputKeyReleases;
 
 // The keys physically held now, whichever window has the focus, read from the
 // X server's key map: Shift, Ctrl, Alt (Option) and Super (Command), found
@@ -16,14 +20,21 @@ namespace parlivo {
 // synthetic Ctrl+C would come back to us instead of reaching the program, so
 // the capture has to wait for it exactly as for a modifier. Without an X
 // server nothing is held.
+//
+// Released keys are told as they happen through XInput 2 raw events.
 class X11ModifierState final : public ModifierState {
 public:
     X11ModifierState();
+    ~X11ModifierState() override;
+    X11ModifierState(const X11ModifierState&) = delete;
+    X11ModifierState& operator=(const X11ModifierState&) = delete;
 
     std::uint64_t currentModifierFlags() override;
+    void whenKeyReleased(std::function<void()> released) override;
 
 private:
     xcb_connection_t* connection_;
+    std::unique_ptr<XInputKeyReleases> releases_; // made when first asked for
 };
 
 } // namespace parlivo

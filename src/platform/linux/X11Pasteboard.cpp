@@ -71,6 +71,7 @@ public:
     bool ready() const { return reader_ && x_.connected(); }
 
     std::int64_t changeCount();
+    void whenChanged(std::function<void()> changed) { changed_ = std::move(changed); }
     std::optional<std::vector<PasteboardItem>> snapshot();
     std::optional<std::string> text();
     void clear();
@@ -86,6 +87,7 @@ private:
     xcb_atom_t clipboard_ = XCB_NONE;
     std::uint8_t selectionNotifyEvent_ = 0;
     std::int64_t changes_ = 0;
+    std::function<void()> changed_;
     std::unique_ptr<SelectionReader> reader_;
     std::unique_ptr<SelectionOwner> owner_;
 };
@@ -128,9 +130,11 @@ X11Pasteboard::Connection::Connection()
 
 void X11Pasteboard::Connection::handle(const xcb_generic_event_t& e)
 {
-    if ((e.response_type & 0x7f) == selectionNotifyEvent_)
+    if ((e.response_type & 0x7f) == selectionNotifyEvent_) {
         ++changes_;
-    else
+        if (changed_)
+            changed_();
+    } else
         owner_->handle(e);
 }
 
@@ -224,6 +228,11 @@ bool X11Pasteboard::connected() const
 std::int64_t X11Pasteboard::changeCount()
 {
     return x_->changeCount();
+}
+
+void X11Pasteboard::whenChanged(std::function<void()> changed)
+{
+    x_->whenChanged(std::move(changed));
 }
 
 std::optional<std::vector<PasteboardItem>> X11Pasteboard::pasteboardItems()

@@ -41,6 +41,7 @@ public:
     bool connected() const;
 
     std::int64_t changeCount() override;
+    void whenChanged(std::function<void()> changed) override;
     std::optional<std::vector<PasteboardItem>> pasteboardItems() override;
     std::optional<std::string> string() override;
     void clearContents() override;
