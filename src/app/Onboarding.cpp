@@ -6,6 +6,7 @@
 #include "platform/GlobalHotKey.h"
 #include "platform/Launcher.h"
 #include "platform/MainQueue.h"
+#include "platform/Pasteboard.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
 #include "platform/UserDefaults.h"
@@ -74,6 +75,8 @@ void App::relaunch()
     // A key grab belongs to one X client: the new instance could not take the
     // shortcut while this one still holds it.
     services().globalHotKey->unregisterEventHotKey();
+    // The new instance starts with the clipboard in the manager's keeping.
+    services().pasteboard->keepAfterExit();
     // Quit whether or not the new instance started.
     services().launcher->openNewInstance(
         [](bool) { services().mainQueue->async([] { services().launcher->terminate(); }); });

@@ -4,10 +4,12 @@
 #include "app/App.h"
 #include "app/Version.h"
 #include "platform/MainQueue.h"
+#include "platform/Pasteboard.h"
 #include "platform/SecretStore.h"
 #include "platform/Services.h"
 #include "platform/linux/LinuxServices.h"
 #include "platform/linux/ProcessHardening.h"
+#include "platform/linux/QuitOnTerminationSignals.h"
 
 #include <QApplication>
 
@@ -40,6 +42,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Parlivo"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(parlivo::applicationVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.tavrinor.Parlivo"));
+    const QuitOnTerminationSignals quitOnSignals;
 
     const auto installed = installDesktopServices(*layer, services());
     App delegate;
@@ -53,5 +56,9 @@ int main(int argc, char** argv)
         // that would otherwise slow the first press.
         services().mainQueue->asyncAfter(std::chrono::milliseconds(250), [&delegate] { delegate.card().warmUp(); });
     });
-    return application.exec();
+    const int status = application.exec();
+    // Quit, Restart or a termination signal: what we have on the clipboard
+    // goes to the clipboard manager before we do.
+    services().pasteboard->keepAfterExit();
+    return status;
 }

@@ -162,6 +162,15 @@ TEST_F(Onboarding, RestartQuitsAfterTheLaunchRequestWhetherOrNotItStarted)
     }
 }
 
+TEST_F(Onboarding, RestartHandsTheClipboardToItsKeeperBeforeTheNewInstanceStarts)
+{
+    started();
+    int keptAtLaunch = -1;
+    launcher.onLaunch = [&] { keptAtLaunch = pasteboard.keepRequests; };
+    app->relaunch();
+    EXPECT_EQ(keptAtLaunch, 1);
+}
+
 TEST_F(Onboarding, TheQuitWaitsForTheMainQueue)
 {
     started();

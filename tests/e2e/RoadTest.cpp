@@ -328,6 +328,40 @@ TEST_F(Road, TheShortcutShowsTheTranslationAndLeavesTheClipboardAsItWas)
         << "the clipboard holds " << clipboardTextSeenByXclip().value_or("(nothing)");
 }
 
+// After Copy the translation is ours on the clipboard; a termination signal
+// ends the program cleanly and the clipboard manager keeps it.
+TEST_F(Road, TheClipboardOutlivesTheProgram)
+{
+    QProcess manager;
+    manager.start(PARLIVO_CLIPBOARD_PEER, {"manager"});
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            manager.waitForReadyRead(5);
+            return manager.canReadLine() && manager.readLine().startsWith("ready");
+        },
+        10s));
+    openEditor(german);
+    selectAllInEditor();
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        startParlivo();
+        pressShortcut();
+        const auto card = waitForCard();
+        ASSERT_TRUE(card) << "no card";
+        ASSERT_TRUE(click(card->frame.bottomLeft() + QPoint(40, -26)));
+        ASSERT_TRUE(waitUntil([] { return clipboardTextSeenByXclip() == english.toStdString(); }, 5s));
+
+        ::kill(static_cast<pid_t>(program.processId()), signal);
+        ASSERT_TRUE(waitUntil([&] { return program.state() == QProcess::NotRunning; }, 5s));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_EQ(clipboardTextSeenByXclip(), english.toStdString());
+        selectAllInEditor();
+    }
+    manager.kill();
+    manager.waitForFinished();
+}
+
 TEST_F(Road, ReplacePastesTheTranslationOverTheSelection)
 {
     openEditor(german);

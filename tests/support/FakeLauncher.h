@@ -2,6 +2,7 @@
 
 #include "platform/Launcher.h"
 
+#include <functional>
 #include <thread>
 
 namespace parlivo::test {
@@ -14,6 +15,8 @@ public:
     void openNewInstance(Completion completion) override
     {
         ++launches;
+        if (onLaunch)
+            onLaunch();
         std::thread desktop([&] { completion(starts); });
         desktop.join();
     }
@@ -21,6 +24,7 @@ public:
     void terminate() override { ++terminations; }
 
     bool starts = true; // false: the new instance could not be started
+    std::function<void()> onLaunch; // runs as the launch is asked for
     int launches = 0;
     int terminations = 0;
 };
