@@ -39,9 +39,10 @@ run: build
 
 fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DPARLIVO_FUZZ=ON -DPARLIVO_BENCH=OFF >/dev/null
-	cmake --build build-fuzz -j $(JOBS) --target fuzz_reply fuzz_usage
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_reply fuzz_usage fuzz_text_targets
 	build-fuzz/fuzz/fuzz_reply -max_total_time=60 -rss_limit_mb=4096 build-fuzz/fuzz/corpus
 	build-fuzz/fuzz/fuzz_usage -max_total_time=60 -rss_limit_mb=4096 build-fuzz/fuzz/corpus-usage
+	build-fuzz/fuzz/fuzz_text_targets -max_total_time=60 -rss_limit_mb=4096 build-fuzz/fuzz/corpus-text-targets
 
 bench: build
 	scripts/bench
