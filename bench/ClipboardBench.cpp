@@ -1,7 +1,8 @@
 // The clipboard's share of a capture, against xclip as the other program: run
-// under scripts/with-desktop. Snapshot and restore of a 5 MB clipboard, and
-// runs of small captures (another program copies, snapshot, restore) with the
-// resident memory before and after each run of 50.
+// under scripts/with-desktop. Snapshot and restore of a 5 MB clipboard, the
+// snapshot of an owner with a thousand targets, and runs of small captures
+// (another program copies, snapshot, restore) with the resident memory before
+// and after each run of 50.
 #include "platform/linux/X11Pasteboard.h"
 
 #include <benchmark/benchmark.h>
@@ -58,6 +59,30 @@ void BM_Snapshot5MB(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Snapshot5MB)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// An owner with many targets (a thousand, as some programs offer), each
+// answered at once: the snapshot asks for them one after the other.
+void BM_Snapshot1000Targets(benchmark::State& state)
+{
+    QProcess owner;
+    owner.start(PARLIVO_CLIPBOARD_PEER, {"serve", "--many", "1000"});
+    if (!spinUntil([&] { return owner.waitForReadyRead(5) && owner.readLine().startsWith("ready"); },
+            std::chrono::seconds(10))) {
+        state.SkipWithError("the peer did not take the clipboard");
+        return;
+    }
+    for (auto _ : state) {
+        auto items = pasteboard->pasteboardItems();
+        if (!items || items->size() != 1 || items->front().entries.size() != 1000) {
+            state.SkipWithError("snapshot incomplete");
+            break;
+        }
+        benchmark::DoNotOptimize(items);
+    }
+    owner.kill();
+    owner.waitForFinished();
+}
+BENCHMARK(BM_Snapshot1000Targets)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // clearContents and writeObjects, as the capture's restore does them.
 void BM_Restore5MB(benchmark::State& state)
