@@ -91,7 +91,12 @@ bool isSendableKey(std::string_view key)
 
 std::string deeplAuthorization(std::string_view key)
 {
-    return "DeepL-Auth-Key " + std::string(key);
+    // Built in place: a temporary would leave a copy of the key in freed memory.
+    constexpr std::string_view scheme = "DeepL-Auth-Key ";
+    std::string value;
+    value.reserve(scheme.size() + key.size());
+    value.append(scheme).append(key);
+    return value;
 }
 
 std::string deeplSourceCode(std::string_view language)
@@ -113,7 +118,9 @@ HttpRequest buildTranslateRequest(std::string_view key, const std::string& text,
     HttpRequest request;
     request.method = "POST";
     request.url = "https://" + deeplHost(key, config) + "/v2/translate";
-    request.headers = {{"Authorization", deeplAuthorization(key)}, {"Content-Type", "application/json"}};
+    // Moved in, not copied from a list: the key leaves no copy behind.
+    request.headers.emplace_back("Authorization", deeplAuthorization(key));
+    request.headers.emplace_back("Content-Type", "application/json");
     // Malformed UTF-8 in the text becomes U+FFFD instead of failing the request.
     request.body = body.dump(-1, ' ', false, json::error_handler_t::replace);
     request.idleTimeout = std::chrono::seconds{10};

@@ -2,6 +2,7 @@
 
 #include "platform/HttpTransport.h"
 #include "platform/LanguageRecognizer.h"
+#include "platform/SecretWipe.h"
 #include "platform/Services.h"
 #include "translation/DeepLRequest.h"
 #include "translation/KeyStore.h"
@@ -32,6 +33,9 @@ struct Sender {
     HttpTransport& http;
     Config config;
     std::string key;
+
+    // The key stays in memory only as long as a request may still need it.
+    ~Sender() { wipeSecret(key); }
 
     void send(const std::string& text, const std::string& target, const std::optional<std::string>& sourceLang,
         std::function<void(TranslateOutcome)> completion) const
@@ -72,12 +76,13 @@ std::optional<std::string> correctedTarget(
 
 void deeplTranslate(const std::string& text, const std::string& target, TranslateCompletion completion)
 {
-    const auto key = readDeepLKey();
+    auto key = readDeepLKey();
     if (const auto problem = keyProblem(key)) {
         completion(std::nullopt, std::nullopt, *problem);
         return;
     }
     const Sender sender{*services().http, services().config, *key};
+    wipeSecret(*key);
     sender.send(text, target, std::nullopt, [completion = std::move(completion)](TranslateOutcome outcome) {
         completion(std::move(outcome.translation), std::move(outcome.detectedSource), std::move(outcome.error));
     });
@@ -105,12 +110,13 @@ void translateSmart(const std::string& text, const LanguageChoice& choice, Smart
         sourceLang = deeplSourceCode(*choice.source);
     const bool correctable = !choice.target && !choice.source;
 
-    const auto key = readDeepLKey();
+    auto key = readDeepLKey();
     if (const auto problem = keyProblem(key)) {
         completion(std::nullopt, "Auto", target, *problem);
         return;
     }
     auto sender = std::make_shared<const Sender>(Sender{*services().http, services().config, *key});
+    wipeSecret(*key);
     sender->send(text, target, sourceLang,
         [=, completion = std::move(completion)](TranslateOutcome first) mutable {
             const auto corrected = correctable ? correctedTarget(first, target, home, other) : std::nullopt;

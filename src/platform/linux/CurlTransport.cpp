@@ -1,9 +1,14 @@
 #include "platform/linux/CurlTransport.h"
 
+#include "platform/SecretWipe.h"
+
 #include <curl/curl.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <new>
 #include <optional>
@@ -44,9 +49,47 @@ std::optional<std::string> problemWith(const HttpRequest& request)
     return std::nullopt;
 }
 
+// curl assembles each request, API key and all, in buffers of its own: every
+// block it gives back is wiped first, so the key does not linger in freed
+// memory after the exchange.
+void freeWiped(void* block)
+{
+    if (!block)
+        return;
+    wipeSecret(block, malloc_usable_size(block));
+    std::free(block);
+}
+
+void* reallocWiped(void* block, std::size_t size)
+{
+    if (!block)
+        return std::malloc(size);
+    if (size == 0) {
+        freeWiped(block);
+        return nullptr;
+    }
+    // realloc would free the old block as it was.
+    void* moved = std::malloc(size);
+    if (!moved)
+        return nullptr;
+    std::memcpy(moved, block, std::min(size, malloc_usable_size(block)));
+    freeWiped(block);
+    return moved;
+}
+
+char* strdupWiped(const char* text)
+{
+    const std::size_t size = std::strlen(text) + 1;
+    auto* copy = static_cast<char*>(std::malloc(size));
+    if (copy)
+        std::memcpy(copy, text, size);
+    return copy;
+}
+
 void initCurlOnce()
 {
-    static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
+    static const CURLcode result
+        = curl_global_init_mem(CURL_GLOBAL_DEFAULT, std::malloc, freeWiped, reallocWiped, strdupWiped, std::calloc);
     if (result != CURLE_OK)
         throw std::bad_alloc();
 }
@@ -116,7 +159,12 @@ private:
         ~Transfer()
         {
             curl_easy_cleanup(easy);
+            // A header may carry the API key: no copy of it outlives the exchange.
+            for (curl_slist* header = headers; header; header = header->next)
+                wipeSecret(header->data, std::strlen(header->data));
             curl_slist_free_all(headers);
+            for (auto& header : request.headers)
+                wipeSecret(header.second);
         }
     };
 
@@ -197,8 +245,9 @@ private:
 
         for (const auto& [name, value] : request.headers) {
             // "Name:" would remove a header of curl's own; "Name;" sends it empty.
-            const std::string line = value.empty() ? name + ";" : name + ": " + value;
+            std::string line = value.empty() ? name + ";" : name + ": " + value;
             curl_slist* extended = curl_slist_append(transfer.headers, line.c_str());
+            wipeSecret(line);
             if (!extended)
                 throw std::bad_alloc();
             transfer.headers = extended;
