@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/wayland/WindowList.h"
+
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -21,28 +23,17 @@ namespace wayland {
 // protocol lists them: which one is active (has the keyboard), each one's
 // app_id, and a way to activate one. Each window gets a number of its own,
 // never reused, by which it is known here.
-class ForeignToplevels {
+class ForeignToplevels final : public WindowList {
 public:
-    using Window = std::uint64_t;
-
     explicit ForeignToplevels(WaylandConnection& connection);
-    ~ForeignToplevels();
+    ~ForeignToplevels() override;
     ForeignToplevels(const ForeignToplevels&) = delete;
     ForeignToplevels& operator=(const ForeignToplevels&) = delete;
 
-    // False when the compositor does not list its windows.
-    bool available() const { return manager_ != nullptr; }
-
-    // The window that is active now; nothing when none is.
-    std::optional<Window> activeWindow();
-
-    // The app_id of a window still there; nothing when it is gone.
-    std::optional<std::string> appIdOf(Window window) const;
-
-    // Asks the compositor to give `window` the keyboard and waits until it
-    // says the window is active. False when the window is gone, or it did not
-    // become active by `deadline`.
-    bool activate(Window window, std::chrono::steady_clock::time_point deadline);
+    bool available() const override { return manager_ != nullptr; }
+    std::optional<Window> activeWindow() override;
+    std::optional<std::string> appIdOf(Window window) const override;
+    bool activate(Window window, std::chrono::steady_clock::time_point deadline) override;
 
 private:
     struct Toplevel;

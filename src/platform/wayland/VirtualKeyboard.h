@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/wayland/KeyTyper.h"
+
 #include <cstdint>
 #include <initializer_list>
 
@@ -18,20 +20,17 @@ class UsKeyboard;
 // typing with the US keymap. It has its own modifier state: keys the user
 // still holds on the real keyboard do not mix into what it types (so the
 // capture need not wait for them to be released).
-class VirtualKeyboard {
+class VirtualKeyboard final : public KeyTyper {
 public:
     VirtualKeyboard(WaylandConnection& connection, const UsKeyboard& keymap);
-    ~VirtualKeyboard();
+    ~VirtualKeyboard() override;
     VirtualKeyboard(const VirtualKeyboard&) = delete;
     VirtualKeyboard& operator=(const VirtualKeyboard&) = delete;
 
     // False when the compositor offers no virtual keyboards.
-    bool available() const { return keyboard_ != nullptr; }
+    bool available() const override { return keyboard_ != nullptr; }
 
-    // Presses the keys that type `keysyms` in order and releases them in
-    // reverse; modifier keys among them hold their modifier for the keys
-    // after them. Keys the keymap has not are left out.
-    void chord(std::initializer_list<std::uint32_t> keysyms);
+    void chord(std::initializer_list<std::uint32_t> keysyms) override;
 
 private:
     void key(std::uint32_t keycode, bool down);

@@ -1,10 +1,10 @@
 #include "platform/wayland/VirtualKeyboardPermission.h"
 
-#include "platform/wayland/VirtualKeyboard.h"
+#include "platform/wayland/KeyTyper.h"
 
 namespace parlivo {
 
-VirtualKeyboardPermission::VirtualKeyboardPermission(const wayland::VirtualKeyboard& keyboard)
+VirtualKeyboardPermission::VirtualKeyboardPermission(const wayland::KeyTyper& keyboard)
     : keyboard_(keyboard)
 {
 }

@@ -5,20 +5,21 @@
 namespace parlivo {
 
 namespace wayland {
-class VirtualKeyboard;
+class KeyTyper;
 }
 
-// Keys may be sent where the compositor gave us a virtual keyboard; there is
-// nobody to ask for more.
+// Keys may be sent where the compositor lets us type: a virtual keyboard of
+// our own, or KWin's fake input, which KWin grants through the installed
+// desktop file only. There is nobody to ask at run time.
 class VirtualKeyboardPermission final : public EventPermission {
 public:
-    explicit VirtualKeyboardPermission(const wayland::VirtualKeyboard& keyboard);
+    explicit VirtualKeyboardPermission(const wayland::KeyTyper& keyboard);
 
     bool preflightPostEventAccess() override;
     bool requestPostEventAccess() override;
 
 private:
-    const wayland::VirtualKeyboard& keyboard_;
+    const wayland::KeyTyper& keyboard_;
 };
 
 } // namespace parlivo

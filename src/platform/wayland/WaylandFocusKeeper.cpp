@@ -1,7 +1,7 @@
 #include "platform/wayland/WaylandFocusKeeper.h"
 
 #include "platform/Log.h"
-#include "platform/wayland/ForeignToplevels.h"
+#include "platform/wayland/WindowList.h"
 
 namespace parlivo {
 
@@ -9,7 +9,7 @@ namespace {
 constexpr auto activationLimit = std::chrono::milliseconds(500);
 }
 
-WaylandFocusKeeper::WaylandFocusKeeper(wayland::ForeignToplevels& windows)
+WaylandFocusKeeper::WaylandFocusKeeper(wayland::WindowList& windows)
     : windows_(windows)
 {
 }

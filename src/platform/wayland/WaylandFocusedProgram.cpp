@@ -4,8 +4,8 @@
 #include "platform/MainQueue.h"
 #include "platform/linux/Terminals.h"
 #include "platform/wayland/DataControlPasteboard.h"
-#include "platform/wayland/ForeignToplevels.h"
-#include "platform/wayland/VirtualKeyboard.h"
+#include "platform/wayland/WindowList.h"
+#include "platform/wayland/KeyTyper.h"
 
 #include <xkbcommon/xkbcommon-keysyms.h>
 
@@ -13,11 +13,11 @@ namespace parlivo {
 
 namespace {
 
-// sway answers an activation in a few milliseconds.
+// sway and KWin answer an activation in a few milliseconds.
 constexpr auto activationLimit = std::chrono::milliseconds(500);
 constexpr auto settleAfterActivation = std::chrono::milliseconds(100);
 
-TerminalKind kindOf(wayland::ForeignToplevels& windows, FocusedProgram::Window window)
+TerminalKind kindOf(wayland::WindowList& windows, FocusedProgram::Window window)
 {
     const auto appId = windows.appIdOf(window);
     // An app_id is the one name a Wayland window has: it stands for both parts of WM_CLASS.
@@ -26,8 +26,8 @@ TerminalKind kindOf(wayland::ForeignToplevels& windows, FocusedProgram::Window w
 
 } // namespace
 
-WaylandFocusedProgram::WaylandFocusedProgram(MainQueue& mainQueue, wayland::VirtualKeyboard& keyboard,
-    wayland::ForeignToplevels& windows, DataControlPasteboard& selections)
+WaylandFocusedProgram::WaylandFocusedProgram(MainQueue& mainQueue, wayland::KeyTyper& keyboard,
+    wayland::WindowList& windows, DataControlPasteboard& selections)
     : mainQueue_(mainQueue)
     , keyboard_(keyboard)
     , windows_(windows)
