@@ -3,27 +3,8 @@
 #include "app/App.h"
 #include "card/Card.h"
 
-#include "FakeAlerts.h"
-#include "FakeBeep.h"
-#include "FakeEventPermission.h"
-#include "FakeFocusKeeper.h"
-#include "FakeFocusedProgram.h"
-#include "FakeGlobalHotKey.h"
-#include "FakeHttpTransport.h"
-#include "FakeLanguageRecognizer.h"
-#include "FakeLauncher.h"
-#include "FakeLoginItem.h"
-#include "FakeMainQueue.h"
-#include "FakeModifierState.h"
-#include "FakeMouseDownMonitor.h"
-#include "FakePasteboard.h"
-#include "FakeRunningApplications.h"
-#include "MemorySecretStore.h"
-#include "MemoryUserDefaults.h"
-#include "RecordingUrlOpener.h"
-#include "ScopedServices.h"
-#include "X11Keymaps.h"
-#include "platform/linux/XcbKeyCodes.h"
+#include "Doubles.h"
+#include "TestConstants.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -48,35 +29,13 @@ struct ShownCard {
 
 // The whole program on doubles: every platform service in memory, the main
 // queue on a virtual clock, and a front program whose copy can be scripted.
-class AppOnDoubles : public testing::Test {
+class AppOnDoubles : public testing::Test, protected Doubles {
 protected:
-    static constexpr const char* keyService = "com.tavrinor.Parlivo.deepl";
-
     AppOnDoubles()
     {
-        installed->mainQueue = &queue;
-        installed->userDefaults = &defaults;
-        installed->secretStore = &keys;
-        installed->languageRecognizer = &recognizer;
-        installed->http = &http;
-        installed->pasteboard = &pasteboard;
-        installed->focusedProgram = &focusedProgram;
-        installed->modifierState = &modifiers;
-        installed->eventPermission = &permission;
-        installed->focusKeeper = &focus;
-        installed->mouseDownMonitor = &clicks;
-        installed->keyCodes = &keyCodes;
-        installed->beep = &beep;
-        installed->globalHotKey = &hotKey;
-        installed->urlOpener = &opener;
-        installed->loginItem = &loginItem;
-        installed->alerts = &alerts;
-        installed->launcher = &launcher;
-        installed->runningApplications = &running;
-        installed->config.deeplFreeHost = "free.test";
-        installed->config.deeplProHost = "pro.test";
+        installAll();
         defaults.setBool("onboarded", true);
-        keys.items[{keyService, "default"}] = "stand-in:fx";
+        keys.items[keyItem] = "stand-in:fx";
     }
 
     // Start-up with these command-line arguments; the tasks it queued have run.
@@ -132,26 +91,6 @@ public:
     }
 
 protected:
-    FakeMainQueue queue;
-    MemoryUserDefaults defaults;
-    MemorySecretStore keys;
-    FakeLanguageRecognizer recognizer;
-    FakeHttpTransport http;
-    FakePasteboard pasteboard{queue};
-    FakeFocusedProgram focusedProgram{queue, pasteboard};
-    FakeModifierState modifiers{queue};
-    FakeEventPermission permission;
-    FakeFocusKeeper focus;
-    FakeMouseDownMonitor clicks;
-    XcbKeyCodes keyCodes{usKeymap};
-    FakeBeep beep;
-    FakeGlobalHotKey hotKey;
-    RecordingUrlOpener opener;
-    FakeLoginItem loginItem;
-    FakeAlerts alerts;
-    FakeLauncher launcher;
-    FakeRunningApplications running;
-    ScopedServices installed;
     std::unique_ptr<App> app;
     int copiesScripted = 0;
 };

@@ -1,19 +1,7 @@
 #include "app/App.h"
 #include "app/AboutPanel.h"
 
-#include "FakeAlerts.h"
-#include "FakeBeep.h"
-#include "FakeEventPermission.h"
-#include "FakeGlobalHotKey.h"
-#include "FakeHttpTransport.h"
-#include "FakeLoginItem.h"
-#include "FakeMainQueue.h"
-#include "MemorySecretStore.h"
-#include "MemoryUserDefaults.h"
-#include "RecordingUrlOpener.h"
-#include "ScopedServices.h"
-#include "X11Keymaps.h"
-#include "platform/linux/XcbKeyCodes.h"
+#include "Doubles.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
 #include "settings/SettingsWindowController.h"
 #include "translation/LanguageCatalogue.h"
@@ -90,24 +78,15 @@ std::vector<std::string> checkedCodes(const QAction* languageEntry)
 
 // The program with its services in memory, except the login item, which is
 // the real autostart entry in a private configuration directory.
-class AppTest : public testing::Test {
+class AppTest : public testing::Test, protected Doubles {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(config.isValid());
         savedConfigHome = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        installed->userDefaults = &defaults;
-        installed->secretStore = &keys;
-        installed->http = &http;
-        installed->mainQueue = &mainQueue;
-        installed->keyCodes = &keyCodes;
-        installed->beep = &beep;
-        installed->urlOpener = &opener;
-        installed->loginItem = &autostart;
-        installed->globalHotKey = &hotKey;
-        installed->alerts = &alerts;
-        installed->eventPermission = &permission;
+        installAll();
+        parlivo::services().loginItem = &autostart;
         // Past the first run: start-up shows no alert.
         defaults.setBool("onboarded", true);
     }
@@ -137,18 +116,7 @@ protected:
 
     QTemporaryDir config;
     QByteArray savedConfigHome;
-    MemoryUserDefaults defaults;
-    MemorySecretStore keys;
-    FakeHttpTransport http;
-    FakeMainQueue mainQueue;
-    parlivo::XcbKeyCodes keyCodes{usKeymap};
-    FakeBeep beep;
-    RecordingUrlOpener opener;
     parlivo::XdgAutostartLoginItem autostart{desktopId, QStringLiteral("/opt/Parlivo Apps/bin/parlivo")};
-    FakeGlobalHotKey hotKey;
-    FakeAlerts alerts;
-    FakeEventPermission permission;
-    ScopedServices installed;
     std::unique_ptr<App> app_;
 };
 
@@ -227,8 +195,8 @@ TEST_F(AppTest, SettingsOpensTheOneSettingsWindow)
 
 TEST_F(AppTest, TheLinksOpenTheConfiguredPages)
 {
-    installed->config.donationPage = "https://donate.example/parlivo";
-    installed->config.appsPage = "https://maker.example/apps/";
+    parlivo::services().config.donationPage = "https://donate.example/parlivo";
+    parlivo::services().config.appsPage = "https://maker.example/apps/";
     entry(menu(), "☕ Buy Me a Coffee…")->trigger();
     entry(menu(), "More Free Apps from Tavrinor…")->trigger();
     EXPECT_EQ(
@@ -341,7 +309,7 @@ TEST_F(AppTest, AFailedUnregistrationBeepsAndLeavesTheMark)
     FakeLoginItem refusing;
     refusing.enabled = true;
     refusing.failChanges = true;
-    installed->loginItem = &refusing;
+    parlivo::services().loginItem = &refusing;
     QAction* login = entry(menu(), "Open at login");
     ASSERT_TRUE(login->isChecked());
     login->trigger();
@@ -494,7 +462,7 @@ TEST(AboutCredits, AreTheThreeLinesWithAnEmptyOneBeforeDeepL)
 TEST_F(AppTest, AboutShowsNameVersionIconAndPlainCredits)
 {
     // An address with markup characters must come out as written, not as markup.
-    installed->config.donationPage = "https://donate.example/?a=1&b=<i>2</i>";
+    parlivo::services().config.donationPage = "https://donate.example/?a=1&b=<i>2</i>";
     App& app = started();
     entry(menu(), "About Parlivo")->trigger();
     QMessageBox* panel = app.aboutPanel();
@@ -507,7 +475,7 @@ TEST_F(AppTest, AboutShowsNameVersionIconAndPlainCredits)
     QTextDocument shown;
     shown.setHtml(panel->text());
     const QString expected = QStringLiteral("Parlivo\nVersion ") + PARLIVO_VERSION + "\n"
-        + QString::fromStdString(parlivo::aboutCredits(installed->config.donationPage));
+        + QString::fromStdString(parlivo::aboutCredits(parlivo::services().config.donationPage));
     EXPECT_EQ(shown.toPlainText(), expected);
     EXPECT_EQ(panel->informativeText(), "Free software under the MIT License.");
     for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
@@ -601,7 +569,7 @@ TEST_F(AppTest, ControlVPastesIntoTheSettingsKeyField)
     app.openSettings();
     QWidget* window = app.settings().window();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    mainQueue.runUntilIdle(); // the key field waits for the keyring
+    queue.runUntilIdle(); // the key field waits for the keyring
     QLineEdit* field = app.settings().keyField();
     field->setFocus();
     field->clear();
@@ -624,14 +592,4 @@ TEST_F(AppTest, WithoutATrayTheFirstCardGetsTheWayToTheSettings)
         "(notification area) to your panel: the icon appears there, and Settings… is in its menu.");
     EXPECT_EQ(app.takeNoTrayNotice(), std::nullopt) << "only the first card carries it";
     EXPECT_EQ(titles(menu()).back(), "Quit") << "the menu is built all the same";
-}
-
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    if (testing::GTEST_FLAG(list_tests)) // test discovery runs without a display
-        return RUN_ALL_TESTS();
-    QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    return RUN_ALL_TESTS();
 }

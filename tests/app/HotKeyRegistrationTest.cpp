@@ -99,15 +99,15 @@ TEST_F(HotKeyRegistration, ASaveReRegistersEvenTheSameShortcutAndAFreeOneReplace
     app->card().close();
 
     Hotkey::save(controlShiftY.keyCode, controlShiftY.modifiers, "⌃⇧Y");
-    installed->notificationCenter.post("HotkeyChanged");
+    parlivo::services().notificationCenter.post("HotkeyChanged");
     EXPECT_EQ(hotKey.registered(), controlShiftY);
     EXPECT_EQ(translateTitle(), "Translate selection (⌃⇧Y)");
     EXPECT_FALSE(card()) << "a registration that worked says nothing";
 
     // Unchanged, it is still removed and taken again, once per notice.
     const int removedBefore = hotKey.unregistrations;
-    installed->notificationCenter.post("HotkeyChanged");
-    installed->notificationCenter.post("HotkeyChanged");
+    parlivo::services().notificationCenter.post("HotkeyChanged");
+    parlivo::services().notificationCenter.post("HotkeyChanged");
     EXPECT_EQ(hotKey.unregistrations, removedBefore + 2);
     ASSERT_EQ(hotKey.attempts.size(), 4u);
     EXPECT_EQ(hotKey.attempts.back(), (FakeGlobalHotKey::Attempt{controlShiftY, true}));
@@ -119,6 +119,6 @@ TEST_F(HotKeyRegistration, TheListenerOutlivesNoApp)
 {
     started();
     app.reset();
-    installed->notificationCenter.post("HotkeyChanged");
+    parlivo::services().notificationCenter.post("HotkeyChanged");
     EXPECT_EQ(hotKey.attempts.size(), 1u);
 }

@@ -121,7 +121,7 @@ TEST_F(Onboarding, OpenSystemSettingsRequestsThePermissionAndOpensTheConfiguredP
     };
     permission.granted = false;
     for (const Case& c : cases) {
-        installed->config.accessibilitySettingsPage = c.page;
+        parlivo::services().config.accessibilitySettingsPage = c.page;
         opener.opened.clear();
         permission.requests = 0;
         alerts.answers = {firstButton};
@@ -137,7 +137,7 @@ TEST_F(Onboarding, OpenSystemSettingsRequestsThePermissionAndOpensTheConfiguredP
 TEST_F(Onboarding, APageThatWillNotOpenIsNotReported)
 {
     permission.granted = false;
-    installed->config.accessibilitySettingsPage = "settings://privacy";
+    parlivo::services().config.accessibilitySettingsPage = "settings://privacy";
     opener.succeeds = false;
     alerts.answers = {firstButton};
     started();

@@ -62,7 +62,7 @@ TEST_F(TranslateCommand, WithoutAStoredKeyTheSettingsOpenAndNothingIsCaptured)
     for (const Case& c : {Case{"no key", std::nullopt}, Case{"an empty key", std::string()}}) {
         keys.items.clear();
         if (c.key)
-            keys.items[{keyService, "default"}] = *c.key;
+            keys.items[keyItem] = *c.key;
         app->trigger();
         captureRuns();
         EXPECT_TRUE(settingsShown()) << c.name;
@@ -75,7 +75,7 @@ TEST_F(TranslateCommand, WithoutAStoredKeyTheSettingsOpenAndNothingIsCaptured)
 
 TEST_F(TranslateCommand, AKeyOfOnlyWhiteSpaceIsStillAKeyForDeepLToJudge)
 {
-    keys.items[{keyService, "default"}] = " ";
+    keys.items[keyItem] = " ";
     frontProgramHolds("Guten Morgen");
     app->trigger();
     captureRuns();
@@ -288,7 +288,7 @@ TEST_F(TranslateCommand, ACompletionOnTheMainThreadStillShowsTheCardFromATaskOfI
     private:
         TranslateCommand& test_;
     } atOnce(*this);
-    installed->http = &atOnce;
+    parlivo::services().http = &atOnce;
 
     frontProgramHolds("Hallo zusammen");
     app->trigger();
@@ -333,7 +333,7 @@ TEST_F(TranslateCommand, AKeyringThatCannotGiveTheKeySaysSoOnTheCard)
     for (const Case& c : {Case{"locked", true, "KEYRING LOCKED"}, Case{"no answer", false, "KEYRING NOT ANSWERING"}}) {
         SCOPED_TRACE(c.name);
         keys = MemorySecretStore();
-        keys.items[{keyService, "default"}] = "stored:fx";
+        keys.items[keyItem] = "stored:fx";
         keys.locked = c.locked;
         keys.failFind = !c.locked;
         frontProgramHolds("Guten Morgen");
@@ -346,8 +346,8 @@ TEST_F(TranslateCommand, AKeyringThatCannotGiveTheKeySaysSoOnTheCard)
         EXPECT_FALSE(settingsShown());
         EXPECT_EQ(copies(), 0);
         EXPECT_TRUE(http.requests.empty());
-        EXPECT_EQ(keys.unlockRequests.count(keyService), c.locked ? 1u : 0u);
-        EXPECT_EQ(keys.items.at({keyService, "default"}), "stored:fx");
+        EXPECT_EQ(keys.unlockRequests.count(keyItem.first), c.locked ? 1u : 0u);
+        EXPECT_EQ(keys.items.at(keyItem), "stored:fx");
     }
 }
 

@@ -1,14 +1,7 @@
-#include "FakeFocusKeeper.h"
-#include "FakeFocusedProgram.h"
-#include "FakeMainQueue.h"
-#include "FakeMouseDownMonitor.h"
-#include "FakePasteboard.h"
-#include "ScopedServices.h"
-#include "X11Keymaps.h"
+#include "Doubles.h"
 #include "XcbKeyEvents.h"
 #include "card/Card.h"
 #include "card/CardController.h"
-#include "platform/linux/XcbKeyCodes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,16 +57,11 @@ std::string lines(int count)
 } // namespace
 
 // A desktop made of doubles: the editor has the keyboard before any card.
-class CardControllerTest : public testing::Test {
+class CardControllerTest : public testing::Test, protected parlivo::test::Doubles {
 protected:
     CardControllerTest()
     {
-        installed->mainQueue = &queue;
-        installed->pasteboard = &pasteboard;
-        installed->focusedProgram = &focusedProgram;
-        installed->focusKeeper = &focus;
-        installed->mouseDownMonitor = &monitor;
-        installed->keyCodes = &keyCodes;
+        installAll();
         QCursor::setPos(400, 200);
     }
 
@@ -99,13 +87,6 @@ protected:
     // Lets closed cards go, as the event loop does.
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    parlivo::test::FakeMainQueue queue;
-    FakePasteboard pasteboard{queue};
-    parlivo::test::FakeFocusedProgram focusedProgram{queue, pasteboard};
-    parlivo::test::FakeFocusKeeper focus;
-    parlivo::test::FakeMouseDownMonitor monitor;
-    parlivo::XcbKeyCodes keyCodes{parlivo::test::usKeymap};
-    parlivo::test::ScopedServices installed;
     std::unique_ptr<CardController> controller = std::make_unique<CardController>();
 };
 
@@ -237,7 +218,7 @@ TEST_F(CardControllerTest, TheWarmUpShowsNothingAndTakesNothing)
     for (auto* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->isVisible()) << widget->metaObject()->className();
     EXPECT_EQ(controller->panel(), nullptr);
-    EXPECT_EQ(monitor.registrations(), 0u);
+    EXPECT_EQ(clicks.registrations(), 0u);
     EXPECT_EQ(focus.remembers, 0);
     EXPECT_EQ(pasteboard.writes, 0);
 
@@ -376,7 +357,7 @@ TEST_F(CardControllerTest, CopyPutsTheTranslationNotTheBodyOnTheClipboardAndGive
     EXPECT_EQ(pasteboard.clears, 1);
     EXPECT_EQ(pasteboard.items().size(), 1u);
     EXPECT_EQ(controller->panel(), nullptr);
-    EXPECT_EQ(monitor.registrations(), 0u);
+    EXPECT_EQ(clicks.registrations(), 0u);
     EXPECT_EQ(focus.focused, "editor");
     queue.advance(1s);
     EXPECT_TRUE(focusedProgram.requests.empty());
@@ -458,7 +439,7 @@ TEST_F(CardControllerTest, ANewCardReplacesTheOldOneAndOneMonitorRemains)
 {
     Card* first = showCard("First");
     QPointer<Card> firstAlive(first);
-    EXPECT_EQ(monitor.registrations(), 1u);
+    EXPECT_EQ(clicks.registrations(), 1u);
 
     Card* second = showCard("Second");
     settle();
@@ -466,9 +447,9 @@ TEST_F(CardControllerTest, ANewCardReplacesTheOldOneAndOneMonitorRemains)
     EXPECT_NE(second, first);
     EXPECT_TRUE(firstAlive.isNull());
     EXPECT_TRUE(second->isVisible());
-    EXPECT_EQ(monitor.registrations(), 1u);
-    EXPECT_EQ(monitor.added, 2);
-    EXPECT_EQ(monitor.removed, 1);
+    EXPECT_EQ(clicks.registrations(), 1u);
+    EXPECT_EQ(clicks.added, 2);
+    EXPECT_EQ(clicks.removed, 1);
     EXPECT_EQ(part<QTextEdit>(second, "body")->toPlainText(), "Second");
 }
 
@@ -485,11 +466,11 @@ TEST_F(CardControllerTest, AClickElsewhereClosesTheCardAndLeavesTheKeyboardToThe
         Card* card = showCard();
         focus.focused = c.focusedAfterClick;
 
-        monitor.clickElsewhere();
+        clicks.clickElsewhere();
 
         EXPECT_FALSE(card->isVisible());
         EXPECT_EQ(controller->panel(), nullptr);
-        EXPECT_EQ(monitor.registrations(), 0u);
+        EXPECT_EQ(clicks.registrations(), 0u);
         EXPECT_EQ(focus.focused, c.focusedAfterwards);
         EXPECT_EQ(pasteboard.writes, 0);
         settle();
@@ -506,13 +487,13 @@ TEST_F(CardControllerTest, AfterEscTheNextClickElsewhereClearsWhatEscLeft)
     ASSERT_FALSE(card->isVisible());
     EXPECT_EQ(focus.focused, "editor");
     EXPECT_EQ(controller->panel(), card);
-    EXPECT_EQ(monitor.registrations(), 1u);
+    EXPECT_EQ(clicks.registrations(), 1u);
 
     focus.focused = "terminal";
-    monitor.clickElsewhere();
+    clicks.clickElsewhere();
 
     EXPECT_EQ(controller->panel(), nullptr);
-    EXPECT_EQ(monitor.registrations(), 0u);
+    EXPECT_EQ(clicks.registrations(), 0u);
     EXPECT_EQ(focus.restores, 1) << "a closed card moved the keyboard again";
     EXPECT_EQ(focus.restoresIfDropped, 0);
     EXPECT_EQ(focus.focused, "terminal");
@@ -522,7 +503,7 @@ TEST_F(CardControllerTest, AfterEscTheNextClickElsewhereClearsWhatEscLeft)
 
 TEST_F(CardControllerTest, WithoutAMonitorTheCardStillShowsAndItsButtonsWork)
 {
-    monitor.unavailable = true;
+    clicks.unavailable = true;
     Card* card = showCard();
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->isVisible());
@@ -547,14 +528,5 @@ TEST_F(CardControllerTest, AGoneControllerLeavesTheCardKeysInert)
     settle();
     onCopy();
     EXPECT_EQ(pasteboard.writes, 0);
-    EXPECT_EQ(monitor.registrations(), 0u);
-}
-
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    if (testing::GTEST_FLAG(list_tests)) // test discovery runs without a display
-        return RUN_ALL_TESTS();
-    QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    EXPECT_EQ(clicks.registrations(), 0u);
 }

@@ -511,12 +511,3 @@ TEST_F(Road, ALockedKeyringIsAskedToUnlockAndTheCardSaysSo)
     monitor.terminate();
     monitor.waitForFinished(3000);
 }
-
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    if (testing::GTEST_FLAG(list_tests))
-        return RUN_ALL_TESTS();
-    QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -235,12 +235,3 @@ TEST(ShortcutRecorderInADialog, ReturnOnTheIdleRecorderPressesTheDefaultButton)
     EXPECT_EQ(saved, 1);
     EXPECT_FALSE(recorder->isRecording());
 }
-
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    if (testing::GTEST_FLAG(list_tests)) // test discovery runs without a display
-        return RUN_ALL_TESTS();
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

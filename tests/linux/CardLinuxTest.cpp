@@ -429,10 +429,3 @@ TEST_F(FocusKeeperOverEditor, ReportsAWindowThatIsGoneOrNothingRemembered)
     ASSERT_TRUE(xdotool({"windowunmap", "--sync", QString::number(editor)}));
     EXPECT_FALSE(focusKeeper.restore());
 }
-
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
-}

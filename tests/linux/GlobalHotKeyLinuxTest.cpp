@@ -389,10 +389,3 @@ TEST_F(HotKeyOnX11, EditedKeymapMovesTheGrab)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

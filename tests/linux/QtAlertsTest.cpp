@@ -93,12 +93,3 @@ TEST(QtAlerts, EscapeDoesNotDismissAnAlertOfSeveralButtons)
     });
     EXPECT_EQ(result, 1001);
 }
-
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    if (testing::GTEST_FLAG(list_tests))
-        return RUN_ALL_TESTS();
-    QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -150,12 +150,3 @@ TEST(Relaunch, TerminateEndsTheEventLoop)
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_FALSE(stillRunning);
 }
-
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    if (testing::GTEST_FLAG(list_tests))
-        return RUN_ALL_TESTS();
-    QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -449,10 +449,3 @@ INSTANTIATE_TEST_SUITE_P(Terminals, TerminalCapture,
     [](const auto& testCase) { return std::string(testCase.param.name) == "xterm" ? "Xterm" : "Xfce4Terminal"; });
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -122,10 +122,3 @@ TEST_F(RecorderOnX11, RecordsARussianKeyByItsPlaceWithItsOwnLetter)
     EXPECT_EQ(recorder->text(), "Ctrl+Alt+Е");
     EXPECT_EQ(recorder->keyCode(), 17u);
 }
-
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

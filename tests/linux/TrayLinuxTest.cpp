@@ -4,14 +4,7 @@
 #include "app/App.h"
 
 #include "DesktopSession.h"
-#include "FakeAlerts.h"
-#include "FakeBeep.h"
-#include "FakeEventPermission.h"
-#include "FakeGlobalHotKey.h"
-#include "FakeLoginItem.h"
-#include "MemoryUserDefaults.h"
-#include "RecordingUrlOpener.h"
-#include "ScopedServices.h"
+#include "Doubles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -91,17 +84,11 @@ bool click(QPoint at, int button)
 }
 
 // The program's start-up in this process, with the services the tray needs.
-class TrayTest : public testing::Test {
+class TrayTest : public testing::Test, protected Doubles {
 protected:
     void SetUp() override
     {
-        installed->userDefaults = &defaults;
-        installed->beep = &beep;
-        installed->urlOpener = &opener;
-        installed->loginItem = &loginItem;
-        installed->globalHotKey = &hotKey;
-        installed->alerts = &alerts;
-        installed->eventPermission = &permission;
+        installAll();
         defaults.setBool("onboarded", true);
     }
 
@@ -113,14 +100,6 @@ protected:
         return app;
     }
 
-    MemoryUserDefaults defaults;
-    FakeBeep beep;
-    RecordingUrlOpener opener;
-    FakeLoginItem loginItem;
-    FakeGlobalHotKey hotKey;
-    FakeAlerts alerts;
-    FakeEventPermission permission;
-    ScopedServices installed;
     DesktopSession session;
     App app;
 };
@@ -226,14 +205,4 @@ TEST(TrayProgram, StartsInTheTrayAndQuitsFromItsMenu)
     ASSERT_TRUE(waitUntil([&] { return program.state() == QProcess::NotRunning; }, 5s)) << "Quit did not end it";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
-}
-
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    if (testing::GTEST_FLAG(list_tests))
-        return RUN_ALL_TESTS();
-    QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    return RUN_ALL_TESTS();
 }

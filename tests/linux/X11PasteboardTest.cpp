@@ -923,10 +923,3 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

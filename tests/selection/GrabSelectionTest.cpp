@@ -1,10 +1,6 @@
 #include "selection/GrabSelection.h"
 
-#include "FakeFocusedProgram.h"
-#include "FakeMainQueue.h"
-#include "FakeModifierState.h"
-#include "FakePasteboard.h"
-#include "ScopedServices.h"
+#include "Doubles.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +24,7 @@ PasteboardItem text(const std::string& s)
 
 // One desktop on the virtual clock: the doubles installed as the services,
 // and every completion recorded with its time.
-struct Desktop {
+struct Desktop : parlivo::test::Doubles {
     struct Outcome {
         std::string capture;
         std::optional<std::string> value;
@@ -39,10 +35,7 @@ struct Desktop {
 
     Desktop()
     {
-        scoped->mainQueue = &queue;
-        scoped->pasteboard = &pasteboard;
-        scoped->focusedProgram = &focusedProgram;
-        scoped->modifierState = &modifiers;
+        installAll();
         pasteboard.otherProgramWrites({text("user's clipboard")});
     }
 
@@ -77,11 +70,6 @@ struct Desktop {
         return times;
     }
 
-    parlivo::test::ScopedServices scoped;
-    parlivo::test::FakeMainQueue queue;
-    parlivo::test::FakePasteboard pasteboard{queue};
-    parlivo::test::FakeFocusedProgram focusedProgram{queue, pasteboard};
-    parlivo::test::FakeModifierState modifiers{queue};
     std::vector<Outcome> outcomes;
 };
 

@@ -1,10 +1,7 @@
 #include "settings/SettingsForm.h"
 
-#include "FakeHttpTransport.h"
-#include "FakeMainQueue.h"
-#include "MemorySecretStore.h"
-#include "MemoryUserDefaults.h"
-#include "ScopedServices.h"
+#include "Doubles.h"
+#include "TestConstants.h"
 #include "hotkey/Hotkey.h"
 #include "translation/KeyStore.h"
 #include "translation/Prefs.h"
@@ -24,9 +21,7 @@ namespace Prefs = parlivo::Prefs;
 
 namespace {
 
-const std::pair<std::string, std::string> keyItem{"com.tavrinor.Parlivo.deepl", "default"};
-
-const SettingsForm::Shortcut defaultShortcut{17, 6400, "⌃⌥⌘T"};
+const SettingsForm::Shortcut defaultShortcut{defaultKeyCode, defaultModifiers, defaultShortcutLabel};
 const SettingsForm::Shortcut optionCommandK{40, 2304, "⌥⌘K"};
 
 HttpResponse allowance(long count, long limit, long status = 200)
@@ -35,17 +30,12 @@ HttpResponse allowance(long count, long limit, long status = 200)
         R"({"character_count":)" + std::to_string(count) + R"(,"character_limit":)" + std::to_string(limit) + "}"};
 }
 
-class SettingsFormTest : public testing::Test {
+class SettingsFormTest : public testing::Test, protected Doubles {
 protected:
     void SetUp() override
     {
-        installed->userDefaults = &defaults;
-        installed->secretStore = &keys;
-        installed->http = &http;
-        installed->mainQueue = &mainQueue;
-        installed->config.deeplFreeHost = "free.test";
-        installed->config.deeplProHost = "pro.test";
-        installed->notificationCenter.addObserver("HotkeyChanged", [this] { ++hotkeyChanged; });
+        installAll();
+        parlivo::services().notificationCenter.addObserver("HotkeyChanged", [this] { ++hotkeyChanged; });
     }
 
     void storeKey(const std::string& key) { keys.items[keyItem] = key; }
@@ -59,21 +49,16 @@ protected:
     void show(SettingsForm& form)
     {
         form.loadForShow();
-        mainQueue.runUntilIdle();
+        queue.runUntilIdle();
     }
     std::optional<SettingsForm::SaveResult> save(SettingsForm& form)
     {
         std::optional<SettingsForm::SaveResult> result;
         form.save([&result](SettingsForm::SaveResult saved) { result = saved; });
-        mainQueue.runUntilIdle();
+        queue.runUntilIdle();
         return result;
     }
 
-    MemoryUserDefaults defaults;
-    MemorySecretStore keys;
-    FakeHttpTransport http;
-    FakeMainQueue mainQueue;
-    ScopedServices installed;
     int hotkeyChanged = 0;
 };
 
@@ -127,7 +112,7 @@ TEST_F(SettingsFormTest, WhenBuiltHoldsThePersistedShortcutAndTheKeyComesWithThe
     form.loadForShow();
     EXPECT_EQ(form.keySource(), SettingsForm::KeySource::Loading);
     EXPECT_EQ(form.keyText, "");
-    mainQueue.runUntilIdle();
+    queue.runUntilIdle();
     EXPECT_EQ(form.keySource(), SettingsForm::KeySource::Read);
     EXPECT_EQ(form.keyText, " stored:fx ");
     EXPECT_EQ(loaded, 1);
@@ -238,7 +223,8 @@ TEST_F(SettingsFormTest, SaveWithoutChangesStillWritesEverythingAndPostsOnce)
     http.requests.clear();
     // The listener re-registers the shortcut: by then the new one and the key are stored.
     std::vector<SettingsForm::Shortcut> seenByListener;
-    installed->notificationCenter.addObserver("HotkeyChanged", [&] { seenByListener.push_back(storedShortcut()); });
+    parlivo::services().notificationCenter.addObserver(
+        "HotkeyChanged", [&] { seenByListener.push_back(storedShortcut()); });
     keys.storeCalls = 0;
 
     EXPECT_EQ(save(form), SettingsForm::SaveResult::Saved);
@@ -317,7 +303,7 @@ TEST_F(SettingsFormTest, UsageWithoutAStoredKeySendsNothing)
         SettingsForm form;
         form.keyText = "typed:fx";
         form.refreshUsage();
-        mainQueue.runUntilIdle();
+        queue.runUntilIdle();
         EXPECT_EQ(form.usageText(), "Add a key to see your allowance");
         EXPECT_TRUE(http.requests.empty());
     }
@@ -329,7 +315,7 @@ TEST_F(SettingsFormTest, UsageAsksForTheStoredKeyNotTheTypedOne)
     SettingsForm form;
     form.keyText = "typed-pro-key";
     form.refreshUsage();
-    mainQueue.runUntilIdle();
+    queue.runUntilIdle();
     ASSERT_EQ(http.requests.size(), 1u);
     EXPECT_EQ(http.requests[0].url, "https://free.test/v2/usage");
     EXPECT_EQ(http.requests[0].headers[0].second, "DeepL-Auth-Key stored:fx");
@@ -342,7 +328,7 @@ TEST_F(SettingsFormTest, AKeyWithAControlCharacterIsNeverSent)
         storeKey(key);
         SettingsForm form;
         form.refreshUsage();
-        mainQueue.runUntilIdle();
+        queue.runUntilIdle();
         EXPECT_EQ(form.usageText(), "The key has a line break or control character");
     }
     EXPECT_TRUE(http.requests.empty());
@@ -359,12 +345,12 @@ TEST_F(SettingsFormTest, UsageReadsCheckingUntilTheAnswerReachesTheMainQueue)
         threads.push_back(std::this_thread::get_id());
     };
     form.refreshUsage();
-    mainQueue.runUntilIdle();
+    queue.runUntilIdle();
     EXPECT_EQ(form.usageText(), "Checking…");
 
     http.respond(allowance(0, 500000));
     EXPECT_EQ(form.usageText(), "Checking…") << "the answer came on the transport's thread";
-    mainQueue.runUntilIdle();
+    queue.runUntilIdle();
     // No setlocale() in this process: the C locale groups nothing.
     EXPECT_EQ(form.usageText(), "500000 of 500000 characters left");
     EXPECT_EQ(shown, (std::vector<std::string>{"Checking…", "500000 of 500000 characters left"}));
@@ -379,13 +365,13 @@ TEST_F(SettingsFormTest, AnAnswerAfterTheFormIsGoneDoesNothing)
     form->onUsageChange = [&changes] { ++changes; };
     form->refreshUsage();
     form->refreshUsage();
-    mainQueue.runUntilIdle();
+    queue.runUntilIdle();
     EXPECT_EQ(changes, 2);
     form.reset();
 
     http.respond(allowance(0, 500000));
     http.respond({"Couldn't connect to server", 0, ""});
-    EXPECT_EQ(mainQueue.runUntilIdle(), 2);
+    EXPECT_EQ(queue.runUntilIdle(), 2);
     EXPECT_EQ(changes, 2);
 }
 
@@ -397,14 +383,14 @@ TEST_F(SettingsFormTest, OverlappingQueriesEachWriteTheLineWhenTheirAnswerArrive
     form.onUsageChange = [&] { shown.push_back(form.usageText()); };
     form.refreshUsage(); // as when shown
     form.refreshUsage(); // as when saved
-    mainQueue.runUntilIdle();
+    queue.runUntilIdle();
     ASSERT_EQ(http.pendingCount(), 2u);
 
     http.respond({std::nullopt, 403, R"({"message":"Forbidden"})"});
-    mainQueue.runUntilIdle();
+    queue.runUntilIdle();
     EXPECT_EQ(form.usageText(), "DeepL didn't accept this key");
     http.respond(allowance(1000, 500000));
-    mainQueue.runUntilIdle();
+    queue.runUntilIdle();
     EXPECT_EQ(form.usageText(), "499000 of 500000 characters left");
     EXPECT_EQ(shown,
         (std::vector<std::string>{
@@ -486,7 +472,7 @@ TEST_F(SettingsFormTest, KeyringWorkRunsLaterAndAnswersForAGoneFormAreDropped)
     form->save();
     EXPECT_EQ(keys.findCalls + keys.storeCalls, 0) << "nothing is asked within the caller's task";
     form.reset();
-    mainQueue.runUntilIdle();
+    queue.runUntilIdle();
     EXPECT_EQ(loaded, 0);
     EXPECT_EQ(storedKey(), "typed:fx") << "the save itself is carried out";
     EXPECT_TRUE(http.requests.empty());

@@ -4,11 +4,8 @@
 //   scripts/with-desktop -- settings_screenshot OUT.png [no-answer]
 #include "settings/SettingsWindowController.h"
 
-#include "FakeBeep.h"
-#include "FakeHttpTransport.h"
-#include "FakeMainQueue.h"
-#include "MemorySecretStore.h"
-#include "MemoryUserDefaults.h"
+#include "Doubles.h"
+#include "TestConstants.h"
 #include "platform/Services.h"
 #include "platform/linux/QtUrlOpener.h"
 #include "platform/linux/XcbKeyCodes.h"
@@ -36,30 +33,22 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "en_US.UTF-8");
 
-    test::MemoryUserDefaults defaults;
-    test::MemorySecretStore keys;
-    test::FakeHttpTransport http;
-    test::FakeMainQueue mainQueue;
-    test::FakeBeep beep;
+    // The doubles, but the real keymap and link opener: the window shows both.
+    test::Doubles doubles;
+    doubles.installAll();
     XcbKeyCodes keyCodes;
     QtUrlOpener opener;
-    keys.items[{"com.tavrinor.Parlivo.deepl", "default"}] = "0a1b2c3d-4e5f-6789-abcd-ef0123456789:fx";
-    keys.failFind = noAnswer;
-    Services& installed = services();
-    installed.userDefaults = &defaults;
-    installed.secretStore = &keys;
-    installed.http = &http;
-    installed.mainQueue = &mainQueue;
-    installed.beep = &beep;
-    installed.keyCodes = &keyCodes;
-    installed.urlOpener = &opener;
+    services().keyCodes = &keyCodes;
+    services().urlOpener = &opener;
+    doubles.keys.items[test::keyItem] = "0a1b2c3d-4e5f-6789-abcd-ef0123456789:fx";
+    doubles.keys.failFind = noAnswer;
 
     SettingsWindowController controller;
     controller.showAndFocus();
-    mainQueue.runUntilIdle(); // the key arrives from the keyring
+    doubles.queue.runUntilIdle(); // the key arrives from the keyring
     if (!noAnswer) {
-        http.respond({std::nullopt, 200, R"({"character_count":12345,"character_limit":500000})"});
-        mainQueue.runUntilIdle();
+        doubles.http.respond({std::nullopt, 200, R"({"character_count":12345,"character_limit":500000})"});
+        doubles.queue.runUntilIdle();
     }
 
     const QString out = QString::fromLocal8Bit(argv[1]);

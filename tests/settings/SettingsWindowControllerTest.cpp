@@ -1,17 +1,10 @@
 #include "settings/SettingsWindowController.h"
 
-#include "FakeBeep.h"
-#include "FakeHttpTransport.h"
-#include "FakeMainQueue.h"
-#include "MemorySecretStore.h"
-#include "MemoryUserDefaults.h"
-#include "RecordingUrlOpener.h"
-#include "ScopedServices.h"
-#include "X11Keymaps.h"
+#include "Doubles.h"
+#include "TestConstants.h"
 #include "XcbKeyEvents.h"
 #include "hotkey/Hotkey.h"
 #include "hotkey/ShortcutRecorder.h"
-#include "platform/linux/XcbKeyCodes.h"
 #include "translation/Prefs.h"
 
 #include <QApplication>
@@ -35,8 +28,6 @@ namespace Hotkey = parlivo::Hotkey;
 namespace Prefs = parlivo::Prefs;
 
 namespace {
-
-const std::pair<std::string, std::string> keyItem{"com.tavrinor.Parlivo.deepl", "default"};
 
 // Keys of a US keyboard.
 const XKey controlL{Qt::Key_Control, Qt::ControlModifier, 37, 0xffe3, 0x0, {}};
@@ -78,20 +69,12 @@ std::string describe(QLayoutItem* item)
     return "?";
 }
 
-class SettingsWindowTest : public testing::Test {
+class SettingsWindowTest : public testing::Test, protected Doubles {
 protected:
     void SetUp() override
     {
-        installed->userDefaults = &defaults;
-        installed->secretStore = &keys;
-        installed->http = &http;
-        installed->mainQueue = &mainQueue;
-        installed->keyCodes = &keyCodes;
-        installed->beep = &beep;
-        installed->urlOpener = &opener;
-        installed->config.deeplFreeHost = "free.test";
-        installed->config.deeplProHost = "pro.test";
-        installed->notificationCenter.addObserver("HotkeyChanged", [this] { ++hotkeyChanged; });
+        installAll();
+        parlivo::services().notificationCenter.addObserver("HotkeyChanged", [this] { ++hotkeyChanged; });
     }
 
     SettingsWindowController& controller()
@@ -108,14 +91,14 @@ protected:
     {
         controller().showAndFocus();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
-        mainQueue.runUntilIdle();
+        queue.runUntilIdle();
         QApplication::sendPostedEvents(); // the layout follows the usage line
     }
 
     void clickSave()
     {
         QTest::mouseClick(button("Save"), Qt::LeftButton);
-        mainQueue.runUntilIdle();
+        queue.runUntilIdle();
     }
 
     QPushButton* button(const QString& title)
@@ -134,14 +117,6 @@ protected:
         return found == keys.items.end() ? std::nullopt : std::optional(found->second);
     }
 
-    MemoryUserDefaults defaults;
-    MemorySecretStore keys;
-    FakeHttpTransport http;
-    FakeMainQueue mainQueue;
-    parlivo::XcbKeyCodes keyCodes{usKeymap};
-    FakeBeep beep;
-    RecordingUrlOpener opener;
-    ScopedServices installed;
     int hotkeyChanged = 0;
     std::unique_ptr<SettingsWindowController> controller_;
 };
@@ -228,7 +203,7 @@ TEST_F(SettingsWindowTest, TheSignUpPageIsAConfigurationValue)
 {
     EXPECT_TRUE(parlivo::Config().deeplSignupPage.starts_with("https://"));
     qputenv("PARLIVO_DEEPL_SIGNUP_PAGE", "https://keys.example.test/deepl/signup/?from=parlivo#top");
-    installed->config = parlivo::Config::fromEnvironment();
+    parlivo::services().config = parlivo::Config::fromEnvironment();
     qunsetenv("PARLIVO_DEEPL_SIGNUP_PAGE");
     auto* keyHint = qobject_cast<QLabel*>(controller().grid()->itemAtPosition(1, 1)->widget());
     EXPECT_EQ(keyHint->text(), "Free keys end in :fx. Get one at keys.example.test/deepl/signup");
@@ -254,7 +229,7 @@ TEST_F(SettingsWindowTest, ReturnSavesAndClosesFromTheKeyField)
     showWindow();
     type(window(), {letterX});
     type(window(), {returnKey});
-    mainQueue.runUntilIdle();
+    queue.runUntilIdle();
     EXPECT_EQ(storedKey(), "x");
     EXPECT_EQ(hotkeyChanged, 1);
     EXPECT_FALSE(window()->isVisible());
@@ -351,7 +326,7 @@ TEST_F(SettingsWindowTest, TheUsageLineShowsTheAnswerForTheStoredKey)
     EXPECT_EQ(http.requests[0].url, "https://free.test/v2/usage");
 
     http.respond({std::nullopt, 200, R"({"character_count":250,"character_limit":500000})"});
-    mainQueue.runUntilIdle();
+    queue.runUntilIdle();
     // The hidden window's label is updated too; the test's numeric locale is C.
     EXPECT_EQ(controller().usageLabel()->text(), "499750 of 500000 characters left");
 }
@@ -362,7 +337,7 @@ TEST_F(SettingsWindowTest, ALongUsageTextWidensTheWindowInsteadOfBeingCut)
     showWindow();
     const int width = window()->width();
     http.respond({std::nullopt, 200, R"({"character_count":1,"character_limit":1000000000000000})"});
-    mainQueue.runUntilIdle();
+    queue.runUntilIdle();
     QLabel* usage = controller().usageLabel();
     ASSERT_EQ(usage->text(), "999999999999999 of 1000000000000000 characters left");
     QApplication::sendPostedEvents(); // the layout follows its labels
@@ -408,7 +383,7 @@ TEST_F(SettingsWindowTest, OnSaveRunsAfterSaveButNotAfterCancelOrClose)
     EXPECT_EQ(saved, 0);
     showWindow();
     controller().save();
-    mainQueue.runUntilIdle();
+    queue.runUntilIdle();
     EXPECT_EQ(saved, 1);
 }
 
@@ -422,7 +397,7 @@ TEST_F(SettingsWindowTest, AKeyringThatDoesNotAnswerNeverCostsTheStoredKey)
     controller().showAndFocus();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
     EXPECT_FALSE(controller().keyField()->isEnabled()) << "nothing typed now can be lost under the key";
-    mainQueue.runUntilIdle();
+    queue.runUntilIdle();
     EXPECT_TRUE(controller().keyField()->isEnabled());
     EXPECT_TRUE(controller().keyField()->hasFocus());
     EXPECT_EQ(controller().keyField()->text(), "");
@@ -434,15 +409,4 @@ TEST_F(SettingsWindowTest, AKeyringThatDoesNotAnswerNeverCostsTheStoredKey)
     EXPECT_FALSE(window()->isVisible());
     EXPECT_EQ(storedKey(), "kept:fx");
     EXPECT_EQ(keys.removeCalls, 0);
-}
-
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    if (testing::GTEST_FLAG(list_tests)) // test discovery runs without a display
-        return RUN_ALL_TESTS();
-    QApplication app(argc, argv);
-    // Qt took the locale from the environment; the expected texts are the C locale's.
-    std::setlocale(LC_NUMERIC, "C");
-    return RUN_ALL_TESTS();
 }

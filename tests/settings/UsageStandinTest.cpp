@@ -6,6 +6,7 @@
 #include "MemoryUserDefaults.h"
 #include "ScopedServices.h"
 #include "StandinProcess.h"
+#include "TestConstants.h"
 #include "platform/linux/CurlTransport.h"
 #include "platform/linux/QtMainQueue.h"
 
@@ -32,7 +33,6 @@ namespace {
 const std::string freeKey = "usage-key:fx";
 const std::string proKey = "usage-pro-key";
 const std::string spentKey = "usage-spent:fx";
-const std::pair<std::string, std::string> keyItem{"com.tavrinor.Parlivo.deepl", "default"};
 constexpr int answerWithinMs = 20000;
 
 // Counts the answers that have been handed on, so a test can wait for an
@@ -65,6 +65,10 @@ class UsageStandinTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        // Locales built for the tests at build time; a fresh system has only C and POSIX.
+        setenv("LOCPATH", PARLIVO_TEST_LOCALES, 1);
+        // The stand-in listens on the loopback: no proxy of the machine's may stand between.
+        setenv("NO_PROXY", "127.0.0.1,localhost", 1);
         standin = new StandinProcess({.keys = {freeKey, proKey}, .exhaustedKeys = {spentKey}});
     }
     static void TearDownTestSuite()
@@ -253,13 +257,4 @@ TEST_F(UsageStandinTest, TheAllowanceIsWrittenInTheUsersNumericLocale)
         ASSERT_TRUE(std::setlocale(LC_NUMERIC, c.locale));
         EXPECT_EQ(usageFor(freeKey, json{{"body", usageBody(1234, 1000000)}}), c.text);
     }
-}
-
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    // Locales built for the tests at build time; a fresh system has only C and POSIX.
-    setenv("LOCPATH", PARLIVO_TEST_LOCALES, 1);
-    QCoreApplication app(argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -2,7 +2,6 @@
 
 #include "platform/GlobalHotKey.h"
 #include "platform/MainQueue.h"
-#include "platform/Services.h"
 
 #include <optional>
 #include <set>
@@ -15,9 +14,14 @@ namespace parlivo::test {
 // be told that another program owns a combination, and a test presses keys
 // with press(). Like the real one it keeps one registration at most, drops
 // the current one before every new attempt, and runs the handler through the
-// installed main queue.
+// main queue it was given.
 class FakeGlobalHotKey final : public GlobalHotKey {
 public:
+    explicit FakeGlobalHotKey(MainQueue& mainQueue)
+        : mainQueue_(mainQueue)
+    {
+    }
+
     struct Combination {
         std::uint32_t keyCode = 0;
         std::uint32_t modifiers = 0;
@@ -55,7 +59,7 @@ public:
     {
         if (!current_ || !(current_->combination == Combination{keyCode, modifiers}))
             return false;
-        services().mainQueue->async(current_->onPress);
+        mainQueue_.async(current_->onPress);
         return true;
     }
 
@@ -75,6 +79,7 @@ private:
         Combination combination;
         Handler onPress;
     };
+    MainQueue& mainQueue_;
     std::optional<Registration> current_;
 };
 

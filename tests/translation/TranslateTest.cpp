@@ -1,10 +1,7 @@
 #include "translation/Translate.h"
 
-#include "FakeHttpTransport.h"
-#include "FakeLanguageRecognizer.h"
-#include "MemorySecretStore.h"
-#include "MemoryUserDefaults.h"
-#include "ScopedServices.h"
+#include "Doubles.h"
+#include "TestConstants.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -26,17 +23,12 @@ struct Delivered {
     std::thread::id thread;
 };
 
-class TranslateTest : public testing::Test {
+class TranslateTest : public testing::Test, protected Doubles {
 protected:
     void SetUp() override
     {
-        installed->userDefaults = &defaults;
-        installed->secretStore = &keys;
-        installed->languageRecognizer = &recognizer;
-        installed->http = &http;
-        installed->config.deeplFreeHost = "free.test";
-        installed->config.deeplProHost = "pro.test";
-        keys.items[{"com.tavrinor.Parlivo.deepl", "default"}] = "k:fx";
+        installAll();
+        keys.items[keyItem] = "k:fx";
     }
 
     void translate(const std::string& text)
@@ -58,11 +50,6 @@ protected:
         return nlohmann::json::parse(http.requests.at(request).body).at("target_lang");
     }
 
-    MemoryUserDefaults defaults;
-    MemorySecretStore keys;
-    FakeLanguageRecognizer recognizer;
-    FakeHttpTransport http;
-    ScopedServices installed;
     Delivered delivered;
 };
 
@@ -182,7 +169,7 @@ TEST_F(TranslateTest, WithoutAKeyCompletesBeforeReturningAndSendsNothing)
     for (const auto& key : stored) {
         keys.items.clear();
         if (key)
-            keys.items[{"com.tavrinor.Parlivo.deepl", "default"}] = *key;
+            keys.items[keyItem] = *key;
         delivered = {};
         recognizer.otherwise = "de";
         translate("Guten Tag");
@@ -201,7 +188,7 @@ TEST_F(TranslateTest, KeyWithControlCharactersIsNeverSent)
     const std::string keysWithControls[] = {"k:fx\r\nX-Evil: 1", "k:fx\n", "\tk", "k\x7F", "k\u0085"};
     for (const auto& key : keysWithControls) {
         SCOPED_TRACE(testing::PrintToString(key));
-        keys.items[{"com.tavrinor.Parlivo.deepl", "default"}] = key;
+        keys.items[keyItem] = key;
         delivered = {};
         translate("Hello");
         EXPECT_EQ(delivered.calls, 1);
@@ -219,7 +206,7 @@ TEST_F(TranslateTest, ReadsTheKeyAndPreferencesAfreshForEveryRequest)
 {
     recognizer.otherwise = "de";
     translate("one");
-    keys.items[{"com.tavrinor.Parlivo.deepl", "default"}] = "pro-key";
+    keys.items[keyItem] = "pro-key";
     defaults.setString("homeLang", "FR");
     translate("two");
     ASSERT_EQ(http.requests.size(), 2u);

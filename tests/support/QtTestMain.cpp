@@ -1,0 +1,20 @@
+// The main of every test program that needs a QApplication.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    // Test discovery runs without a display.
+    if (testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
+    QApplication application(argc, argv);
+    // A window a test closes must not end the event loop another one waits in.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Qt took the locale from the environment; the expected numbers are the C
+    // locale's unless a test sets another.
+    std::setlocale(LC_NUMERIC, "C");
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/GlobalHotKey.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace parlivo::test {
+
+// The keyring item (service, account) that holds the DeepL key.
+inline const std::pair<std::string, std::string> keyItem{"com.tavrinor.Parlivo.deepl", "default"};
+
+// The shortcut a fresh install registers: Control-Option-Command-T.
+inline constexpr std::uint32_t defaultKeyCode = 17;
+inline constexpr std::uint32_t defaultModifiers
+    = HotKeyModifier::Control | HotKeyModifier::Option | HotKeyModifier::Command;
+inline constexpr const char* defaultShortcutLabel = "⌃⌥⌘T";
+
+} // namespace parlivo::test
