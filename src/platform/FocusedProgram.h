@@ -42,9 +42,10 @@ public:
 
     // Asks the focused program for its selection. Keys the user still holds
     // are released first, so the program sees exactly the copy key. On the
-    // Direct route `deliver` runs later on the main thread with the selected
-    // text (possibly empty), at most once, and never after abandonCopies() or
-    // a newer copySelection(). Without a display nothing is sent and the route
+    // Direct route `deliver` runs on the main thread with the selected text
+    // (empty when nothing is selected there), at most once, possibly before
+    // copySelection() returns, and never after abandonCopies() or a newer
+    // copySelection(). Without a display nothing is sent and the route
     // is Clipboard, on which nothing will change.
     virtual CopyRoute copySelection(std::function<void(std::string)> deliver) = 0;
 

@@ -367,12 +367,14 @@ TEST_F(EditorCapture, SelectAllAndPasteReachTheEditor)
     EXPECT_EQ(clipboardTextSeenByXclip(), "pasted over everything");
 }
 
-// A terminal running a program, with a word highlighted in it.
+// A terminal emulator from the distribution, and how we should find it:
+// known by name, or only by the pseudo-terminal its process holds.
 struct Terminal {
     const char* name;
     QString program;
-    QStringList options;
+    QStringList options; // up to the option that runs a command, which comes last
     QString windowClass;
+    bool readThroughPrimary; // no key for the copy: PRIMARY is read
 };
 
 void PrintTo(const Terminal& terminal, std::ostream* out)
@@ -380,17 +382,133 @@ void PrintTo(const Terminal& terminal, std::ostream* out)
     *out << terminal.name;
 }
 
-class TerminalCapture : public LinuxDesktop, public ::testing::WithParamInterface<Terminal> { };
+class TerminalCapture : public LinuxDesktop, public ::testing::WithParamInterface<Terminal> {
+protected:
+    // Starts the terminal running `script` (sh), activated; its window id.
+    std::optional<QString> startRunning(const QString& script)
+    {
+        const auto path = directory.filePath("run.sh");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return std::nullopt;
+        file.write(("#!/bin/sh\n" + script + "\n").toUtf8());
+        file.close();
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        const auto& terminal = GetParam();
+        auto window = session.startWindow(terminal.program, terminal.options + QStringList{path}, terminal.windowClass);
+        if (window && !xdotool({"windowactivate", "--sync", *window}))
+            return std::nullopt;
+        return window;
+    }
+
+    // The process the script became, once it runs.
+    std::optional<qint64> runningProgram(const QString& name)
+    {
+        std::vector<qint64> found;
+        waitUntil([&] { return !(found = parlivo::test::childProcesses(session.lastProcessId(), name)).empty(); }, 10s);
+        if (found.empty())
+            return std::nullopt;
+        return found.front();
+    }
+
+    bool highlightWordAt(const QString& window, const char* word)
+    {
+        return xdotool({"mousemove", "--window", window, "20", "60", "click", "--repeat", "2", "--delay", "80", "1"})
+            && waitUntil(
+                [&] {
+                    return runTool("xclip", {"-selection", "primary", "-o"}) == QString(word);
+                },
+                5s);
+    }
+
+    static bool alive(qint64 pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0; }
+
+    QTemporaryDir directory;
+};
 
 TEST_P(TerminalCapture, CapturesTheHighlightedTextWithoutInterruptingTheProgram)
 {
-    const auto& terminal = GetParam();
-    const QStringList command{"sh", "-c", "for i in 1 2 3 4 5 6 7 8 9 10; do echo parlivoword; done; exec sleep 300"};
-    auto window = session.startWindow(terminal.program, terminal.options + command, terminal.windowClass);
-    ASSERT_TRUE(window) << terminal.name << " showed no window";
-    std::vector<qint64> sleeping;
+    const auto window = startRunning("for i in 1 2 3 4 5 6 7 8 9 10; do echo parlivoword; done; exec sleep 300");
+    ASSERT_TRUE(window) << GetParam().name << " showed no window";
+    const auto sleeping = runningProgram("sleep");
+    ASSERT_TRUE(sleeping);
+    ASSERT_TRUE(highlightWordAt(*window, "parlivoword")) << "no word highlighted";
+    ASSERT_TRUE(session.ownClipboardWithXclip(usersClipboard));
+    const auto changesBefore = pasteboard.changeCount();
+
+    const auto outcome = capture();
+
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->text, "parlivoword");
+    EXPECT_EQ(clipboardTextSeenByXclip(), usersClipboard.toStdString());
+    // Read through PRIMARY, the clipboard's owner never changed at all.
+    EXPECT_EQ(pasteboard.changeCount() == changesBefore, GetParam().readThroughPrimary);
+    waitUntil([] { return false; }, 300ms); // room for a stray interrupt to land
+    EXPECT_TRUE(alive(*sleeping)) << "the program in the terminal was stopped";
+}
+
+TEST_P(TerminalCapture, NothingHighlightedThereIsNothingCapturedWhateverElseIsHighlighted)
+{
+    const auto window = startRunning("exec sleep 300");
+    ASSERT_TRUE(window) << GetParam().name << " showed no window";
+    const auto sleeping = runningProgram("sleep");
+    ASSERT_TRUE(sleeping);
+    // A word highlighted earlier in another program: PRIMARY is that program's.
+    ASSERT_TRUE(runTool("sh", {"-c", "printf 'elsewhere' | xclip -selection primary -i -loops 10 &"}));
     ASSERT_TRUE(waitUntil(
-        [&] { return !(sleeping = parlivo::test::childProcesses(session.lastProcessId(), "sleep")).empty(); }, 10s));
+        [] {
+            return runTool("xclip", {"-selection", "primary", "-o"}) == QString("elsewhere");
+        },
+        5s));
+    ASSERT_TRUE(session.ownClipboardWithXclip(usersClipboard));
+
+    const auto outcome = capture();
+
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->text, std::nullopt);
+    EXPECT_EQ(clipboardTextSeenByXclip(), usersClipboard.toStdString());
+    EXPECT_TRUE(alive(*sleeping)) << "the program in the terminal was stopped";
+}
+
+TEST_P(TerminalCapture, PastesWithItsOwnKeysOnlyIntoItsWindowAndSendsNoSelectAll)
+{
+    // The terminal's input byte for byte, as many bytes as the paste has: a
+    // Ctrl+A would arrive in it as \x01. One line without a line break, as a
+    // terminal asks for confirmation before pasting several lines.
+    const QByteArray pasted = "pasted into the terminal";
+    const auto count = QString::number(pasted.size());
+    const auto received = directory.filePath("line");
+    const auto window
+        = startRunning("stty -icanon min " + count + "; head -c " + count + " > '" + received + "'; exec sleep 300");
+    ASSERT_TRUE(window) << GetParam().name << " showed no window";
+    ASSERT_TRUE(session.ownClipboardWithXclip("something selected earlier"));
+    ASSERT_TRUE(
+        xdotool({"mousemove", "--window", *window, "20", "60", "click", "--repeat", "2", "--delay", "80", "1"}));
+    const auto terminalWindow = program.focusedWindow();
+    ASSERT_NE(terminalWindow, parlivo::FocusedProgram::noWindow);
+
+    // As the card's Replace does it: the translation on the clipboard, then the
+    // paste, from wherever the keyboard went meanwhile.
+    pasteboard.setString(pasted.toStdString());
+    program.selectAll();
+    auto* connection = parlivo::qtX11Connection();
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_NONE, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
+    ASSERT_EQ(program.focusedWindow(), parlivo::FocusedProgram::noWindow);
+    ASSERT_TRUE(program.paste(terminalWindow, pasted.toStdString()));
+
+    QFile line(received);
+    ASSERT_TRUE(waitUntil([&] { return line.size() == pasted.size(); }, 10s)) << "nothing was pasted";
+    ASSERT_TRUE(line.open(QIODevice::ReadOnly));
+    EXPECT_EQ(line.readAll().toStdString(), pasted.toStdString());
+    EXPECT_TRUE(runningProgram("sleep")) << "the program in the terminal was stopped";
+}
+
+TEST_F(LinuxDesktop, APausedTerminalsLateAnswerNeverReachesTheClipboard)
+{
+    const QStringList command{"sh", "-c", "for i in 1 2 3 4 5 6 7 8 9 10; do echo parlivoword; done; exec sleep 300"};
+    const auto window = session.startWindow("xterm", QStringList{"-geometry", "60x15+10+10", "-e"} + command, "xterm");
+    ASSERT_TRUE(window);
+    const auto terminal = session.lastProcessId();
     ASSERT_TRUE(xdotool({"windowactivate", "--sync", *window}));
     ASSERT_TRUE(
         xdotool({"mousemove", "--window", *window, "20", "60", "click", "--repeat", "2", "--delay", "80", "1"}));
@@ -398,54 +516,37 @@ TEST_P(TerminalCapture, CapturesTheHighlightedTextWithoutInterruptingTheProgram)
         [] {
             return runTool("xclip", {"-selection", "primary", "-o"}) == QString("parlivoword");
         },
-        5s))
-        << "no word highlighted";
+        5s));
     ASSERT_TRUE(session.ownClipboardWithXclip(usersClipboard));
+    const auto changesBefore = pasteboard.changeCount();
 
+    ASSERT_EQ(::kill(static_cast<pid_t>(terminal), SIGSTOP), 0);
     const auto outcome = capture();
+    ASSERT_EQ(::kill(static_cast<pid_t>(terminal), SIGCONT), 0);
+    // The terminal now answers the request it was sent while paused.
+    waitUntil([] { return false; }, 1500ms);
 
     ASSERT_TRUE(outcome);
-    EXPECT_EQ(outcome->text, "parlivoword");
+    EXPECT_EQ(outcome->text, std::nullopt);
+    EXPECT_GE(outcome->after, 1900ms);
+    EXPECT_EQ(pasteboard.changeCount(), changesBefore) << "something wrote to the clipboard";
     EXPECT_EQ(clipboardTextSeenByXclip(), usersClipboard.toStdString());
-    waitUntil([] { return false; }, 300ms); // room for a stray interrupt to land
-    EXPECT_EQ(::kill(static_cast<pid_t>(sleeping.front()), 0), 0) << "the program in the terminal was stopped";
-}
-
-TEST_P(TerminalCapture, PastesTheClipboardWithItsOwnKeysAndSendsNoSelectAll)
-{
-    const auto& terminal = GetParam();
-    QTemporaryDir directory;
-    const auto received = directory.filePath("line");
-    // The terminal's input byte for byte, as many bytes as the paste has: a
-    // Ctrl+A would arrive in it as \x01. One line without a line break, as a
-    // terminal asks for confirmation before pasting several lines.
-    const QByteArray pasted = "pasted into the terminal";
-    const auto count = QString::number(pasted.size());
-    const QStringList command{
-        "sh", "-c", "stty -icanon min " + count + "; head -c " + count + " > '" + received + "'; exec sleep 300"};
-    auto window = session.startWindow(terminal.program, terminal.options + command, terminal.windowClass);
-    ASSERT_TRUE(window) << terminal.name << " showed no window";
-    ASSERT_TRUE(xdotool({"windowactivate", "--sync", *window}));
-    ASSERT_TRUE(session.ownClipboardWithXclip("something selected earlier"));
-    ASSERT_TRUE(
-        xdotool({"mousemove", "--window", *window, "20", "60", "click", "--repeat", "2", "--delay", "80", "1"}));
-
-    // As the card's Replace does it: the translation on the clipboard, then the paste.
-    pasteboard.setString(pasted.toStdString());
-    program.selectAll();
-    ASSERT_TRUE(program.paste(program.focusedWindow(), pasted.toStdString()));
-
-    QFile line(received);
-    ASSERT_TRUE(waitUntil([&] { return line.size() == pasted.size(); }, 10s)) << "nothing was pasted";
-    ASSERT_TRUE(line.open(QIODevice::ReadOnly));
-    EXPECT_EQ(line.readAll().toStdString(), pasted.toStdString());
+    // And the next capture gets what is highlighted, not the stale answer's leftovers.
+    const auto again = capture();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->text, "parlivoword");
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, TerminalCapture,
-    ::testing::Values(Terminal{"xterm", "xterm", {"-geometry", "60x15+10+10", "-e"}, "xterm"},
-        Terminal{"xfce4-terminal", "xfce4-terminal",
+    ::testing::Values(Terminal{"Xterm", "xterm", {"-geometry", "60x15+10+10", "-e"}, "xterm", true},
+        Terminal{"Xfce4Terminal", "xfce4-terminal",
             {"--disable-server", "--hide-menubar", "--hide-toolbar", "--geometry", "60x15+10+10", "-x"},
-            "xfce4-terminal"}),
-    [](const auto& testCase) { return std::string(testCase.param.name) == "xterm" ? "Xterm" : "Xfce4Terminal"; });
+            "xfce4-terminal", false},
+        Terminal{"Lxterminal", "lxterminal", {"--no-remote", "-e"}, "lxterminal", false},
+        // Neither is on our list: each is known by its pseudo-terminal.
+        Terminal{"Sakura", "sakura", {"-x"}, "sakura", true}, Terminal{"Termit", "termit", {"-e"}, "termit", true},
+        // Its windows call themselves xterm.
+        Terminal{"Mlterm", "mlterm", {"-e"}, "mlterm", true}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

@@ -87,7 +87,9 @@ FocusedProgram::CopyRoute X11FocusedProgram::copySelection(std::function<void(st
         pressForFocusedWindow(connection_, {controlKey, shiftKey, cKey});
         return CopyRoute::Clipboard;
     case TerminalKind::PrimaryOnly:
-        primary_->requestFrom(window, std::move(deliver));
+        // PRIMARY of another program: nothing is highlighted in this one.
+        if (!primary_->requestFrom(window, deliver))
+            deliver({});
         return CopyRoute::Direct;
     }
     return CopyRoute::Clipboard;
