@@ -2,6 +2,7 @@
 // one App and runs the event loop until Quit.
 
 #include "app/App.h"
+#include "app/ProgramOptions.h"
 #include "app/Version.h"
 #include "platform/MainQueue.h"
 #include "platform/Pasteboard.h"
@@ -10,6 +11,7 @@
 #include "platform/linux/LinuxServices.h"
 #include "platform/linux/ProcessHardening.h"
 #include "platform/linux/QuitOnTerminationSignals.h"
+#include "platform/linux/SessionBusInstance.h"
 
 #include <QApplication>
 
@@ -25,6 +27,20 @@ int main(int argc, char** argv)
     using namespace parlivo;
     // Before Qt takes out the options it knows.
     std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    const ProgramOptions options = parseProgramOptions(arguments);
+    switch (options.command) {
+    case ProgramOptions::Command::Invalid:
+        std::fprintf(stderr, "parlivo: %s\nTry 'parlivo --help'.\n", options.error.c_str());
+        return 2;
+    case ProgramOptions::Command::Help:
+        std::fputs(programUsage().c_str(), stdout);
+        return 0;
+    case ProgramOptions::Command::Version:
+        std::printf("parlivo %s\n", applicationVersion);
+        return 0;
+    default:
+        break;
+    }
 
     const Session session = Session::fromEnvironment();
     const auto layer = chooseDesktopLayer(session);
@@ -47,10 +63,33 @@ int main(int argc, char** argv)
     const auto installed = installDesktopServices(*layer, services());
     App delegate;
     delegate.arguments = std::move(arguments);
+
+    // One instance a session: a later start hands its command to the first.
+    SessionBusInstance instance;
+    const auto serve = [&delegate](SessionBusInstance::Command command) {
+        if (command == SessionBusInstance::Command::Translate)
+            delegate.trigger();
+        else
+            delegate.openSettings();
+    };
+    if (!instance.claim(serve)) {
+        const auto command = options.command == ProgramOptions::Command::Translate
+            ? SessionBusInstance::Command::Translate
+            : SessionBusInstance::Command::Settings;
+        if (!SessionBusInstance::ask(command)) {
+            std::fprintf(stderr, "parlivo: another Parlivo runs in this session but did not answer\n");
+            return 1;
+        }
+        return 0;
+    }
     // The finished-launching moment: the first task of the running event loop.
     // The keyring's session opens behind the icon, so the first press does not wait for it.
-    services().mainQueue->async([&delegate] {
+    services().mainQueue->async([&delegate, command = options.command] {
         delegate.applicationDidFinishLaunching();
+        if (command == ProgramOptions::Command::Translate)
+            delegate.trigger();
+        else if (command == ProgramOptions::Command::Settings)
+            delegate.openSettings();
         services().secretStore->warmUp();
         // Once the icon is up, a card nobody sees loads the fonts and styles
         // that would otherwise slow the first press.

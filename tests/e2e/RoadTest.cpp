@@ -220,8 +220,7 @@ protected:
         ASSERT_TRUE(waitUntil([] { return primarySelection().has_value(); }, 3s));
     }
 
-    // The built program, until its icon is in the tray.
-    void startParlivo(const QStringList& arguments = {})
+    QProcessEnvironment programEnvironment()
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
@@ -230,7 +229,13 @@ protected:
         environment.insert("PARLIVO_CA_FILE", QString::fromStdString(standin->caFile()));
         environment.insert("NO_PROXY", "127.0.0.1,localhost");
         environment.insert("TMPDIR", home.path());
-        program.setProcessEnvironment(environment);
+        return environment;
+    }
+
+    // The built program, until its icon is in the tray.
+    void startParlivo(const QStringList& arguments = {})
+    {
+        program.setProcessEnvironment(programEnvironment());
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(PARLIVO_PROGRAM, arguments);
         ASSERT_TRUE(program.waitForStarted(5000));
@@ -268,6 +273,28 @@ protected:
         return runTool("secret-tool", {"lookup", "service", "com.tavrinor.Parlivo.deepl", "account", "default"})
             .value_or("")
             .toStdString();
+    }
+
+    // A second start of the program while the first runs: its exit status.
+    int runSecondStart(const QStringList& arguments)
+    {
+        QProcess second;
+        second.setProcessEnvironment(programEnvironment());
+        second.setProcessChannelMode(QProcess::ForwardedChannels);
+        second.start(PARLIVO_PROGRAM, arguments);
+        if (!second.waitForFinished(15000)) {
+            second.kill();
+            second.waitForFinished(2000);
+            return -1;
+        }
+        return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
+    }
+
+    int iconCount()
+    {
+        const auto windows = programWindows();
+        return static_cast<int>(std::count_if(windows.begin(), windows.end(),
+            [](const Window& window) { return window.frame.width() <= 64 && window.frame.height() <= 64; }));
     }
 
     void pressShortcut()
@@ -510,4 +537,42 @@ TEST_F(Road, ALockedKeyringIsAskedToUnlockAndTheCardSaysSo)
     EXPECT_LT(*longest, answersPromptly) << "the interface froze";
     monitor.terminate();
     monitor.waitForFinished(3000);
+}
+
+
+// What a desktop's own shortcut runs where a global grab cannot work: the
+// running instance translates the selection exactly as its shortcut does.
+TEST_F(Road, TheTranslateCommandTranslatesTheSelectionInTheRunningInstance)
+{
+    openEditor(german);
+    selectAllInEditor();
+    ASSERT_TRUE(session.ownClipboardWithXclip(userClipboard));
+    startParlivo();
+
+    EXPECT_EQ(runSecondStart({"--translate"}), 0);
+    const auto card = waitForCard();
+    ASSERT_TRUE(card) << "no card";
+    EXPECT_EQ(card->name, "German → English");
+    EXPECT_EQ(clipboardTextSeenByXclip(), userClipboard.toStdString()) << "the capture put the clipboard back";
+    EXPECT_EQ(iconCount(), 1);
+}
+
+TEST_F(Road, TheTranslateCommandStartsParlivoWhenNoneRuns)
+{
+    openEditor(german);
+    selectAllInEditor();
+    startParlivo({"--translate"});
+    const auto card = waitForCard();
+    ASSERT_TRUE(card) << "no card";
+    EXPECT_EQ(card->name, "German → English");
+}
+
+// A second start adds no icon and no grab: it opens the first one's settings and ends.
+TEST_F(Road, ASecondStartOpensTheRunningOnesSettings)
+{
+    startParlivo();
+    EXPECT_EQ(runSecondStart({}), 0);
+    EXPECT_TRUE(waitForWindowNamed("Parlivo Settings", 10s)) << "no settings window";
+    EXPECT_EQ(iconCount(), 1);
+    EXPECT_EQ(program.state(), QProcess::Running);
 }

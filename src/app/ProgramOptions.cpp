@@ -1,0 +1,56 @@
+#include "app/ProgramOptions.h"
+
+namespace parlivo {
+
+ProgramOptions parseProgramOptions(const std::vector<std::string>& arguments)
+{
+    using Command = ProgramOptions::Command;
+    ProgramOptions options;
+    bool commandGiven = false;
+    for (const std::string& argument : arguments) {
+        Command command = Command::Run;
+        if (argument == "--selftest") {
+            options.selfTest = true;
+            continue;
+        }
+        if (argument == "--translate")
+            command = Command::Translate;
+        else if (argument == "--settings")
+            command = Command::Settings;
+        else if (argument == "--help" || argument == "-h")
+            command = Command::Help;
+        else if (argument == "--version")
+            command = Command::Version;
+        else
+            return {Command::Invalid, false,
+                argument.starts_with('-') ? "unknown option " + argument : "unexpected argument " + argument};
+        if (commandGiven && command != options.command)
+            return {Command::Invalid, false, "one of --translate, --settings, --help and --version at a time"};
+        options.command = command;
+        commandGiven = true;
+    }
+    if (options.selfTest && options.command != Command::Run && options.command != Command::Help
+        && options.command != Command::Version)
+        return {Command::Invalid, false, "--selftest runs on its own"};
+    return options;
+}
+
+std::string programUsage()
+{
+    return "Usage: parlivo [--translate | --settings | --selftest | --help | --version]\n"
+           "Translates the text you select in any program, with one shortcut. Lives in the tray.\n"
+           "\n"
+           "  --translate  the running Parlivo translates the current selection, as its shortcut\n"
+           "               does (one is started first when none runs). Bind this command to a\n"
+           "               shortcut in the desktop's own settings where Parlivo's cannot work.\n"
+           "  --settings   the running Parlivo opens its settings (one is started first when\n"
+           "               none runs)\n"
+           "  --selftest   captures the text of the first running text editor and writes the\n"
+           "               outcome to selftest.txt in the temporary directory\n"
+           "  --help       shows this text\n"
+           "  --version    shows the version\n"
+           "\n"
+           "Started while another Parlivo runs, parlivo opens that one's settings and ends.\n";
+}
+
+} // namespace parlivo

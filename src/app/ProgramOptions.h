@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace parlivo {
+
+// What `parlivo` was asked to do on its command line.
+struct ProgramOptions {
+    enum class Command {
+        Run, // start, or with one running already, open its settings
+        Translate, // the running instance translates the selection (started first when none runs)
+        Settings, // the running instance opens its settings (started first when none runs)
+        Help,
+        Version,
+        Invalid,
+    };
+    Command command = Command::Run;
+    bool selfTest = false;
+    // For Invalid: what was wrong, in one line.
+    std::string error;
+};
+
+// Reads the arguments without the program's name. One command at most;
+// "--selftest" goes with a plain start only.
+ProgramOptions parseProgramOptions(const std::vector<std::string>& arguments);
+
+// The text of --help.
+std::string programUsage();
+
+} // namespace parlivo
