@@ -258,6 +258,10 @@ int dump()
             break;
         }
     }
+    std::fflush(stdout);
+    for (auto* e : pending)
+        std::free(e);
+    pending.clear();
     return 0;
 }
 
