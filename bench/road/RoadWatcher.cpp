@@ -140,6 +140,12 @@ public:
     // clipboard, the program taking it back (the restore) and the card mapped.
     int presses(int count, int holdMs)
     {
+        // The server's clock beside our monotonic one, so the program's own
+        // timestamps can be put on the server's.
+        const auto before = std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
+        const auto server = serverTime();
+        const auto after = std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
+        std::printf("clock %u %.1f\n", server, (before + after) / 2);
         int failures = 0;
         for (int run = 0; run < count; ++run) {
             if (!press(holdMs))

@@ -2,6 +2,7 @@
 
 #include "platform/Beep.h"
 #include "platform/EventPermission.h"
+#include "platform/Log.h"
 #include "platform/MainQueue.h"
 #include "platform/Services.h"
 #include "selection/GrabSelection.h"
@@ -69,6 +70,7 @@ void App::translateCaptured(const Captured& captured, std::uint64_t press)
         return;
     }
     QPointer<App> self(this);
+    qCInfo(lcTiming, "translate request %.1f", timingNow());
     // Trimming only decides emptiness: DeepL and the card get the text as copied.
     translateSmart(*captured.text,
         [self, captured, press](std::optional<std::string> translation, std::string sourceName, std::string target,
@@ -77,6 +79,7 @@ void App::translateCaptured(const Captured& captured, std::uint64_t press)
             // card is only touched from a task of its own on the main queue.
             services().mainQueue->async([self, translation = std::move(translation), sourceName = std::move(sourceName),
                                             target = std::move(target), error = std::move(error), captured, press] {
+                qCInfo(lcTiming, "translate outcome %.1f", timingNow());
                 if (self)
                     self->showTranslation(translation, sourceName, target, error, captured, press);
             });

@@ -15,4 +15,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcHotkey)
 Q_DECLARE_LOGGING_CATEGORY(lcHttp)
 Q_DECLARE_LOGGING_CATEGORY(lcKeyring)
 Q_DECLARE_LOGGING_CATEGORY(lcTiming)
+
+// Milliseconds on the monotonic clock, for parlivo.timing: the clock the X
+// server stamps its events with, so a watcher outside can line them up.
+double timingNow();
 } // namespace parlivo
