@@ -18,7 +18,7 @@ namespace {
 struct Shown {
     const char* kind;
     const char* header;
-    const char* body;
+    const char* body; // none: a megabyte without one break point
     const char* original;
     bool copyEnabled;
 };
@@ -43,6 +43,7 @@ const Shown cards[] = {
         "dětské oddělení se stěhuje do přízemí, vedle kavárny. Čtenáři, kteří mají ještě půjčené knihy z doby před "
         "rekonstrukcí, je mohou bez pokuty vrátit do konce dubna.",
         true},
+    {"unbroken", "German → English", nullptr, "Prüfsumme der Sicherung", true},
 };
 
 } // namespace
@@ -51,7 +52,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     if (argc != 5) {
-        std::fprintf(stderr, "usage: card_screenshot success|error|long FILE.png X Y\n");
+        std::fprintf(stderr, "usage: card_screenshot success|error|long|unbroken FILE.png X Y\n");
         return 2;
     }
     const Shown* shown = nullptr;
@@ -64,7 +65,8 @@ int main(int argc, char** argv)
     QCursor::setPos(std::atoi(argv[3]), std::atoi(argv[4]));
 
     parlivo::CardController controller;
-    controller.show(shown->header, shown->body, std::string(shown->original), shown->copyEnabled);
+    const std::string body = shown->body ? shown->body : std::string(1 << 20, 'x');
+    controller.show(shown->header, body, std::string(shown->original), shown->copyEnabled);
     parlivo::Card* card = controller.panel();
     if (!card)
         return 1;
