@@ -17,7 +17,7 @@ struct CardBody {
 };
 
 // UTF-16 code units the body shows at most, the "…" not counted.
-inline constexpr qsizetype shownBodyLength = 16384;
+inline constexpr qsizetype shownBodyLength = 8192;
 
 // A body with more UTF-16 code units than this from one line-break
 // opportunity to the next (the space after a word counted) wraps anywhere.
