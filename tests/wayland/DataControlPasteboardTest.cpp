@@ -219,6 +219,8 @@ TEST_F(DataControlPasteboardTest, ReadsItsOwnContentWithoutWaiting)
 
 TEST_F(DataControlPasteboardTest, EveryWriteMovesTheChangeCount)
 {
+    int told = 0;
+    pasteboard->whenChanged([&told] { ++told; });
     auto count = pasteboard->changeCount();
     pasteboard->setString("eins");
     EXPECT_NE(pasteboard->changeCount(), count) << "our own write";
@@ -231,6 +233,16 @@ TEST_F(DataControlPasteboardTest, EveryWriteMovesTheChangeCount)
     count = pasteboard->changeCount();
     ownWithWlCopy("text/plain", "zwei");
     EXPECT_TRUE(spinUntil([&] { return pasteboard->changeCount() != count; }, 2s)) << "another program";
+    EXPECT_EQ(told, 4) << "every change is told as it comes";
+    pasteboard->whenChanged(nullptr);
+}
+
+TEST_F(DataControlPasteboardTest, OnlyOurOwnContentGoesWithUs)
+{
+    pasteboard->setString("unser");
+    EXPECT_FALSE(pasteboard->keepAfterExit());
+    ownWithWlCopy("text/plain", "fremd");
+    EXPECT_TRUE(spinUntil([&] { return pasteboard->keepAfterExit(); }, 2s));
 }
 
 // An owner that takes every request and never answers costs the bound once,

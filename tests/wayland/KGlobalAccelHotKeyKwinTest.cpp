@@ -1,9 +1,9 @@
 // The global shortcut through KDE's shortcut service inside a headless KWin:
 // keys pressed with KWin's fake input, which goes through KWin's shortcut
 // handling as a physical keyboard does.
-#include "platform/wayland/KGlobalAccelHotKey.h"
 #include "platform/GlobalHotKey.h"
 #include "platform/linux/QtMainQueue.h"
+#include "platform/wayland/KGlobalAccelHotKey.h"
 #include "platform/wayland/UsKeyboard.h"
 #include "platform/wayland/WaylandConnection.h"
 
@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDBusConnection>
 #include <QDBusArgument>
+#include <QDBusConnection>
 #include <QDBusMessage>
 
 #include <algorithm>
@@ -129,8 +129,7 @@ TEST_F(KGlobalAccelHotKeyKwinTest, ACombinationAnotherProgramHoldsIsTaken)
 
     EXPECT_FALSE(hotKey->registerEventHotKey(keyY, controlOptionCommand, count()));
     const auto owner = callShortcuts("shortcut", {other});
-    EXPECT_EQ(keysOf(owner), QList<int>{controlAltMetaY})
-        << "the owner lost its shortcut";
+    EXPECT_EQ(keysOf(owner), QList<int>{controlAltMetaY}) << "the owner lost its shortcut";
     press(evdev::y);
     spinUntil([] { return false; }, 300ms);
     EXPECT_EQ(presses, 0);
@@ -154,8 +153,7 @@ TEST_F(KGlobalAccelHotKeyKwinTest, TheActionShowsInTheDesktopsShortcutSettings)
         return action.value(1) == "translate-selection" && action.value(3) == "Translate selection";
     }));
     const QStringList ours{"com.tavrinor.Parlivo", "translate-selection", "Parlivo", "Translate selection"};
-    EXPECT_EQ(keysOf(callShortcuts("shortcut", {ours})),
-        QList<int>{controlAltMetaT});
+    EXPECT_EQ(keysOf(callShortcuts("shortcut", {ours})), QList<int>{controlAltMetaT});
 
     // The settings move the action to another key, as their Apply does.
     callShortcuts("setForeignShortcut", {ours, QVariant::fromValue(QList<int>{controlAltMeta | 0x55})});

@@ -114,6 +114,8 @@ void DataControlPasteboard::onSelection(void* data, zwlr_data_control_device_v1*
     auto* self = static_cast<DataControlPasteboard*>(data);
     self->selection_ = offer ? self->takeIntroduced(offer) : nullptr;
     ++self->changes_;
+    if (self->changed_)
+        self->changed_();
 }
 
 void DataControlPasteboard::onPrimarySelection(
@@ -163,6 +165,17 @@ void DataControlPasteboard::onCancelled(void* data, zwlr_data_control_source_v1*
 void DataControlPasteboard::forgetFinishedTransfers()
 {
     std::erase_if(transfers_, [](const auto& transfer) { return transfer->done() || transfer->stalled(); });
+}
+
+void DataControlPasteboard::whenChanged(std::function<void()> changed)
+{
+    changed_ = std::move(changed);
+}
+
+bool DataControlPasteboard::keepAfterExit()
+{
+    connection_.dispatchPending();
+    return !source_;
 }
 
 std::int64_t DataControlPasteboard::changeCount()

@@ -3,6 +3,7 @@
 #include "platform/Pasteboard.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,9 +53,11 @@ public:
     void clearContents() override;
     void writeObjects(const std::vector<PasteboardItem>& items) override;
     void setString(const std::string& text) override;
+    void whenChanged(std::function<void()> changed) override;
     // No protocol asks a keeper to take it: a clipboard manager on
-    // data-control has read it on its own by now, or it goes with us.
-    bool keepAfterExit() override { return false; }
+    // data-control has read our content on its own by now, or it goes with
+    // us. Another program's content stays, of course.
+    bool keepAfterExit() override;
 
     // The text highlighted last (the primary selection), read as the clipboard
     // is; nothing where there is none or the compositor does not pass it on.
@@ -84,6 +87,7 @@ private:
     zwlr_data_control_manager_v1* manager_ = nullptr;
     zwlr_data_control_device_v1* device_ = nullptr;
     std::int64_t changes_ = 0;
+    std::function<void()> changed_;
     std::vector<std::unique_ptr<Offer>> introduced_; // announced, not yet the selection
     std::unique_ptr<Offer> selection_;
     std::unique_ptr<Offer> primary_;

@@ -48,21 +48,15 @@ public:
     }
 
 public slots:
-    void pressed(const QString& component, const QString& action, qlonglong)
-    {
-        owner_.onPressed(component, action);
-    }
-    void released(const QString& component, const QString& action, qlonglong)
-    {
-        owner_.onReleased(component, action);
-    }
+    void pressed(const QString& component, const QString& action, qlonglong) { owner_.onPressed(component, action); }
+    void released(const QString& component, const QString& action, qlonglong) { owner_.onReleased(component, action); }
 
 private:
     KGlobalAccelHotKey& owner_;
 };
 
-KGlobalAccelHotKey::KGlobalAccelHotKey(MainQueue& mainQueue, const wayland::UsKeyboard& keyboard,
-    const QDBusConnection& bus)
+KGlobalAccelHotKey::KGlobalAccelHotKey(
+    MainQueue& mainQueue, const wayland::UsKeyboard& keyboard, const QDBusConnection& bus)
     : mainQueue_(mainQueue)
     , keyboard_(keyboard)
     , bus_(bus)
@@ -98,7 +92,8 @@ bool KGlobalAccelHotKey::call(const QString& method, const QVariantList& argumen
 
 std::optional<QList<int>> KGlobalAccelHotKey::assign(const QList<int>& keys)
 {
-    auto message = QDBusMessage::createMethodCall(service, servicePath, serviceInterface, QStringLiteral("setShortcut"));
+    auto message
+        = QDBusMessage::createMethodCall(service, servicePath, serviceInterface, QStringLiteral("setShortcut"));
     message.setArguments({actionKey(), QVariant::fromValue(keys), setPresent | noAutoloading});
     const auto reply = bus_.call(message, QDBus::Block, replyLimitMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1) {
@@ -112,7 +107,8 @@ void KGlobalAccelHotKey::subscribe()
 {
     if (!componentPath_.isEmpty())
         return;
-    auto message = QDBusMessage::createMethodCall(service, servicePath, serviceInterface, QStringLiteral("getComponent"));
+    auto message
+        = QDBusMessage::createMethodCall(service, servicePath, serviceInterface, QStringLiteral("getComponent"));
     message.setArguments({componentId});
     const auto reply = bus_.call(message, QDBus::Block, replyLimitMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1) {

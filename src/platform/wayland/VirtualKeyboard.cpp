@@ -26,6 +26,10 @@ std::uint32_t modifierOf(std::uint32_t keysym, const UsKeyboard& keymap)
         return keymap.modifierMask(XKB_MOD_NAME_CTRL);
     case XKB_KEY_Shift_L:
         return keymap.modifierMask(XKB_MOD_NAME_SHIFT);
+    case XKB_KEY_Alt_L:
+        return keymap.modifierMask(XKB_MOD_NAME_ALT);
+    case XKB_KEY_Super_L:
+        return keymap.modifierMask(XKB_MOD_NAME_LOGO);
     default:
         return 0;
     }
