@@ -213,6 +213,36 @@ protected:
         ASSERT_TRUE(xdotool({"windowactivate", "--sync", editor}));
     }
 
+    // A second editor, FeatherPad, with `text` in its own file; the window id.
+    // The first editor keeps the keyboard.
+    QString openOtherEditor(const QByteArray& text)
+    {
+        otherFile = home.filePath("other.txt");
+        QFile file(otherFile);
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(text);
+        file.close();
+        const auto window = session.startWindow("featherpad", {"--standalone", otherFile}, "featherpad");
+        if (!window)
+            return {};
+        other = *window;
+        xdotool({"windowactivate", "--sync", editor});
+        return other;
+    }
+
+    // The DeepL request the stand-in received last carried `text`.
+    bool standinReceived(const QByteArray& text)
+    {
+        return waitUntil(
+            [&] {
+                const auto body = nlohmann::json::parse(standin->lastRequest().value("body", "{}"), nullptr, false);
+                return body.is_object()
+                    && body.value("text", nlohmann::json::array()) == nlohmann::json::array({text.toStdString()});
+            },
+            5s);
+    }
+
     void selectAllInEditor()
     {
         ASSERT_TRUE(xdotool({"windowactivate", "--sync", editor}));
@@ -324,6 +354,8 @@ protected:
     QProcess program;
     QString editor;
     QString editorFile;
+    QString other;
+    QString otherFile;
 };
 
 } // namespace
@@ -403,6 +435,77 @@ TEST_F(Road, ReplacePastesTheTranslationOverTheSelection)
     EXPECT_TRUE(waitUntil(cardGone, 5s));
     EXPECT_EQ(savedEditorText().trimmed(), english);
     EXPECT_EQ(clipboardTextSeenByXclip(), english.toStdString()) << "the translation stays on the clipboard";
+}
+
+const QByteArray otherGerman = "Ich möchte bitte eine Tasse Kaffee und ein Stück Kuchen bestellen.";
+const QString otherEnglish = "I would like to order a cup of coffee and a piece of cake, please.";
+
+// The user presses in one editor, the answer is late, and meanwhile the
+// keyboard went to another editor: Replace goes where the text came from.
+TEST_F(Road, ReplaceAfterTheUserWentOnPastesOnlyWhereTheTextCameFrom)
+{
+    openEditor(german);
+    ASSERT_FALSE(openOtherEditor(otherGerman).isEmpty()) << "no second editor";
+    selectAllInEditor();
+    startParlivo();
+    standin->scriptNext({{"delay_ms", 2500}});
+
+    pressShortcut();
+    ASSERT_TRUE(standinReceived(german)) << "nothing was sent";
+    ASSERT_TRUE(xdotool({"windowactivate", "--sync", other}));
+    const auto card = waitForCard();
+    ASSERT_TRUE(card) << "no card";
+    ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "ctrl+v"}));
+    EXPECT_TRUE(waitUntil(cardGone, 5s));
+
+    EXPECT_EQ(savedEditorText().trimmed(), english) << "the text's own editor got the translation";
+    waitUntil([] { return false; }, 500ms);
+    EXPECT_FALSE(xdotool({"getwindowname", other}).value_or("").startsWith('*')) << "the other editor was changed";
+    QFile otherText(otherFile);
+    ASSERT_TRUE(otherText.open(QIODevice::ReadOnly));
+    EXPECT_EQ(otherText.readAll(), otherGerman);
+}
+
+// A slow answer to an older press never replaces the card of a newer one.
+TEST_F(Road, TheLastPressWinsOverAnOlderLateAnswer)
+{
+    openEditor(german);
+    ASSERT_FALSE(openOtherEditor(otherGerman).isEmpty()) << "no second editor";
+    selectAllInEditor();
+    startParlivo();
+    standin->scriptNext({{"delay_ms", 2500}});
+
+    pressShortcut();
+    ASSERT_TRUE(standinReceived(german)) << "nothing was sent";
+    ASSERT_TRUE(xdotool({"windowactivate", "--sync", other}));
+    ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "ctrl+a"}));
+    ASSERT_TRUE(xdotool({"key", shortcut}));
+    ASSERT_TRUE(standinReceived(otherGerman)) << "the second press sent nothing";
+    const auto card = waitForCard();
+    ASSERT_TRUE(card) << "no card";
+    // Past the first press's late answer.
+    waitUntil([] { return false; }, 3s);
+    ASSERT_TRUE(click(card->frame.topLeft() + QPoint(40, 48), 3));
+    EXPECT_TRUE(waitUntil([] { return primarySelection() == otherEnglish.toStdString(); }, 3s))
+        << "the card reads " << primarySelection().value_or("(nothing)");
+}
+
+// A press while the card is up copies from the editor under it, not from the card.
+TEST_F(Road, APressWhileTheCardIsUpTranslatesTheSelectionAgainNotTheCard)
+{
+    openEditor(german);
+    selectAllInEditor();
+    startParlivo();
+    pressShortcut();
+    ASSERT_TRUE(waitForCard()) << "no card";
+    ASSERT_TRUE(standinReceived(german));
+    standin->scriptNext({{"delay_ms", 500}});
+
+    ASSERT_TRUE(xdotool({"key", shortcut}));
+
+    ASSERT_TRUE(waitUntil(cardGone, 3s)) << "the press closes the card";
+    ASSERT_TRUE(waitForCard()) << "no second card";
+    EXPECT_TRUE(standinReceived(german)) << "sent instead: " << standin->lastRequest().value("body", "");
 }
 
 TEST_F(Road, AShortcutHeldByAnotherClientGivesTheFailureCard)

@@ -79,6 +79,7 @@ FocusedProgram::CopyRoute X11FocusedProgram::copySelection(std::function<void(st
         qCWarning(lcCapture) << "no window has the keyboard: nothing was asked to copy";
         return CopyRoute::Clipboard;
     }
+    qCDebug(lcCapture) << "asking window" << Qt::hex << window << "for its selection";
     switch (terminalKindOf(connection_, atoms_, window)) {
     case TerminalKind::NotATerminal:
         pressForFocusedWindow(connection_, {controlKey, cKey});
