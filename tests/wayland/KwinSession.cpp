@@ -44,7 +44,7 @@ void stop(std::unique_ptr<QProcess>& process)
 
 } // namespace
 
-KwinSession::KwinSession()
+KwinSession::KwinSession(Bus bus, const QStringList& gatedPrograms)
 {
     char pattern[] = "/tmp/parlivo-kwin.XXXXXX";
     if (!::mkdtemp(pattern))
@@ -56,13 +56,14 @@ KwinSession::KwinSession()
     ::chmod((base_ + "/runtime").toLocal8Bit().constData(), 0700);
 
     // The gate: KWin finds the desktop file by the absolute path in Exec=.
-    QFile desktopFile(base_ + "/data/applications/parlivo-kwin-test.desktop");
-    if (!desktopFile.open(QIODevice::WriteOnly))
-        return;
-    desktopFile.write("[Desktop Entry]\nType=Application\nName=Parlivo test\nExec="
-        + QCoreApplication::applicationFilePath().toLocal8Bit()
-        + "\nX-KDE-Wayland-Interfaces=org_kde_kwin_fake_input,org_kde_plasma_window_management\n");
-    desktopFile.close();
+    const QStringList gated = QStringList{QCoreApplication::applicationFilePath()} + gatedPrograms;
+    for (qsizetype i = 0; i < gated.size(); ++i) {
+        QFile desktopFile(base_ + QString("/data/applications/parlivo-kwin-test-%1.desktop").arg(i));
+        if (!desktopFile.open(QIODevice::WriteOnly))
+            return;
+        desktopFile.write("[Desktop Entry]\nType=Application\nName=Parlivo test\nExec=" + gated[i].toLocal8Bit()
+            + "\nX-KDE-Wayland-Interfaces=org_kde_kwin_fake_input,org_kde_plasma_window_management\n");
+    }
 
     const QString kwinCopy = base_ + "/kwin_wayland";
     if (!QFile::copy(QStandardPaths::findExecutable("kwin_wayland"), kwinCopy)) {
@@ -70,7 +71,8 @@ KwinSession::KwinSession()
         return;
     }
 
-    const QString busAddress = "unix:path=" + base_ + "/bus";
+    const QString busAddress
+        = bus == Bus::Own ? "unix:path=" + base_ + "/bus" : qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
     const QList<QPair<const char*, QString>> variables{
         {"XDG_RUNTIME_DIR", base_ + "/runtime"},
         {"XDG_CONFIG_HOME", base_ + "/config"},
@@ -83,13 +85,15 @@ KwinSession::KwinSession()
         ::setenv(name, value.toLocal8Bit().constData(), 1);
     ::unsetenv("DISPLAY");
 
-    bus_ = std::make_unique<QProcess>();
-    bus_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    bus_->setStandardOutputFile(QProcess::nullDevice());
-    bus_->start("dbus-daemon", {"--session", "--nofork", "--address=" + busAddress});
-    if (!bus_->waitForStarted(5000) || !waitFor([&] { return QFile::exists(base_ + "/bus"); })) {
-        std::fprintf(stderr, "no private session bus\n");
-        return;
+    if (bus == Bus::Own) {
+        bus_ = std::make_unique<QProcess>();
+        bus_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        bus_->setStandardOutputFile(QProcess::nullDevice());
+        bus_->start("dbus-daemon", {"--session", "--nofork", "--address=" + busAddress});
+        if (!bus_->waitForStarted(5000) || !waitFor([&] { return QFile::exists(base_ + "/bus"); })) {
+            std::fprintf(stderr, "no private session bus\n");
+            return;
+        }
     }
 
     auto environment = QProcessEnvironment::systemEnvironment();

@@ -2,23 +2,28 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 namespace parlivo::test {
 
-// A headless KWin of the test's own, on a private session bus that this
-// process joins too (KWin runs KDE's shortcut service there), with its own
-// runtime, configuration, data and cache directories. KWin offers fake input
-// and window management only to a program that a desktop file declares them
-// for: one for this test program is written into the private data directory.
+// A headless KWin of the test's own, with its own runtime, configuration,
+// data and cache directories, on a private session bus that this process
+// joins too (KWin runs KDE's shortcut service there), or on the session bus
+// this process has already. KWin offers fake input and window management only
+// to a program that a desktop file declares them for: one for this test
+// program and one for each of `gatedPrograms` are written into the private
+// data directory.
 // The installed kwin_wayland carries a file capability that cannot be granted
 // here, so a copy of it runs. The constructor points WAYLAND_DISPLAY,
 // XDG_RUNTIME_DIR, DBUS_SESSION_BUS_ADDRESS and the XDG directories of this
 // process at it and unsets DISPLAY; call it before the first use of the bus.
 class KwinSession {
 public:
-    KwinSession();
+    enum class Bus { Own, Inherited };
+
+    explicit KwinSession(Bus bus = Bus::Own, const QStringList& gatedPrograms = {});
     ~KwinSession();
     KwinSession(const KwinSession&) = delete;
     KwinSession& operator=(const KwinSession&) = delete;

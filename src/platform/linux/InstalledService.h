@@ -32,6 +32,23 @@ private:
     Interface*& slot_;
 };
 
+// An implementation owned elsewhere, in its slot of services() for as long as
+// this lives: for one chosen at run time among several.
+template <typename Interface> class Lent {
+public:
+    Lent(Interface*& slot, Interface& implementation)
+        : slot_(slot)
+    {
+        slot_ = &implementation;
+    }
+    ~Lent() { slot_ = nullptr; }
+    Lent(const Lent&) = delete;
+    Lent& operator=(const Lent&) = delete;
+
+private:
+    Interface*& slot_;
+};
+
 // The services every desktop set shares. Members are built in the order they
 // are declared, each from the ones above it, and destroyed in the reverse order.
 class CoreServices final : public InstalledServices {

@@ -11,11 +11,9 @@
 #include "platform/linux/XdgAutostartLoginItem.h"
 #include "platform/wayland/ActivationLossMonitor.h"
 #include "platform/wayland/DataControlPasteboard.h"
-#include "platform/wayland/ForeignToplevels.h"
+#include "platform/wayland/CompositorParts.h"
 #include "platform/wayland/OwnKeyboardModifierState.h"
-#include "platform/wayland/SwayGlobalHotKey.h"
 #include "platform/wayland/UsKeyboard.h"
-#include "platform/wayland/VirtualKeyboard.h"
 #include "platform/wayland/VirtualKeyboardPermission.h"
 #include "platform/wayland/WaylandConnection.h"
 #include "platform/wayland/WaylandFocusKeeper.h"
@@ -45,16 +43,15 @@ public:
         : mainQueue_(into.mainQueue)
         , core_(into)
         , pasteboard_(into.pasteboard, connection_)
-        , keyboard_(connection_, keymap_)
-        , windows_(connection_)
-        , focusedProgram_(into.focusedProgram, *mainQueue_, keyboard_, windows_, *pasteboard_)
+        , parts_(connection_, keymap_, *mainQueue_)
+        , focusedProgram_(into.focusedProgram, *mainQueue_, parts_.keyboard(), parts_.windows(), *pasteboard_)
         , modifierState_(into.modifierState)
-        , eventPermission_(into.eventPermission, keyboard_)
-        , focusKeeper_(into.focusKeeper, windows_)
+        , eventPermission_(into.eventPermission, parts_.keyboard())
+        , focusKeeper_(into.focusKeeper, parts_.windows())
         , mouseDownMonitor_(into.mouseDownMonitor)
         , keyCodes_(into.keyCodes, eventKeysymsOnly)
         , beep_(into.beep)
-        , globalHotKey_(into.globalHotKey, *mainQueue_, keymap_, qEnvironmentVariable("SWAYSOCK"))
+        , globalHotKey_(into.globalHotKey, parts_.globalHotKey())
         , urlOpener_(into.urlOpener)
         , loginItem_(into.loginItem, desktopId, QCoreApplication::applicationFilePath())
         , alerts_(into.alerts)
@@ -69,16 +66,17 @@ private:
     Installed<QtMainQueue, MainQueue> mainQueue_;
     CoreServices core_;
     Installed<DataControlPasteboard, Pasteboard> pasteboard_;
-    wayland::VirtualKeyboard keyboard_;
-    wayland::ForeignToplevels windows_;
+    wayland::CompositorParts parts_;
     Installed<WaylandFocusedProgram, FocusedProgram> focusedProgram_;
+    // On KWin nothing tells a program in the background what is held; its
+    // fake input releases every modifier before its keys instead.
     Installed<OwnKeyboardModifierState, ModifierState> modifierState_;
     Installed<VirtualKeyboardPermission, EventPermission> eventPermission_;
     Installed<WaylandFocusKeeper, FocusKeeper> focusKeeper_;
     Installed<ActivationLossMonitor, MouseDownMonitor> mouseDownMonitor_;
     Installed<XcbKeyCodes, KeyCodes> keyCodes_;
     Installed<QtBeep, Beep> beep_;
-    Installed<SwayGlobalHotKey, GlobalHotKey> globalHotKey_;
+    Lent<GlobalHotKey> globalHotKey_;
     Installed<QtUrlOpener, UrlOpener> urlOpener_;
     Installed<XdgAutostartLoginItem, LoginItem> loginItem_;
     Installed<QtAlerts, Alerts> alerts_;

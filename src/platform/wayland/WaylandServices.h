@@ -16,7 +16,8 @@ struct Services;
 std::optional<std::string> waylandDisplayUnavailable(const std::string& display);
 
 // The core and every desktop service on a Wayland compositor: wlroots'
-// protocols where the compositor has them, sway's IPC for the shortcut. A
+// protocols where the compositor has them, sway's IPC for the shortcut; on
+// KWin its own protocols and KDE's shortcut service instead. A
 // service whose protocol is missing stays installed and does nothing, saying
 // so in the log once. Needs the QApplication, on Qt's wayland platform.
 std::unique_ptr<InstalledServices> installWaylandServices(Services& into, const QString& desktopId);

@@ -1,0 +1,33 @@
+#include "platform/wayland/CompositorParts.h"
+
+#include "platform/Log.h"
+#include "platform/wayland/FakeInputKeyboard.h"
+#include "platform/wayland/ForeignToplevels.h"
+#include "platform/wayland/KGlobalAccelHotKey.h"
+#include "platform/wayland/PlasmaWindows.h"
+#include "platform/wayland/SwayGlobalHotKey.h"
+#include "platform/wayland/VirtualKeyboard.h"
+#include "platform/wayland/WaylandConnection.h"
+
+#include "plasma-shell-client.h"
+
+namespace parlivo::wayland {
+
+CompositorParts::CompositorParts(WaylandConnection& connection, const UsKeyboard& keymap, MainQueue& mainQueue)
+    : kwin_(connection.offeredVersion(org_kde_plasma_shell_interface) > 0)
+{
+    if (kwin_) {
+        qCInfo(lcApp) << "compositor: KWin";
+        keyboard_ = std::make_unique<FakeInputKeyboard>(connection, keymap);
+        windows_ = std::make_unique<PlasmaWindows>(connection);
+        globalHotKey_ = std::make_unique<KGlobalAccelHotKey>(mainQueue, keymap);
+        return;
+    }
+    keyboard_ = std::make_unique<VirtualKeyboard>(connection, keymap);
+    windows_ = std::make_unique<ForeignToplevels>(connection);
+    globalHotKey_ = std::make_unique<SwayGlobalHotKey>(mainQueue, keymap, qEnvironmentVariable("SWAYSOCK"));
+}
+
+CompositorParts::~CompositorParts() = default;
+
+} // namespace parlivo::wayland

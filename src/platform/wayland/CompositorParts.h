@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+namespace parlivo {
+
+class GlobalHotKey;
+class MainQueue;
+class WaylandConnection;
+
+namespace wayland {
+
+class KeyTyper;
+class UsKeyboard;
+class WindowList;
+
+// The pieces that differ between Wayland compositors, chosen by what the
+// compositor offers: on KWin (it alone offers the Plasma shell) its fake
+// input, its window list and KDE's shortcut service; elsewhere a virtual
+// keyboard of our own, wlroots' window list and sway's IPC.
+class CompositorParts {
+public:
+    CompositorParts(WaylandConnection& connection, const UsKeyboard& keymap, MainQueue& mainQueue);
+    ~CompositorParts();
+    CompositorParts(const CompositorParts&) = delete;
+    CompositorParts& operator=(const CompositorParts&) = delete;
+
+    bool isKwin() const { return kwin_; }
+    KeyTyper& keyboard() { return *keyboard_; }
+    WindowList& windows() { return *windows_; }
+    GlobalHotKey& globalHotKey() { return *globalHotKey_; }
+
+private:
+    bool kwin_;
+    std::unique_ptr<KeyTyper> keyboard_;
+    std::unique_ptr<WindowList> windows_;
+    std::unique_ptr<GlobalHotKey> globalHotKey_;
+};
+
+} // namespace wayland
+} // namespace parlivo
