@@ -121,6 +121,28 @@ TEST(GrabSelection, HeldModifiersPostponeTheCopyUpToFortySteps)
     }
 }
 
+TEST(GrabSelection, AReleaseWhileAnotherKeyIsHeldIsNoStepAndMovesNoLimit)
+{
+    Desktop desktop;
+    // Shift comes up between two steps, Control stays: a look, but no step.
+    // Then keys are released over and over while Control stays down.
+    desktop.modifiers.holdFrom(0ms, Flag::Shift | Flag::Control);
+    desktop.modifiers.holdFrom(120ms, Flag::Control);
+    for (auto at = 130ms; at < 2000ms; at += 20ms) {
+        desktop.modifiers.holdFrom(at, Flag::Control | Flag::Option);
+        desktop.modifiers.holdFrom(at + 10ms, Flag::Control);
+    }
+    desktop.focusedProgram.copiesOnPress(1, 0ms, {text("selected")});
+
+    desktop.grab();
+    desktop.runToEnd();
+
+    // The limit is the steps' alone: the copy goes at 2 s, not earlier.
+    EXPECT_EQ(desktop.pressTimes(), std::vector<ms>{2000ms});
+    ASSERT_EQ(desktop.outcomes.size(), 1u);
+    EXPECT_EQ(desktop.outcomes[0].value, "selected");
+}
+
 TEST(GrabSelection, SnapshotIsTheClipboardAtTheCallNotAfterThePostponement)
 {
     Desktop desktop;
