@@ -76,8 +76,6 @@ App::~App() = default;
 
 void App::applicationDidFinishLaunching()
 {
-    shared = this;
-
     trayAvailable_ = QSystemTrayIcon::isSystemTrayAvailable();
     item_ = std::make_unique<QSystemTrayIcon>(programIcon());
     // The tray protocols carry no separate accessible name: the tool tip is

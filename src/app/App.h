@@ -28,9 +28,6 @@ struct Captured;
 // long as the process.
 class App final : public QObject {
 public:
-    // The one instance, set as the first step of start-up and never cleared.
-    inline static App* shared = nullptr;
-
     // Creates the card controller; everything else waits for start-up.
     App();
     ~App() override;

@@ -5,27 +5,49 @@
 #include "platform/Services.h"
 
 #include <QAction>
+#include <QPointer>
 
 namespace parlivo {
+
+namespace {
+
+// The card's words for a shortcut that could not be had.
+std::string refusalText(HotKeyRefusal refusal, const std::string& label)
+{
+    switch (refusal) {
+    case HotKeyRefusal::HeldElsewhere:
+        return "Couldn't register " + label + " — another app already owns it. Pick another in Settings.";
+    case HotKeyRefusal::NoSuchKey:
+        return "Couldn't register " + label + " — no key of this keyboard layout types it. Pick another in Settings.";
+    case HotKeyRefusal::NoModifierKey:
+        return "Couldn't register " + label
+            + " — this keyboard has no key for one of its modifiers. Pick another in Settings.";
+    case HotKeyRefusal::NoDisplay:
+        return "Couldn't register " + label
+            + " — the desktop did not take it. The Translate entry in the menu still works.";
+    }
+    return "Couldn't register " + label + ".";
+}
+
+} // namespace
 
 void App::registerHotKey()
 {
     // The service drops the current registration first, even when the stored
     // combination is the same one, so there is never more than one. It runs
     // the handler from the main queue, never inside the key event itself.
-    const bool registered = services().globalHotKey->registerEventHotKey(Hotkey::keyCode(), Hotkey::carbonMods(), [] {
-        if (shared)
-            shared->trigger();
-    });
+    QPointer<App> self(this);
+    const HotKeyResult registered
+        = services().globalHotKey->registerEventHotKey(Hotkey::keyCode(), Hotkey::carbonMods(), [self] {
+              if (self)
+                  self->trigger();
+          });
     // The entry names the stored combination even when it could not be had:
     // the entry itself still runs the command.
     if (translateItem_)
         translateItem_->setText(translateEntryTitle());
-    if (!registered) {
-        showCard({"Translate",
-            "Couldn't register " + Hotkey::label() + " — another app already owns it. Pick another in Settings.",
-            std::nullopt, false});
-    }
+    if (const auto refusal = registered.refusal())
+        showCard({"Translate", refusalText(*refusal, Hotkey::label()), std::nullopt, false});
 }
 
 } // namespace parlivo

@@ -2,8 +2,34 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace parlivo {
+
+// Why a combination could not be registered.
+enum class HotKeyRefusal {
+    HeldElsewhere, // another client or program holds it
+    NoSuchKey, // no key of the current layout gives its key
+    NoModifierKey, // one of its modifiers is on no key of the keyboard
+    NoDisplay, // nothing answered to register it with: no display, or the desktop's shortcut service
+};
+
+// What became of a registration: true when it is in place, else why not.
+class HotKeyResult {
+public:
+    HotKeyResult() = default;
+    HotKeyResult(HotKeyRefusal refusal)
+        : refusal_(refusal)
+    {
+    }
+
+    explicit operator bool() const { return !refusal_; }
+    std::optional<HotKeyRefusal> refusal() const { return refusal_; }
+    bool operator==(const HotKeyResult&) const = default;
+
+private:
+    std::optional<HotKeyRefusal> refusal_;
+};
 
 // The system-wide shortcut: one key combination that reaches this program
 // whichever program has the keyboard focus. A combination is the macOS virtual
@@ -18,10 +44,11 @@ public:
     // Removes the current registration, even for the same combination, then
     // registers `keyCode` with `modifiers`. From then on every physical press
     // of the combination runs `onPress` once on the main thread, through the
-    // main queue; holding the keys down does not run it again. False, with
-    // nothing registered, when another program already owns the combination or
-    // it cannot be pressed on this keyboard.
-    virtual bool registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) = 0;
+    // main queue; holding the keys down does not run it again. Otherwise
+    // nothing is registered and the result says why: another program owns the
+    // combination, it cannot be pressed on this keyboard, or there is nothing
+    // to register it with.
+    virtual HotKeyResult registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) = 0;
 
     // Removes the current registration; nothing happens without one.
     virtual void unregisterEventHotKey() = 0;

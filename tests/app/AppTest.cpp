@@ -125,7 +125,6 @@ protected:
 TEST_F(AppTest, StartUpBuildsTheTrayIconAndTheStatusMenuInOrder)
 {
     App& app = started();
-    EXPECT_EQ(App::shared, &app);
 
     const std::vector<std::string> expected{
         "Translate selection (⌃⌥⌘T)",

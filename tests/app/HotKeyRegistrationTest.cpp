@@ -54,21 +54,33 @@ TEST_F(HotKeyRegistration, TwoQuickPressesRunTheCommandTwiceInOrder)
     EXPECT_EQ(sentText(), "Vielen Dank");
 }
 
-TEST_F(HotKeyRegistration, ACombinationOwnedElsewhereIsToldOnTheCardWithItsLabel)
+TEST_F(HotKeyRegistration, ARefusedCombinationIsToldOnTheCardWithItsLabelAndItsReason)
 {
+    using Refusal = parlivo::HotKeyRefusal;
     struct Case {
-        std::optional<Combination> stored; // nothing: the default
+        std::optional<Combination> stored; // nothing: none stored, the default
         std::string label;
+        Refusal refusal;
+        std::string reason;
     };
-    for (const Case& c : {Case{std::nullopt, "⌃⌥⌘T"}, Case{controlShiftY, "⌃⇧Y"}}) {
-        hotKey.ownedElsewhere = {c.stored.value_or(defaultShortcut)};
+    const Case cases[] = {
+        {std::nullopt, "⌃⌥⌘T", Refusal::HeldElsewhere, "another app already owns it. Pick another in Settings."},
+        {std::nullopt, "⌃⌥⌘T", Refusal::NoSuchKey,
+            "no key of this keyboard layout types it. Pick another in Settings."},
+        {std::nullopt, "⌃⌥⌘T", Refusal::NoModifierKey,
+            "this keyboard has no key for one of its modifiers. Pick another in Settings."},
+        {std::nullopt, "⌃⌥⌘T", Refusal::NoDisplay,
+            "the desktop did not take it. The Translate entry in the menu still works."},
+        {controlShiftY, "⌃⇧Y", Refusal::HeldElsewhere, "another app already owns it. Pick another in Settings."},
+    };
+    for (const Case& c : cases) {
+        hotKey.refusals = {{c.stored.value_or(defaultShortcut), c.refusal}};
         if (c.stored)
             Hotkey::save(c.stored->keyCode, c.stored->modifiers, c.label);
         started();
-        ASSERT_TRUE(card()) << c.label;
+        ASSERT_TRUE(card()) << c.reason;
         EXPECT_EQ(card()->header, "TRANSLATE");
-        EXPECT_EQ(card()->body.substr(0, card()->body.find("\n\n")),
-            "Couldn't register " + c.label + " — another app already owns it. Pick another in Settings.");
+        EXPECT_EQ(card()->body.substr(0, card()->body.find("\n\n")), "Couldn't register " + c.label + " — " + c.reason);
         EXPECT_EQ(card()->original, std::nullopt);
         EXPECT_FALSE(card()->copyEnabled);
         EXPECT_EQ(translateTitle(), "Translate selection (" + c.label + ")") << "the entry names it all the same";
@@ -79,7 +91,7 @@ TEST_F(HotKeyRegistration, ACombinationOwnedElsewhereIsToldOnTheCardWithItsLabel
 
 TEST_F(HotKeyRegistration, AfterAFailureTheShortcutIsDeadButTheMenuEntryWorks)
 {
-    hotKey.ownedElsewhere = {defaultShortcut};
+    hotKey.refusals = {{defaultShortcut, parlivo::HotKeyRefusal::HeldElsewhere}};
     started();
     app->card().close();
     frontProgramHolds("Guten Morgen");
@@ -94,7 +106,7 @@ TEST_F(HotKeyRegistration, AfterAFailureTheShortcutIsDeadButTheMenuEntryWorks)
 
 TEST_F(HotKeyRegistration, ASaveReRegistersEvenTheSameShortcutAndAFreeOneReplacesAFailedOne)
 {
-    hotKey.ownedElsewhere = {defaultShortcut};
+    hotKey.refusals = {{defaultShortcut, parlivo::HotKeyRefusal::HeldElsewhere}};
     started();
     app->card().close();
 

@@ -197,6 +197,11 @@ protected:
                 program.kill();
             program.waitForFinished(2000);
         }
+        // What the program said about it goes with a failure.
+        if (HasFailure()) {
+            std::cerr << "--- parlivo's log (standard error) ---\n"
+                      << program.readAllStandardError().toStdString() << "--- end of parlivo's log ---\n";
+        }
     }
 
     // mousepad with `text` in a file of its own, in front with the keyboard.
@@ -266,7 +271,8 @@ protected:
     void startParlivo(const QStringList& arguments = {})
     {
         program.setProcessEnvironment(programEnvironment());
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        // Its log is kept for a failure; warnings are on by default.
+        program.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         program.start(PARLIVO_PROGRAM, arguments);
         ASSERT_TRUE(program.waitForStarted(5000));
         ASSERT_TRUE(waitUntil([] { return !programWindows().empty(); }, 10s)) << "no icon in the tray";

@@ -174,7 +174,10 @@ protected:
             xdotool({"key", "Caps_Lock"});
     }
 
-    bool registerDefault() { return hotKey.registerEventHotKey(virtualT, controlOptionCommand, onPress()); }
+    parlivo::HotKeyResult registerDefault()
+    {
+        return hotKey.registerEventHotKey(virtualT, controlOptionCommand, onPress());
+    }
 
     parlivo::GlobalHotKey::Handler onPress()
     {
@@ -317,6 +320,14 @@ TEST_F(HotKeyOnX11, RegisteringAgainReplacesTheRegistration)
 // Which of the four grabs the other program holds.
 class OwnedElsewhere : public HotKeyOnX11, public testing::WithParamInterface<unsigned> { };
 
+TEST_F(HotKeyOnX11, AKeyNoKeyOfTheLayoutGivesIsRefusedAsSuch)
+{
+    // 255 is no key code of any keyboard the recorder knows.
+    EXPECT_EQ(hotKey.registerEventHotKey(255, controlOption, onPress()).refusal(), parlivo::HotKeyRefusal::NoSuchKey);
+    ASSERT_TRUE(registerDefault()) << "the refusal left nothing in the way";
+    pressAndExpect("ctrl+alt+super+t", 1);
+}
+
 TEST_P(OwnedElsewhere, FailsAndLeavesNoGrabBehind)
 {
     const unsigned modifiers = controlBit | altBit | superBit;
@@ -329,7 +340,7 @@ TEST_P(OwnedElsewhere, FailsAndLeavesNoGrabBehind)
         const OtherClientGrab other({{keycodeT, held}});
         ASSERT_TRUE(other.held());
         ASSERT_TRUE(hotKey.registerEventHotKey(40, controlOption, onPress()));
-        EXPECT_FALSE(registerDefault());
+        EXPECT_EQ(registerDefault().refusal(), parlivo::HotKeyRefusal::HeldElsewhere);
         EXPECT_TRUE(freeForOthers(others)) << "the variants we were granted are released";
         // The failed attempt removed the earlier registration first.
         pressAndExpectSinkGets("ctrl+alt+k", Qt::Key_K);

@@ -3,15 +3,15 @@
 #include "platform/GlobalHotKey.h"
 #include "platform/MainQueue.h"
 
+#include <map>
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
 namespace parlivo::test {
 
 // The global shortcut without a keyboard. It records every registration, can
-// be told that another program owns a combination, and a test presses keys
+// be told that a combination is refused and why, and a test presses keys
 // with press(). Like the real one it keeps one registration at most, drops
 // the current one before every new attempt, and runs the handler through the
 // main queue it was given.
@@ -34,15 +34,17 @@ public:
         bool operator==(const Attempt&) const = default;
     };
 
-    bool registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) override
+    HotKeyResult registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) override
     {
         unregisterEventHotKey();
         const Combination combination{keyCode, modifiers};
-        const bool registered = !ownedElsewhere.count(combination);
+        const auto refusal = refusals.find(combination);
+        const bool registered = refusal == refusals.end();
         attempts.push_back({combination, registered});
-        if (registered)
-            current_ = Registration{combination, std::move(onPress)};
-        return registered;
+        if (!registered)
+            return refusal->second;
+        current_ = Registration{combination, std::move(onPress)};
+        return {};
     }
 
     void unregisterEventHotKey() override
@@ -68,8 +70,8 @@ public:
         return current_ ? std::optional(current_->combination) : std::nullopt;
     }
 
-    // Combinations another program holds: registering them fails.
-    std::set<Combination> ownedElsewhere;
+    // Combinations that cannot be registered, and why.
+    std::map<Combination, HotKeyRefusal> refusals;
     std::vector<Attempt> attempts;
     // Registrations removed, by unregisterEventHotKey() or by a new attempt.
     int unregistrations = 0;

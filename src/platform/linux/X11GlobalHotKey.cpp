@@ -1,5 +1,6 @@
 #include "platform/linux/X11GlobalHotKey.h"
 
+#include "platform/Log.h"
 #include "platform/MainQueue.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11KeyCodes.h"
@@ -76,13 +77,18 @@ X11GlobalHotKey::~X11GlobalHotKey()
     ungrab();
 }
 
-bool X11GlobalHotKey::registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress)
+HotKeyResult X11GlobalHotKey::registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress)
 {
     unregisterEventHotKey();
-    if (!connection_ || !grab(keyCode, modifiers))
-        return false;
+    if (!connection_) {
+        qCWarning(lcHotkey) << "no X display to grab the shortcut on";
+        return HotKeyRefusal::NoDisplay;
+    }
+    const HotKeyResult grabbed = grab(keyCode, modifiers);
+    if (!grabbed)
+        return grabbed;
     registration_ = Registration{keyCode, modifiers, std::move(onPress)};
-    return true;
+    return {};
 }
 
 void X11GlobalHotKey::unregisterEventHotKey()
@@ -93,11 +99,13 @@ void X11GlobalHotKey::unregisterEventHotKey()
     ungrab();
 }
 
-bool X11GlobalHotKey::grab(std::uint32_t keyCode, std::uint32_t modifiers)
+HotKeyResult X11GlobalHotKey::grab(std::uint32_t keyCode, std::uint32_t modifiers)
 {
     const X11Keyboard keyboard(connection_);
-    if (!keyboard.valid())
-        return false;
+    if (!keyboard.valid()) {
+        qCWarning(lcHotkey) << "the X server gave no keyboard mapping to grab the shortcut with";
+        return HotKeyRefusal::NoDisplay;
+    }
     const auto alt = modifierBit(keyboard, {XK_Alt_L, XK_Alt_R}, {XK_Meta_L, XK_Meta_R});
     const auto super = modifierBit(keyboard, {XK_Super_L, XK_Super_R}, {XK_Hyper_L, XK_Hyper_R});
     std::uint16_t wanted = 0;
@@ -106,19 +114,19 @@ bool X11GlobalHotKey::grab(std::uint32_t keyCode, std::uint32_t modifiers)
     if (modifiers & HotKeyModifier::Control)
         wanted |= XCB_MOD_MASK_CONTROL;
     // A modifier no key drives cannot be pressed, so neither can the shortcut.
-    if (modifiers & HotKeyModifier::Option) {
-        if (!alt)
-            return false;
+    if (((modifiers & HotKeyModifier::Option) && !alt) || ((modifiers & HotKeyModifier::Command) && !super)) {
+        qCWarning(lcHotkey) << "no key of this keyboard drives" << (alt ? "Super" : "Alt") << "for the shortcut";
+        return HotKeyRefusal::NoModifierKey;
+    }
+    if (modifiers & HotKeyModifier::Option)
         wanted |= *alt;
-    }
-    if (modifiers & HotKeyModifier::Command) {
-        if (!super)
-            return false;
+    if (modifiers & HotKeyModifier::Command)
         wanted |= *super;
-    }
     const std::vector<xcb_keycode_t> keys = keysFor(keyCode);
-    if (keys.empty())
-        return false;
+    if (keys.empty()) {
+        qCWarning(lcHotkey) << "no key of the current layout gives key code" << keyCode;
+        return HotKeyRefusal::NoSuchKey;
+    }
 
     const std::uint16_t numLock = modifierBit(keyboard, {XK_Num_Lock}).value_or(0);
     const std::set<std::uint16_t> locks{
@@ -142,11 +150,12 @@ bool X11GlobalHotKey::grab(std::uint32_t keyCode, std::uint32_t modifiers)
             grabs_.push_back(grab);
     }
     if (refused) {
+        qCWarning(lcHotkey) << "another client grabs key code" << keyCode << "with modifiers" << modifiers;
         ungrab();
-        return false;
+        return HotKeyRefusal::HeldElsewhere;
     }
     lastRelease_.reset();
-    return true;
+    return {};
 }
 
 void X11GlobalHotKey::ungrab()

@@ -34,7 +34,7 @@ public:
     X11GlobalHotKey(const X11GlobalHotKey&) = delete;
     X11GlobalHotKey& operator=(const X11GlobalHotKey&) = delete;
 
-    bool registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) override;
+    HotKeyResult registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) override;
     void unregisterEventHotKey() override;
 
 private:
@@ -55,7 +55,7 @@ private:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
     void onKey(const xcb_key_press_event_t& event, bool press);
     void onKeymapChanged();
-    bool grab(std::uint32_t keyCode, std::uint32_t modifiers);
+    HotKeyResult grab(std::uint32_t keyCode, std::uint32_t modifiers);
     void ungrab();
 
     MainQueue& mainQueue_;

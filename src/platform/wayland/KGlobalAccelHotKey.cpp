@@ -127,33 +127,33 @@ void KGlobalAccelHotKey::subscribe()
     componentPath_ = path;
 }
 
-bool KGlobalAccelHotKey::registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress)
+HotKeyResult KGlobalAccelHotKey::registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress)
 {
     unregisterEventHotKey();
     const auto keysym = keyboard_.keysymOfVirtualKey(keyCode);
     const auto shortcut = keysym ? kde::qtShortcutOf(*keysym, modifiers) : std::nullopt;
     if (!shortcut) {
         qCWarning(lcHotkey) << "The key of code" << keyCode << "has no Qt key KDE could bind";
-        return false;
+        return HotKeyRefusal::NoSuchKey;
     }
     if (!call(QStringLiteral("doRegister"), {actionKey()}))
-        return false;
+        return HotKeyRefusal::NoDisplay;
     subscribe();
     if (componentPath_.isEmpty())
-        return false;
+        return HotKeyRefusal::NoDisplay;
     const auto assigned = assign({*shortcut});
     if (!assigned)
-        return false;
+        return HotKeyRefusal::NoDisplay;
     if (*assigned != QList<int>{*shortcut}) {
         // The service keeps the action, without a key; it just is not ours.
         qCWarning(lcHotkey) << "Another program holds the shortcut" << Qt::hex << *shortcut
                             << "in KDE's shortcut service";
         call(QStringLiteral("setInactive"), {actionKey()});
-        return false;
+        return HotKeyRefusal::HeldElsewhere;
     }
     onPress_ = std::move(onPress);
     down_ = false;
-    return true;
+    return {};
 }
 
 void KGlobalAccelHotKey::unregisterEventHotKey()

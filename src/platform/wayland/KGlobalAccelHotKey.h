@@ -36,7 +36,7 @@ public:
     // False when no shortcut service is on the bus.
     bool available() const;
 
-    bool registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) override;
+    HotKeyResult registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) override;
     void unregisterEventHotKey() override;
 
 private:

@@ -96,28 +96,28 @@ bool SwayGlobalHotKey::heldByConfig(const sway::Chord& chord)
     return std::find(bound.begin(), bound.end(), chord) != bound.end();
 }
 
-bool SwayGlobalHotKey::registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress)
+HotKeyResult SwayGlobalHotKey::registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress)
 {
     unregisterEventHotKey();
     const auto keysym = keyboard_.keysymOfVirtualKey(keyCode);
     if (!keysym) {
         qCWarning(lcHotkey) << "No key stands for key code" << keyCode;
-        return false;
+        return HotKeyRefusal::NoSuchKey;
     }
     const auto chord = sway::chordForShortcut(*keysym, modifiers);
     const auto text = sway::chordText(chord);
     if (!text) {
         qCWarning(lcHotkey) << "The key of code" << keyCode << "has no name sway could bind";
-        return false;
+        return HotKeyRefusal::NoSuchKey;
     }
     if (heldByConfig(chord)) {
         qCWarning(lcHotkey) << "sway's configuration binds" << QString::fromStdString(*text) << "already";
-        return false;
+        return HotKeyRefusal::HeldElsewhere;
     }
     if (!runCommand("bindsym --no-repeat " + *text + " " + boundCommand))
-        return false;
+        return HotKeyRefusal::NoDisplay;
     registration_ = Registration{*text, std::move(onPress)};
-    return true;
+    return {};
 }
 
 void SwayGlobalHotKey::unregisterEventHotKey()

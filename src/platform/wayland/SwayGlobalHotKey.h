@@ -40,7 +40,7 @@ public:
     // False when sway's socket does not answer.
     bool connected() const;
 
-    bool registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) override;
+    HotKeyResult registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) override;
     void unregisterEventHotKey() override;
 
 private:
