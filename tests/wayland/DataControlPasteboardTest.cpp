@@ -1,9 +1,10 @@
-// The Wayland clipboard against real clients on a headless sway: wl-copy and
+// The Wayland clipboard against real clients on a headless sway or KWin: wl-copy and
 // wl-paste (wl-clipboard), and a small owner of our own for several types at
 // once and for an owner that never answers. One sway for the whole program.
 #include "platform/wayland/DataControlPasteboard.h"
 #include "platform/wayland/WaylandConnection.h"
 
+#include "KwinSession.h"
 #include "SwaySession.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 using parlivo::DataControlPasteboard;
 using parlivo::PasteboardItem;
@@ -28,6 +31,7 @@ namespace {
 using Content = std::vector<std::pair<std::string, std::string>>;
 
 WaylandConnection* connection = nullptr;
+bool onKwin = false;
 
 // The clipboard as wl-paste sees it: each type with its bytes, in the
 // owner's order; empty when there is no selection.
@@ -67,7 +71,9 @@ Content seenByWlPaste()
 
 bool clipboardIsEmpty()
 {
-    return runTool("wl-paste", {"--list-types"}).exitCode != 0;
+    // KWin tells a new client nothing while there is no selection, and
+    // wl-paste waits for it: a full clipboard answers at once.
+    return runTool("wl-paste", {"--list-types"}, {}, 1s).exitCode != 0;
 }
 
 std::string randomBytes(std::size_t size)
@@ -266,6 +272,10 @@ TEST_F(DataControlPasteboardTest, ASilentOwnerCostsTheBoundAndKeepsTheClipboard)
 
 TEST_F(DataControlPasteboardTest, ReadsThePrimarySelection)
 {
+    // KWin 5.27 carries no primary selection over data-control: wl-copy says
+    // so and gives up.
+    if (onKwin)
+        GTEST_SKIP() << "KWin has no primary selection over data-control";
     ASSERT_EQ(runTool("wl-copy", {"--primary"}, "hervorgehoben").exitCode, 0);
     EXPECT_TRUE(spinUntil([&] { return pasteboard->primaryText() == "hervorgehoben"; }, 2s));
     EXPECT_NE(pasteboard->string(), "hervorgehoben") << "the clipboard is another selection";
@@ -276,12 +286,19 @@ TEST_F(DataControlPasteboardTest, ReadsThePrimarySelection)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    SwaySession sway;
-    if (!sway.running()) {
-        std::fprintf(stderr, "no headless sway\n");
+    // The same cases on a headless KWin with --kwin.
+    onKwin = argc > 1 && std::string_view(argv[1]) == "--kwin";
+    std::optional<SwaySession> sway;
+    if (!onKwin)
+        sway.emplace();
+    QCoreApplication application(argc, argv);
+    std::optional<KwinSession> kwin;
+    if (onKwin)
+        kwin.emplace();
+    if ((sway && !sway->running()) || (kwin && !kwin->running())) {
+        std::fprintf(stderr, "no headless compositor\n");
         return 1;
     }
-    QCoreApplication application(argc, argv);
     WaylandConnection wayland;
     connection = &wayland;
     return RUN_ALL_TESTS();
