@@ -6,6 +6,7 @@
 #include "platform/Beep.h"
 #include "platform/EventPermission.h"
 #include "platform/LoginItem.h"
+#include "platform/MainQueue.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
 #include "platform/UserDefaults.h"
@@ -92,11 +93,19 @@ void App::applicationDidFinishLaunching()
     });
     item_->show();
 
-    installEditMenu();
+    QPointer<App> self(this);
+    // What the icon does not need waits until it is up: the 214 language
+    // items and the Edit menu. A language menu opened before then fills itself.
+    services().mainQueue->async([self] {
+        if (!self)
+            return;
+        for (QAction* entry : {self->homeItem_, self->otherItem_})
+            self->fillLanguageMenu(entry->menu());
+        self->installEditMenu();
+    });
 
     // The shortcut's handler travels with each registration.
     registerHotKey();
-    QPointer<App> self(this);
     services().notificationCenter.addObserver("HotkeyChanged", [self] {
         if (self)
             self->registerHotKey();
@@ -184,6 +193,14 @@ QAction* App::languageMenuItem(int tag)
     QAction* entry = submenu->menuAction();
     entry->setProperty(languageTag, tag);
     connect(submenu, &QMenu::aboutToShow, this, [this, submenu] { menuWillOpen(submenu); });
+    return entry;
+}
+
+void App::fillLanguageMenu(QMenu* submenu)
+{
+    if (!submenu->isEmpty())
+        return;
+    const int tag = submenu->menuAction()->property(languageTag).toInt();
     // A group of choices is drawn with a mark on the chosen one only, not an
     // empty box on each of the others; a code the catalogue lacks marks none.
     auto* choices = new QActionGroup(submenu);
@@ -196,7 +213,7 @@ QAction* App::languageMenuItem(int tag)
         choices->addAction(item);
         connect(item, &QAction::triggered, this, [this, item] { pickLanguage(item); });
     }
-    return entry;
+    refreshLanguageMenus();
 }
 
 void App::refreshLanguageMenus()
@@ -235,8 +252,9 @@ void App::pickLanguage(QAction* sender)
     refreshLanguageMenus();
 }
 
-void App::menuWillOpen(QMenu*)
+void App::menuWillOpen(QMenu* menu)
 {
+    fillLanguageMenu(menu);
     refreshLanguageMenus();
 }
 

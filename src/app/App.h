@@ -70,10 +70,12 @@ public:
     // its own: text fields keep handling Ctrl+X, C, V and A themselves.
     void installEditMenu();
 
-    // A language entry with its submenu of every DeepL target; tag 0 is the
-    // home language, any other the second one. Its title is empty until
-    // refreshLanguageMenus() runs.
+    // A language entry with its submenu, empty until fillLanguageMenu(); tag 0
+    // is the home language, any other the second one. Its title is empty
+    // until refreshLanguageMenus() runs.
     QAction* languageMenuItem(int tag);
+    // Puts every DeepL target in a language entry's submenu, once.
+    void fillLanguageMenu(QMenu* submenu);
     // Both entry titles and every check mark, from the stored preferences.
     void refreshLanguageMenus();
     // Stores the code the chosen item carries, for the preference of its tag.

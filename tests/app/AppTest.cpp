@@ -98,6 +98,7 @@ protected:
         if (!app_) {
             app_ = std::make_unique<App>();
             app_->applicationDidFinishLaunching();
+            queue.runUntilIdle();
         }
         return *app_;
     }
@@ -591,4 +592,25 @@ TEST_F(AppTest, WithoutATrayTheFirstCardGetsTheWayToTheSettings)
         "(notification area) to your panel: the icon appears there, and Settings… is in its menu.");
     EXPECT_EQ(app.takeNoTrayNotice(), std::nullopt) << "only the first card carries it";
     EXPECT_EQ(titles(menu()).back(), "Quit") << "the menu is built all the same";
+}
+
+TEST_F(AppTest, TheLanguageItemsAndTheEditMenuComeAfterTheIconOrWhenAMenuOpensFirst)
+{
+    App app;
+    app.applicationDidFinishLaunching();
+    ASSERT_TRUE(app.item()->isVisible());
+    EXPECT_TRUE(app.homeItem()->menu()->actions().isEmpty()) << "not built before the icon is up";
+    EXPECT_EQ(app.mainMenu(), nullptr);
+    EXPECT_EQ(app.homeItem()->text(), "My language: English (US)") << "the entry is named all the same";
+
+    // Opened before the queue got to it, a menu fills itself, once.
+    emit app.otherItem()->menu()->aboutToShow();
+    EXPECT_EQ(app.otherItem()->menu()->actions().size(), 107);
+    EXPECT_EQ(checkedCodes(app.otherItem()), std::vector<std::string>{"CS"});
+
+    queue.runUntilIdle();
+    EXPECT_EQ(app.homeItem()->menu()->actions().size(), 107);
+    EXPECT_EQ(app.otherItem()->menu()->actions().size(), 107);
+    EXPECT_EQ(checkedCodes(app.homeItem()), std::vector<std::string>{"EN-US"});
+    ASSERT_NE(app.mainMenu(), nullptr);
 }
