@@ -51,5 +51,16 @@ bench: build
 bench-road: build
 	scripts/run --bench
 
+# The bug-prone and performance checks of .clang-tidy over every source file.
+tidy: build
+	run-clang-tidy -p build -j $(JOBS) -quiet '$(CURDIR)/(src|tests|bench)/'
+
+SOURCES = $(shell git ls-files '*.cpp' '*.h')
+format:
+	clang-format -i $(SOURCES)
+
+format-check:
+	clang-format --dry-run --Werror $(SOURCES)
+
 clean:
 	rm -rf build build-asan build-fuzz build-package

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -34,7 +35,7 @@ std::optional<QString> tool(const QStringList& arguments)
 
 double percentile(std::vector<double> sorted, double p)
 {
-    const auto index = static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
+    const auto index = static_cast<std::size_t>(std::lround(p * static_cast<double>(sorted.size() - 1)));
     return sorted[index];
 }
 
@@ -75,7 +76,7 @@ int main(int argc, char** argv)
     for (int run = 0; run < runs; ++run) {
         const auto before = pasteboard.changeCount();
         const auto start = Clock::now();
-        program.copySelection([](std::string) {});
+        program.copySelection([](const std::string&) {});
         if (!spinUntil([&] { return pasteboard.changeCount() != before; }, std::chrono::seconds(2))) {
             std::fprintf(stderr, "bench_capture: run %d saw no change\n", run);
             continue;

@@ -45,7 +45,7 @@ bool xclipCopies(const std::string& bytes)
 
 void BM_Snapshot5MB(benchmark::State& state)
 {
-    if (!xclipCopies(std::string(5 * 1024 * 1024, 'x'))) {
+    if (!xclipCopies(std::string(std::size_t{5} * 1024 * 1024, 'x'))) {
         state.SkipWithError("xclip did not take the clipboard");
         return;
     }
@@ -88,7 +88,7 @@ BENCHMARK(BM_Snapshot1000Targets)->Unit(benchmark::kMillisecond)->Iterations(10)
 void BM_Restore5MB(benchmark::State& state)
 {
     const std::vector<parlivo::PasteboardItem> items{
-        parlivo::PasteboardItem{{{"UTF8_STRING", std::string(5 * 1024 * 1024, 'x')}}}};
+        parlivo::PasteboardItem{{{"UTF8_STRING", std::string(std::size_t{5} * 1024 * 1024, 'x')}}}};
     for (auto _ : state) {
         pasteboard->clearContents();
         pasteboard->writeObjects(items);

@@ -250,8 +250,8 @@ int main(int argc, char** argv)
             ++running;
         }
         parlivo::translateSmart(texts[i].text,
-            [&, i](std::optional<std::string> translation, std::string, std::string target,
-                std::optional<std::string>) {
+            [&, i](const std::optional<std::string>& translation, const std::string&, const std::string& target,
+                const std::optional<std::string>&) {
                 std::lock_guard lock(mutex);
                 if (translation)
                     finalTargets[i] = target;

@@ -18,7 +18,7 @@ BENCHMARK(interpretTypicalReply);
 void interpretLargeReply(benchmark::State& state)
 {
     std::string text;
-    while (text.size() < 100 * 1024)
+    while (text.size() < std::size_t{100} * 1024)
         text += "Příliš žluťoučký kůň úpěl \\\"ďábelské\\\" ódy.\\n";
     const HttpResponse reply{
         std::nullopt, 200, R"({"translations":[{"detected_source_language":"CS","text":")" + text + R"("}]})"};

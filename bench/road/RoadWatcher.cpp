@@ -65,7 +65,8 @@ public:
         if (!xfixes || !xfixes->present)
             fail("no XFixes");
         xfixesEvent_ = xfixes->first_event;
-        Reply<xcb_xfixes_query_version_reply_t>(
+        // The versions must be asked for before the extensions' events come.
+        const Reply<xcb_xfixes_query_version_reply_t> xfixesVersion(
             xcb_xfixes_query_version_reply(c_, xcb_xfixes_query_version(c_, 5, 0), nullptr));
         xcb_xfixes_select_selection_input(
             c_, root_, clipboard_, XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER);
@@ -74,7 +75,7 @@ public:
         if (!xinput || !xinput->present)
             fail("no XInput");
         xinputOpcode_ = xinput->major_opcode;
-        Reply<xcb_input_xi_query_version_reply_t>(
+        const Reply<xcb_input_xi_query_version_reply_t> xinputVersion(
             xcb_input_xi_query_version_reply(c_, xcb_input_xi_query_version(c_, 2, 2), nullptr));
         struct {
             xcb_input_event_mask_t head;

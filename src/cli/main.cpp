@@ -24,8 +24,8 @@ parlivo::OutcomeCard translate(const std::string& text, const parlivo::LanguageC
     std::promise<parlivo::OutcomeCard> done;
     auto arrived = done.get_future();
     parlivo::translateSmart(text, choice,
-        [&done, &text](std::optional<std::string> translation, std::string sourceName, std::string target,
-            std::optional<std::string> error) {
+        [&done, &text](const std::optional<std::string>& translation, const std::string& sourceName,
+            const std::string& target, const std::optional<std::string>& error) {
             done.set_value(parlivo::translationCard(translation, sourceName, target, error, text));
         });
     return arrived.get();

@@ -29,6 +29,7 @@ public:
     // called from inside the service's own event handling: queue the work.
     // Where the platform cannot tell, it is never called and the caller's own
     // looks see the keys come up.
+    // By value: implementations keep the callback. NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void whenKeyReleased(std::function<void()> /*released*/) { }
 };
 

@@ -45,6 +45,7 @@ public:
     // its next look. It may be called from inside the service's own event
     // handling: queue the work. Where the platform cannot tell, it is never
     // called and the caller's own looks find the change.
+    // By value: implementations keep the callback. NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void whenChanged(std::function<void()> /*changed*/) { }
 
     // The whole content, item by item; types that return no data are left out,

@@ -85,7 +85,7 @@ void SettingsForm::loadForShow()
     keyText.clear();
     keySource_ = KeySource::Loading;
     std::weak_ptr<SettingsForm*> form = self_;
-    inKeyringAction(lookUpDeepLKey, [form](StoredKey stored) {
+    inKeyringAction(lookUpDeepLKey, [form](const StoredKey& stored) {
         const auto alive = form.lock();
         if (!alive)
             return;
@@ -103,7 +103,7 @@ void SettingsForm::resetShortcut()
     shortcut = {Hotkey::defaultKeyCode, Hotkey::defaultCarbonMods, Hotkey::defaultLabel};
 }
 
-void SettingsForm::save(std::function<void(SaveResult)> saved)
+void SettingsForm::save(const std::function<void(SaveResult)>& saved)
 {
     const std::string key = trimmedWhitespaceAndNewlines(keyText);
     Hotkey::save(shortcut.keyCode, shortcut.carbonMods, shortcut.label);
@@ -133,7 +133,7 @@ void SettingsForm::save(std::function<void(SaveResult)> saved)
                 outcome.stored = lookUpDeepLKey(store, deadline);
             return outcome;
         },
-        [form, saved](Outcome outcome) {
+        [form, saved](const Outcome& outcome) {
             const auto alive = form.lock();
             if (!alive)
                 return;
@@ -153,7 +153,7 @@ void SettingsForm::save(std::function<void(SaveResult)> saved)
 void SettingsForm::refreshUsage()
 {
     std::weak_ptr<SettingsForm*> form = self_;
-    inKeyringAction(lookUpDeepLKey, [form](StoredKey stored) {
+    inKeyringAction(lookUpDeepLKey, [form](const StoredKey& stored) {
         if (const auto alive = form.lock())
             (*alive)->showUsageFor(stored);
     });
@@ -184,7 +184,7 @@ void SettingsForm::showUsageFor(const StoredKey& stored)
     MainQueue* mainQueue = services().mainQueue;
     std::weak_ptr<SettingsForm*> form = self_;
     services().http->send(buildUsageRequest(key, services().config),
-        [mainQueue, form, locale = currentNumericLocale()](HttpResponse response) {
+        [mainQueue, form, locale = currentNumericLocale()](const HttpResponse& response) {
             mainQueue->async([form, text = parlivo::usageText(response, locale)]() mutable {
                 if (const auto alive = form.lock())
                     (*alive)->showUsage(std::move(text));

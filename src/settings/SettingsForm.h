@@ -64,7 +64,7 @@ public:
     // stored one, unless the keyring could not be read when the window was
     // shown: then the field was never filled, and the stored key stays. A key
     // the keyring refused is shown on the usage line instead.
-    void save(std::function<void(SaveResult)> saved = {});
+    void save(const std::function<void(SaveResult)>& saved = {});
 
     // Asks DeepL for the stored key's allowance (not the key text shown here)
     // and shows "Checking…" until the answer arrives on the main queue. An

@@ -217,6 +217,7 @@ TEST(Cld2Recognizer, GivesTheSameAnswersOnManyThreadsAtOnce)
     };
     Cld2Recognizer recognizer;
     std::vector<std::future<int>> workers;
+    workers.reserve(8);
     for (int t = 0; t < 8; ++t) {
         workers.push_back(std::async(std::launch::async, [&, t] {
             int wrong = 0;

@@ -126,8 +126,11 @@ bool addPlainCollection(const std::string& name, const std::vector<PlainItem>& i
         const PlainItem& item = items[i];
         const std::string id = std::to_string(i + 1);
         const std::string time = std::to_string(item.modified);
-        text += "\n[" + id + "]\nitem-type=0\ndisplay-name=" + item.service + "\nsecret=" + item.secret
-            + "\nmtime=" + time + "\nctime=" + time + "\n";
+        text += "\n[" + id + "]\nitem-type=0\ndisplay-name=";
+        text += item.service;
+        text += "\nsecret=" + item.secret;
+        text += "\nmtime=" + time;
+        text += "\nctime=" + time + "\n";
         text += "\n[" + id + ":attribute0]\nname=account\ntype=string\nvalue=" + item.account + "\n";
         text += "\n[" + id + ":attribute1]\nname=service\ntype=string\nvalue=" + item.service + "\n";
     }

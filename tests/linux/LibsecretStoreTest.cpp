@@ -79,7 +79,7 @@ TEST_F(LiveKeyring, SecretsComeBackByteIdentical)
         {"nul inside", "before\0after\0"s},
         {"invalid utf8", "\xff\xfe\x80 \xc3\x28"},
         {"every byte", everyByte},
-        {"large", std::string(64 * 1024, '\x5a') + "\x01"},
+        {"large", std::string(std::size_t{64} * 1024, '\x5a') + "\x01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

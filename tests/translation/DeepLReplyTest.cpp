@@ -157,7 +157,7 @@ TEST(DeepLReply, HostileBodiesAreBadResponses)
 
 TEST(DeepLReply, TenMegabyteRepliesAreReadInFull)
 {
-    const std::string big(10 * 1024 * 1024, 'x');
+    const std::string big(std::size_t{10} * 1024 * 1024, 'x');
     const auto started = std::chrono::steady_clock::now();
     const auto ok = interpretTranslateReply(reply(200, R"({"translations":[{"text":")" + big + R"("}]})"));
     EXPECT_EQ(ok.translation, big);

@@ -219,7 +219,8 @@ TEST_F(TranslateTest, RequestsInFlightCompleteIndependently)
     std::vector<std::string> translations;
     for (const char* text : {"eins", "zwei"})
         translateSmart(
-            text, [&](std::optional<std::string> translation, std::string, std::string, std::optional<std::string>) {
+            text, [&](const std::optional<std::string>& translation, const std::string&, const std::string&,
+                      const std::optional<std::string>&) {
                 translations.push_back(translation.value_or("-"));
             });
     ASSERT_EQ(http.pendingCount(), 2u);
@@ -345,8 +346,8 @@ TEST_F(TranslateTest, ChosenLanguagesOverruleTheRecogniserAndAreNotCorrected)
         http.requests.clear();
         delivered = {};
         translateSmart("text", c.choice,
-            [this](std::optional<std::string> translation, std::string sourceName, std::string target,
-                std::optional<std::string>) {
+            [this](const std::optional<std::string>& translation, const std::string& sourceName,
+                const std::string& target, const std::optional<std::string>&) {
                 ++delivered.calls;
                 delivered.translation = std::move(translation);
                 delivered.sourceName = std::move(sourceName);

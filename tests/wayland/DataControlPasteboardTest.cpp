@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Types, ClipboardMatrix,
     ::testing::Values(MatrixCase{"PlainText", {{"text/plain;charset=utf-8", "Guten Morgen, schöne Welt"}}},
         MatrixCase{"HtmlAndText", {{"text/html", "<p>Guten <b>Morgen</b></p>"}, {"text/plain", "Guten Morgen"}}},
         MatrixCase{"Png", {{"image/png", "\x89PNG\r\n\x1a\n" + randomBytes(40'000)}}},
-        MatrixCase{"FiveMegabytes", {{"application/x-parlivo-test", randomBytes(5 * 1024 * 1024)}}},
+        MatrixCase{"FiveMegabytes", {{"application/x-parlivo-test", randomBytes(std::size_t{5} * 1024 * 1024)}}},
         MatrixCase{"NulBytes", {{"text/plain", std::string("vor\0nach\0", 9)}}},
         MatrixCase{"EmptyType", {{"text/plain", ""}, {"text/html", "<br>"}}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
@@ -213,7 +213,7 @@ TEST_F(DataControlPasteboardTest, OurTextReachesOtherPrograms)
 // Reading our own content needs this thread to serve it at the same time.
 TEST_F(DataControlPasteboardTest, ReadsItsOwnContentWithoutWaiting)
 {
-    const Content own{{"text/html", "<i>eigen</i>"}, {"application/octet-stream", randomBytes(3 * 1024 * 1024)}};
+    const Content own{{"text/html", "<i>eigen</i>"}, {"application/octet-stream", randomBytes(std::size_t{3} * 1024 * 1024)}};
     pasteboard->writeObjects({PasteboardItem{own}});
     QElapsedTimer clock;
     clock.start();

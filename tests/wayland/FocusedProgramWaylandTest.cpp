@@ -88,7 +88,7 @@ private:
 std::optional<std::string> copiedText()
 {
     const auto before = layer->pasteboard.changeCount();
-    const auto route = layer->program.copySelection([](std::string) {});
+    const auto route = layer->program.copySelection([](const std::string&) {});
     if (route != FocusedProgram::CopyRoute::Clipboard)
         return std::nullopt;
     if (!spinUntil([&] { return layer->pasteboard.changeCount() != before; }, 2s))
@@ -165,7 +165,7 @@ TEST(Terminal, FootGetsItsOwnKeysAndTheProgramInItRunsOn)
     spinUntil([] { return false; }, 500ms);
 
     layer->program.selectAll();
-    layer->program.copySelection([](std::string) {});
+    layer->program.copySelection([](const std::string&) {});
     layer->pasteboard.setString("Übersetzung");
     ASSERT_TRUE(layer->program.paste(terminal.window(), "Übersetzung"));
     EXPECT_TRUE(spinUntil(
@@ -194,14 +194,14 @@ TEST(Terminal, PrimaryOnlyTerminalsAreReadNotTyped)
     ASSERT_NE(terminal.window(), FocusedProgram::noWindow);
     std::optional<std::string> delivered;
     EXPECT_EQ(
-        layer->program.copySelection([&](std::string text) { delivered = text; }), FocusedProgram::CopyRoute::Direct);
+        layer->program.copySelection([&](const std::string& text) { delivered = text; }), FocusedProgram::CopyRoute::Direct);
     EXPECT_FALSE(delivered) << "delivered before the call returned";
     EXPECT_TRUE(spinUntil([&] { return delivered.has_value(); }, 2s));
     EXPECT_EQ(delivered, "hervorgehoben");
 
     // An abandoned copy is never delivered.
     delivered.reset();
-    layer->program.copySelection([&](std::string text) { delivered = text; });
+    layer->program.copySelection([&](const std::string& text) { delivered = text; });
     layer->program.abandonCopies();
     spinUntil([] { return false; }, 200ms);
     EXPECT_FALSE(delivered);

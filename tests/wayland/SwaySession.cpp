@@ -133,10 +133,12 @@ pid_t SwaySession::spawn(const QStringList& argv, const QStringList& environment
     if (pid != 0)
         return pid;
     std::vector<char*> args;
+    args.reserve(arguments.size() + 1);
     for (auto& argument : arguments)
         args.push_back(argument.data());
     args.push_back(nullptr);
     std::vector<char*> env;
+    env.reserve(variables.size() + 1);
     for (auto& variable : variables)
         env.push_back(variable.data());
     env.push_back(nullptr);

@@ -22,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 // Bounds the memory one reply can take; DeepL's replies are a few kilobytes.
-constexpr std::size_t maxReplyBytes = 32 * 1024 * 1024;
+constexpr std::size_t maxReplyBytes = std::size_t{32} * 1024 * 1024;
 
 bool isSafeHeaderName(std::string_view name)
 {
@@ -245,7 +245,9 @@ private:
 
         for (const auto& [name, value] : request.headers) {
             // "Name:" would remove a header of curl's own; "Name;" sends it empty.
-            std::string line = value.empty() ? name + ";" : name + ": " + value;
+            std::string line = name;
+            line += value.empty() ? ";" : ": ";
+            line += value;
             curl_slist* extended = curl_slist_append(transfer.headers, line.c_str());
             wipeSecret(line);
             if (!extended)
@@ -274,7 +276,7 @@ private:
                 curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &response.status);
                 response.body = std::move(transfer->body);
             } else if (transfer->tooLarge) {
-                response = failure("The reply was larger than " + std::to_string(maxReplyBytes / (1024 * 1024))
+                response = failure("The reply was larger than " + std::to_string(maxReplyBytes / (std::size_t{1024} * 1024))
                     + " MB and was not read to the end");
             } else {
                 response = failure(transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(result));

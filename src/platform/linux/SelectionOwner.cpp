@@ -40,7 +40,7 @@ SelectionOwner::SelectionOwner(XcbConnection& x, AtomCache& atoms, xcb_window_t 
 {
     // Chunks stay well inside one request, and values above one chunk go by INCR.
     const std::size_t maxRequestBytes = std::size_t{xcb_get_maximum_request_length(x.get())} * 4;
-    maxChunk_ = std::min<std::size_t>(256 * 1024, maxRequestBytes - 64);
+    maxChunk_ = std::min<std::size_t>(std::size_t{256} * 1024, maxRequestBytes - 64);
 }
 
 void SelectionOwner::clear(Clock::time_point deadline)

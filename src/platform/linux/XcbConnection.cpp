@@ -81,7 +81,8 @@ XcbEvent XcbConnection::waitFor(
 
 void XcbConnection::sync()
 {
-    XcbReply<xcb_get_input_focus_reply_t>(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+    const XcbReply<xcb_get_input_focus_reply_t> roundTrip(
+        xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
     drain();
 }
 

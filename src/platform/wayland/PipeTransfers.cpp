@@ -19,7 +19,7 @@ constexpr auto stallLimit = std::chrono::seconds(10);
 
 PipeRead readAvailable(int fd, const std::function<void(const char*, std::size_t)>& take)
 {
-    std::array<char, 64 * 1024> buffer;
+    std::array<char, std::size_t{64} * 1024> buffer;
     for (;;) {
         const ssize_t got = ::read(fd, buffer.data(), buffer.size());
         if (got > 0) {

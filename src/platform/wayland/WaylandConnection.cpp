@@ -167,7 +167,7 @@ void WaylandConnection::waitOnce(std::vector<pollfd>& others, Clock::time_point 
         wl_display_cancel_read(display_);
     }
     for (std::size_t i = 0; i < others.size(); ++i)
-        others[i].revents = ready > 0 ? fds[i + 1].revents : 0;
+        others[i].revents = ready > 0 ? fds[i + 1].revents : short{0};
     if (connected() && wl_display_dispatch_pending(display_) < 0)
         checkError();
 }
