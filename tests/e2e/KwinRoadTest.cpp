@@ -202,7 +202,8 @@ TEST_F(KwinRoad, TheShortcutShowsTheTranslationAndLeavesTheClipboardAsItWas)
     pressShortcut();
     const auto card = waitForCard();
     ASSERT_TRUE(card) << "no card";
-    std::fprintf(stderr, "press to card on KWin: %lld ms\n", static_cast<long long>(pressToCard.elapsed()));
+    std::fprintf(stderr, "press to card on KWin: %lld ms, card at %d,%d\n", static_cast<long long>(pressToCard.elapsed()),
+        card->rect.x(), card->rect.y());
     EXPECT_EQ(card->title, "German → English");
     EXPECT_TRUE(findWindow([](const Window& w) { return w.rect.width() == cardWidth && w.active; }, 2s))
         << "the card does not have the keyboard";
@@ -210,6 +211,12 @@ TEST_F(KwinRoad, TheShortcutShowsTheTranslationAndLeavesTheClipboardAsItWas)
     EXPECT_EQ(
         runTool("wl-paste", {"--list-types"}).out, "text/plain\ntext/plain;charset=utf-8\nTEXT\nSTRING\nUTF8_STRING\n")
         << "the restored clipboard offers other types than wl-copy did";
+
+    if (const auto shots = qEnvironmentVariable("PARLIVO_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        spinUntil([] { return false; }, 300ms);
+        runTool("import",
+            {"-display", qEnvironmentVariable("PARLIVO_KWIN_X11_DISPLAY"), "-window", "root", shots + "/card-kwin.png"});
+    }
 
     // The card has the keyboard: its copy key is Copy.
     press({evdev::leftCtrl, evdev::c});

@@ -104,9 +104,15 @@ KwinSession::KwinSession(Bus bus, const QStringList& gatedPrograms)
     kwin_->setProcessEnvironment(environment);
     kwin_->setStandardOutputFile(base_ + "/kwin.log");
     kwin_->setStandardErrorFile(base_ + "/kwin.log", QIODevice::Append);
+    // Inside an X server of the caller's choice for screenshots; otherwise
+    // on a virtual screen.
+    QStringList backend{"--virtual"};
+    if (const auto x11 = qEnvironmentVariable("PARLIVO_KWIN_X11_DISPLAY"); !x11.isEmpty())
+        backend = QStringList{"--x11-display", x11};
     kwin_->start(kwinCopy,
-        {"--virtual", "--socket", socketName, "--width", "1280", "--height", "800", "--no-lockscreen",
-            "--no-kactivities"});
+        backend
+            + QStringList{"--socket", socketName, "--width", "1280", "--height", "800", "--no-lockscreen",
+                "--no-kactivities"});
     const QString socket = base_ + "/runtime/" + socketName;
     if (!kwin_->waitForStarted(5000) || !waitFor([&] { return QFile::exists(socket); })
         || !waitForBusName("org.kde.kglobalaccel")) {

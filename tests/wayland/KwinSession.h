@@ -16,7 +16,8 @@ namespace parlivo::test {
 // program and one for each of `gatedPrograms` are written into the private
 // data directory.
 // The installed kwin_wayland carries a file capability that cannot be granted
-// here, so a copy of it runs. The constructor points WAYLAND_DISPLAY,
+// here, so a copy of it runs. With PARLIVO_KWIN_X11_DISPLAY set, KWin shows
+// its screen as a window on that X display instead, to be photographed there. The constructor points WAYLAND_DISPLAY,
 // XDG_RUNTIME_DIR, DBUS_SESSION_BUS_ADDRESS and the XDG directories of this
 // process at it and unsets DISPLAY; call it before the first use of the bus.
 class KwinSession {
