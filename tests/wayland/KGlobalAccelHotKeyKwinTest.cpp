@@ -19,6 +19,7 @@
 #include <QDBusMessage>
 
 #include <algorithm>
+#include <vector>
 
 using namespace parlivo;
 using namespace parlivo::test;
@@ -103,6 +104,26 @@ TEST_F(KGlobalAccelHotKeyKwinTest, APressRunsTheHandlerOnceEvenWhenHeldAndNotAft
     press(evdev::t);
     spinUntil([] { return false; }, 300ms);
     EXPECT_EQ(presses, 2);
+}
+
+// People let go of the modifiers in any order, the key last or first.
+TEST_F(KGlobalAccelHotKeyKwinTest, EveryPressCountsWhateverOrderTheKeysAreReleasedIn)
+{
+    ASSERT_TRUE(hotKey->registerEventHotKey(keyT, controlOptionCommand, count()));
+    const std::vector<std::vector<std::uint32_t>> releaseOrders{
+        {evdev::leftCtrl, evdev::t, evdev::leftAlt, evdev::leftMeta},
+        {evdev::leftMeta, evdev::leftAlt, evdev::leftCtrl, evdev::t},
+        {evdev::t, evdev::leftCtrl, evdev::leftAlt, evdev::leftMeta},
+    };
+    int expected = 0;
+    for (const auto& order : releaseOrders) {
+        for (const auto key : {evdev::leftCtrl, evdev::leftAlt, evdev::leftMeta, evdev::t})
+            keys.down(key);
+        spinUntil([] { return false; }, 50ms);
+        for (const auto key : order)
+            keys.up(key);
+        EXPECT_TRUE(pressedWithin(++expected, 2s)) << "press " << expected << " was not taken";
+    }
 }
 
 TEST_F(KGlobalAccelHotKeyKwinTest, ANewCombinationReplacesTheOld)
