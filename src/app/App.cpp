@@ -1,29 +1,12 @@
 #include "app/App.h"
 
-#include "app/AboutPanel.h"
-#include "app/SpeechBubbleIcon.h"
-#include "hotkey/Hotkey.h"
-#include "platform/Beep.h"
 #include "platform/EventPermission.h"
-#include "platform/LoginItem.h"
-#include "platform/MainQueue.h"
 #include "platform/Services.h"
-#include "platform/UrlOpener.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsWindowController.h"
-#include "translation/LanguageCatalogue.h"
-#include "translation/Prefs.h"
 
-#include <QAction>
-#include <QActionGroup>
-#include <QApplication>
-#include <QCursor>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMessageBox>
 #include <QPointer>
 #include <QSystemTrayIcon>
-#include <QWidget>
 
 #include <algorithm>
 
@@ -31,45 +14,11 @@ namespace parlivo {
 
 namespace {
 
-// Which preference a language entry and its items belong to.
-constexpr const char* languageTag = "parlivoLanguageTag";
-
 constexpr const char* noTrayNotice
     = "This desktop has no system tray, so Parlivo's icon and its menu can't be shown. Add a system tray "
       "(notification area) to your panel: the icon appears there, and Settings… is in its menu.";
 
-QString text(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
-// The name of the first catalogue row with exactly this code, or the code.
-std::string displayName(const std::string& code)
-{
-    for (const Lang& lang : deeplTargets()) {
-        if (lang.code == code)
-            return lang.name;
-    }
-    return code;
-}
-
-// The focused widget's own editing command, where it has one.
-void sendToFocusedWidget(const char* command)
-{
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused)
-        return;
-    const QByteArray signature = QByteArray(command) + "()";
-    if (focused->metaObject()->indexOfMethod(signature.constData()) >= 0)
-        QMetaObject::invokeMethod(focused, command);
-}
-
 } // namespace
-
-QString App::translateEntryTitle()
-{
-    return text("Translate selection (" + Hotkey::label() + ")");
-}
 
 App::App() = default;
 
@@ -78,31 +27,16 @@ App::~App() = default;
 void App::applicationDidFinishLaunching()
 {
     trayAvailable_ = QSystemTrayIcon::isSystemTrayAvailable();
-    item_ = std::make_unique<QSystemTrayIcon>(programIcon());
-    // The tray protocols carry no separate accessible name: the tool tip is
-    // what both hand to the panel and to screen readers.
-    item_->setToolTip(QStringLiteral("Parlivo — selection translator"));
-
-    buildStatusMenu();
-
-    item_->setContextMenu(statusMenu_.get());
-    // A left click opens the menu as well: there is no window to show instead.
-    connect(item_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger)
-            showStatusMenuAtPointer();
-    });
-    item_->show();
-
     QPointer<App> self(this);
-    // What the icon does not need waits until it is up: the 214 language
-    // items and the Edit menu. A language menu opened before then fills itself.
-    services().mainQueue->async([self] {
-        if (!self)
-            return;
-        for (QAction* entry : {self->homeItem_, self->otherItem_})
-            self->fillLanguageMenu(entry->menu());
-        self->installEditMenu();
-    });
+    statusMenu_ = std::make_unique<StatusMenu>(StatusMenu::Commands{[self] {
+                                                                        if (self)
+                                                                            self->trigger();
+                                                                    },
+        [self] {
+            if (self)
+                self->openSettings();
+        }});
+    statusMenu_->show();
 
     // The shortcut's handler travels with each registration.
     registerHotKey();
@@ -124,140 +58,6 @@ void App::applicationDidFinishLaunching()
     }
 }
 
-void App::buildStatusMenu()
-{
-    statusMenu_ = std::make_unique<QMenu>();
-    QMenu* menu = statusMenu_.get();
-
-    translateItem_ = menu->addAction(translateEntryTitle(), this, &App::trigger);
-
-    homeItem_ = languageMenuItem(0);
-    menu->addAction(homeItem_);
-    otherItem_ = languageMenuItem(1);
-    menu->addAction(otherItem_);
-    refreshLanguageMenus();
-
-    QAction* login = menu->addAction(QStringLiteral("Open at login"));
-    login->setCheckable(true);
-    login->setChecked(services().loginItem->isEnabled());
-    connect(login, &QAction::triggered, this, [this, login] {
-        // Qt flips the mark of a clicked item; here only the outcome may move it.
-        login->setChecked(!login->isChecked());
-        toggleLogin(login);
-    });
-
-    QAction* settingsEntry = menu->addAction(QStringLiteral("Settings…"), this, &App::openSettings);
-    settingsEntry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    menu->addSeparator();
-    menu->addAction(QStringLiteral("☕ Buy Me a Coffee…"), this, &App::coffee);
-    menu->addAction(QStringLiteral("More Free Apps from Tavrinor…"), this, &App::moreApps);
-    menu->addAction(QStringLiteral("About Parlivo"), this, &App::about);
-    QAction* quit = menu->addAction(QStringLiteral("Quit"), qApp, &QCoreApplication::quit);
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-}
-
-void App::showStatusMenuAtPointer()
-{
-    statusMenu_->popup(QCursor::pos());
-}
-
-void App::installEditMenu()
-{
-    // Without a parent the bar is the application's own, the one a desktop
-    // with a global menu bar shows; nowhere is it part of a window.
-    mainMenu_ = std::make_unique<QMenuBar>();
-    QMenu* edit = mainMenu_->addMenu(QStringLiteral("Edit"));
-    struct Command {
-        const char* title;
-        const char* slot;
-        QKeyCombination key;
-    };
-    const Command commands[] = {
-        {"Cut", "cut", Qt::CTRL | Qt::Key_X},
-        {"Copy", "copy", Qt::CTRL | Qt::Key_C},
-        {"Paste", "paste", Qt::CTRL | Qt::Key_V},
-        {"Select All", "selectAll", Qt::CTRL | Qt::Key_A},
-    };
-    for (const Command& command : commands) {
-        QAction* action = edit->addAction(QString::fromUtf8(command.title));
-        action->setShortcut(QKeySequence(command.key));
-        const char* slot = command.slot;
-        connect(action, &QAction::triggered, this, [slot] { sendToFocusedWidget(slot); });
-    }
-}
-
-QAction* App::languageMenuItem(int tag)
-{
-    // The submenu belongs to the status menu, which outlives every use of it.
-    auto* submenu = new QMenu(statusMenu_.get());
-    QAction* entry = submenu->menuAction();
-    entry->setProperty(languageTag, tag);
-    connect(submenu, &QMenu::aboutToShow, this, [this, submenu] { menuWillOpen(submenu); });
-    return entry;
-}
-
-void App::fillLanguageMenu(QMenu* submenu)
-{
-    if (!submenu->isEmpty())
-        return;
-    const int tag = submenu->menuAction()->property(languageTag).toInt();
-    // A group of choices is drawn with a mark on the chosen one only, not an
-    // empty box on each of the others; a code the catalogue lacks marks none.
-    auto* choices = new QActionGroup(submenu);
-    choices->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (const Lang& lang : deeplTargets()) {
-        QAction* item = submenu->addAction(text(lang.name));
-        item->setData(text(lang.code));
-        item->setProperty(languageTag, tag);
-        item->setCheckable(true);
-        choices->addAction(item);
-        connect(item, &QAction::triggered, this, [this, item] { pickLanguage(item); });
-    }
-    refreshLanguageMenus();
-}
-
-void App::refreshLanguageMenus()
-{
-    struct Pair {
-        QAction* entry;
-        std::string code;
-        const char* label;
-    };
-    const Pair pairs[] = {
-        {homeItem_, Prefs::homeLang(), "My language"},
-        {otherItem_, Prefs::otherLang(), "Translate into"},
-    };
-    for (const Pair& pair : pairs) {
-        if (!pair.entry)
-            continue;
-        pair.entry->setText(text(std::string(pair.label) + ": " + displayName(pair.code)));
-        const QString code = text(pair.code);
-        for (QAction* item : pair.entry->menu()->actions()) {
-            const QVariant carried = item->data();
-            item->setChecked(carried.typeId() == QMetaType::QString && carried.toString() == code);
-        }
-    }
-}
-
-void App::pickLanguage(QAction* sender)
-{
-    const QVariant carried = sender->data();
-    if (carried.typeId() != QMetaType::QString)
-        return;
-    const std::string code = carried.toString().toStdString();
-    if (sender->property(languageTag).toInt() != 0)
-        Prefs::setOtherLang(code);
-    else
-        Prefs::setHomeLang(code);
-    refreshLanguageMenus();
-}
-
-void App::menuWillOpen(QMenu* menu)
-{
-    fillLanguageMenu(menu);
-    refreshLanguageMenus();
-}
-
 SettingsWindowController& App::settings()
 {
     if (!settings_)
@@ -268,40 +68,6 @@ SettingsWindowController& App::settings()
 void App::openSettings()
 {
     settings().showAndFocus();
-}
-
-void App::about()
-{
-    if (!aboutPanel_)
-        aboutPanel_ = makeAboutPanel(aboutCredits(services().config.donationPage));
-    aboutPanel_->show();
-    aboutPanel_->raise();
-    aboutPanel_->activateWindow();
-}
-
-void App::coffee()
-{
-    services().urlOpener->openUrl(services().config.donationPage);
-}
-
-void App::moreApps()
-{
-    services().urlOpener->openUrl(services().config.appsPage);
-}
-
-void App::toggleLogin(QAction* sender)
-{
-    LoginItem& loginItem = *services().loginItem;
-    if (loginItem.isEnabled()) {
-        if (loginItem.unregisterItem()) {
-            sender->setChecked(false);
-            return;
-        }
-    } else if (loginItem.registerItem()) {
-        sender->setChecked(true);
-        return;
-    }
-    services().beep->beep();
 }
 
 std::optional<std::string> App::takeNoTrayNotice()

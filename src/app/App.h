@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/StatusMenu.h"
 #include "card/CardController.h"
 #include "translation/OutcomeCard.h"
 
@@ -11,20 +12,14 @@
 #include <string>
 #include <vector>
 
-class QAction;
-class QMenu;
-class QMenuBar;
-class QMessageBox;
-class QSystemTrayIcon;
-
 namespace parlivo {
 
 class SettingsWindowController;
 struct Captured;
 
-// The application itself: the tray icon with its menu, the translate command
-// and its global shortcut, the language menus, onboarding, the self-test, the
-// small commands, and the start-up that builds them. One instance lives as
+// The application itself: the translate command and its global shortcut,
+// onboarding, the self-test, and the start-up that builds them and the status
+// menu. One instance lives as
 // long as the process.
 class App final : public QObject {
 public:
@@ -65,44 +60,13 @@ public:
     // writes the outcome to "selftest.txt" in the temporary directory.
     void selfTest();
 
-    // The application's menu bar with the Edit menu, for desktops that show an
-    // application menu bar. It is attached to no window and binds no keys of
-    // its own: text fields keep handling Ctrl+X, C, V and A themselves.
-    void installEditMenu();
-
-    // A language entry with its submenu, empty until fillLanguageMenu(); tag 0
-    // is the home language, any other the second one. Its title is empty
-    // until refreshLanguageMenus() runs.
-    QAction* languageMenuItem(int tag);
-    // Puts every DeepL target in a language entry's submenu, once.
-    void fillLanguageMenu(QMenu* submenu);
-    // Both entry titles and every check mark, from the stored preferences.
-    void refreshLanguageMenus();
-    // Stores the code the chosen item carries, for the preference of its tag.
-    void pickLanguage(QAction* sender);
-    // A language submenu is about to open.
-    void menuWillOpen(QMenu* menu);
-
     void openSettings();
-    void about();
-    void coffee();
-    void moreApps();
-    // Registers or unregisters the login item, by its state at this moment,
-    // and moves the check mark of `sender` only when that worked.
-    void toggleLogin(QAction* sender);
 
     CardController& card() { return card_; }
     // Created on first use and kept.
     SettingsWindowController& settings();
-    QSystemTrayIcon* item() const { return item_.get(); }
-    QAction* translateItem() const { return translateItem_; }
-    QAction* homeItem() const { return homeItem_; }
-    QAction* otherItem() const { return otherItem_; }
-
-    QMenu* statusMenu() const { return statusMenu_.get(); }
-    QMenuBar* mainMenu() const { return mainMenu_.get(); }
-    // The About box once it has been shown.
-    QMessageBox* aboutPanel() const { return aboutPanel_.get(); }
+    // The tray icon and its menus, from start-up on.
+    StatusMenu& statusMenu() { return *statusMenu_; }
 
     // Whether the desktop offered a system tray at start-up.
     bool trayAvailable() const { return trayAvailable_; }
@@ -112,10 +76,6 @@ public:
     std::optional<std::string> takeNoTrayNotice();
 
 private:
-    // "Translate selection (" + the stored shortcut's label + ")".
-    static QString translateEntryTitle();
-    void buildStatusMenu();
-    void showStatusMenuAtPointer();
     void translateCaptured(const Captured& captured, std::uint64_t press);
     void showTranslation(const std::optional<std::string>& translation, const std::string& sourceName,
         const std::string& target, const std::optional<std::string>& error, const Captured& captured,
@@ -126,14 +86,7 @@ private:
 
     CardController card_;
     std::unique_ptr<SettingsWindowController> settings_;
-    std::unique_ptr<QSystemTrayIcon> item_;
-    QAction* translateItem_ = nullptr;
-    QAction* homeItem_ = nullptr;
-    QAction* otherItem_ = nullptr;
-
-    std::unique_ptr<QMenu> statusMenu_;
-    std::unique_ptr<QMenuBar> mainMenu_;
-    std::unique_ptr<QMessageBox> aboutPanel_;
+    std::unique_ptr<StatusMenu> statusMenu_;
     bool trayAvailable_ = false;
     bool noTrayNoticeTaken_ = false;
     // The captures accepted so far; only the newest one's outcome reaches the card.

@@ -44,8 +44,8 @@ void App::registerHotKey()
           });
     // The entry names the stored combination even when it could not be had:
     // the entry itself still runs the command.
-    if (translateItem_)
-        translateItem_->setText(translateEntryTitle());
+    if (statusMenu_)
+        statusMenu_->nameShortcut();
     if (const auto refusal = registered.refusal())
         showCard({"Translate", refusalText(*refusal, Hotkey::label()), std::nullopt, false});
 }

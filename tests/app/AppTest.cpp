@@ -103,7 +103,7 @@ protected:
         return *app_;
     }
 
-    QMenu* menu() { return started().statusMenu(); }
+    QMenu* menu() { return started().statusMenu().menu(); }
 
     QString entryPath() const { return config.filePath(QStringLiteral("autostart/") + desktopId + ".desktop"); }
 
@@ -141,13 +141,13 @@ TEST_F(AppTest, StartUpBuildsTheTrayIconAndTheStatusMenuInOrder)
     };
     EXPECT_EQ(titles(menu()), expected);
 
-    ASSERT_NE(app.item(), nullptr);
-    EXPECT_EQ(app.item()->contextMenu(), menu());
-    EXPECT_EQ(app.item()->toolTip(), "Parlivo — selection translator");
-    EXPECT_FALSE(app.item()->icon().isNull());
-    EXPECT_EQ(app.translateItem(), menu()->actions().at(0));
-    EXPECT_EQ(app.homeItem(), menu()->actions().at(1));
-    EXPECT_EQ(app.otherItem(), menu()->actions().at(2));
+    ASSERT_NE(app.statusMenu().item(), nullptr);
+    EXPECT_EQ(app.statusMenu().item()->contextMenu(), menu());
+    EXPECT_EQ(app.statusMenu().item()->toolTip(), "Parlivo — selection translator");
+    EXPECT_FALSE(app.statusMenu().item()->icon().isNull());
+    EXPECT_EQ(app.statusMenu().translateItem(), menu()->actions().at(0));
+    EXPECT_EQ(app.statusMenu().homeItem(), menu()->actions().at(1));
+    EXPECT_EQ(app.statusMenu().otherItem(), menu()->actions().at(2));
     EXPECT_EQ(menu()->actions().at(1)->menu()->actions().size(), 107);
     EXPECT_EQ(menu()->actions().at(2)->menu()->actions().size(), 107);
 }
@@ -169,7 +169,7 @@ TEST_F(AppTest, OnlySettingsAndQuitHaveKeysAndTheyUseControl)
 TEST_F(AppTest, TheTranslateEntryNamesTheStoredShortcut)
 {
     defaults.setString("hotKeyLabel", "⌃⇧Y");
-    EXPECT_EQ(started().translateItem()->text(), "Translate selection (⌃⇧Y)");
+    EXPECT_EQ(started().statusMenu().translateItem()->text(), "Translate selection (⌃⇧Y)");
 }
 
 TEST_F(AppTest, QuitEndsTheEventLoop)
@@ -342,10 +342,10 @@ TEST(DesktopExecArgument, QuotesSoThatTheDesktopGetsThePathBack)
 TEST_F(AppTest, TheLanguageEntriesStartFromTheDefaults)
 {
     App& app = started();
-    EXPECT_EQ(app.homeItem()->text(), "My language: English (US)");
-    EXPECT_EQ(app.otherItem()->text(), "Translate into: Czech");
-    EXPECT_EQ(checkedCodes(app.homeItem()), std::vector<std::string>{"EN-US"});
-    EXPECT_EQ(checkedCodes(app.otherItem()), std::vector<std::string>{"CS"});
+    EXPECT_EQ(app.statusMenu().homeItem()->text(), "My language: English (US)");
+    EXPECT_EQ(app.statusMenu().otherItem()->text(), "Translate into: Czech");
+    EXPECT_EQ(checkedCodes(app.statusMenu().homeItem()), std::vector<std::string>{"EN-US"});
+    EXPECT_EQ(checkedCodes(app.statusMenu().otherItem()), std::vector<std::string>{"CS"});
     EXPECT_FALSE(defaults.contains("homeLang")) << "showing the defaults stores nothing";
 }
 
@@ -353,7 +353,7 @@ TEST_F(AppTest, EachLanguageSubmenuListsTheCatalogueInOrder)
 {
     App& app = started();
     const auto& catalogue = parlivo::deeplTargets();
-    for (const QAction* languageEntry : {app.homeItem(), app.otherItem()}) {
+    for (const QAction* languageEntry : {app.statusMenu().homeItem(), app.statusMenu().otherItem()}) {
         const QList<QAction*> items = languageEntry->menu()->actions();
         ASSERT_EQ(items.size(), static_cast<qsizetype>(catalogue.size()));
         for (qsizetype i = 0; i < items.size(); ++i) {
@@ -368,34 +368,34 @@ TEST_F(AppTest, EachLanguageSubmenuListsTheCatalogueInOrder)
 TEST_F(AppTest, PickingALanguageStoresItAndMovesTheMark)
 {
     App& app = started();
-    item(app.homeItem(), "DE")->trigger();
+    item(app.statusMenu().homeItem(), "DE")->trigger();
     EXPECT_EQ(Prefs::homeLang(), "DE");
-    EXPECT_EQ(app.homeItem()->text(), "My language: German");
-    EXPECT_EQ(checkedCodes(app.homeItem()), std::vector<std::string>{"DE"});
+    EXPECT_EQ(app.statusMenu().homeItem()->text(), "My language: German");
+    EXPECT_EQ(checkedCodes(app.statusMenu().homeItem()), std::vector<std::string>{"DE"});
     EXPECT_EQ(Prefs::otherLang(), "CS") << "the other preference is untouched";
 
-    item(app.otherItem(), "JA")->trigger();
+    item(app.statusMenu().otherItem(), "JA")->trigger();
     EXPECT_EQ(Prefs::otherLang(), "JA");
-    EXPECT_EQ(app.otherItem()->text(), "Translate into: Japanese");
-    EXPECT_EQ(checkedCodes(app.otherItem()), std::vector<std::string>{"JA"});
+    EXPECT_EQ(app.statusMenu().otherItem()->text(), "Translate into: Japanese");
+    EXPECT_EQ(checkedCodes(app.statusMenu().otherItem()), std::vector<std::string>{"JA"});
     EXPECT_EQ(Prefs::homeLang(), "DE");
 
     // Picking the item that is already chosen keeps it chosen.
-    item(app.otherItem(), "JA")->trigger();
-    EXPECT_EQ(checkedCodes(app.otherItem()), std::vector<std::string>{"JA"});
+    item(app.statusMenu().otherItem(), "JA")->trigger();
+    EXPECT_EQ(checkedCodes(app.statusMenu().otherItem()), std::vector<std::string>{"JA"});
 }
 
 TEST_F(AppTest, TheSameLanguageMayBeChosenTwice)
 {
     App& app = started();
-    item(app.homeItem(), "FR")->trigger();
-    item(app.otherItem(), "FR")->trigger();
+    item(app.statusMenu().homeItem(), "FR")->trigger();
+    item(app.statusMenu().otherItem(), "FR")->trigger();
     EXPECT_EQ(Prefs::homeLang(), "FR");
     EXPECT_EQ(Prefs::otherLang(), "FR");
-    EXPECT_EQ(app.homeItem()->text(), "My language: French");
-    EXPECT_EQ(app.otherItem()->text(), "Translate into: French");
-    EXPECT_EQ(checkedCodes(app.homeItem()), std::vector<std::string>{"FR"});
-    EXPECT_EQ(checkedCodes(app.otherItem()), std::vector<std::string>{"FR"});
+    EXPECT_EQ(app.statusMenu().homeItem()->text(), "My language: French");
+    EXPECT_EQ(app.statusMenu().otherItem()->text(), "Translate into: French");
+    EXPECT_EQ(checkedCodes(app.statusMenu().homeItem()), std::vector<std::string>{"FR"});
+    EXPECT_EQ(checkedCodes(app.statusMenu().otherItem()), std::vector<std::string>{"FR"});
 }
 
 TEST_F(AppTest, AStoredCodeOutsideTheCatalogueIsShownAsItIs)
@@ -403,15 +403,15 @@ TEST_F(AppTest, AStoredCodeOutsideTheCatalogueIsShownAsItIs)
     Prefs::setHomeLang("en-us");
     Prefs::setOtherLang("XX-NOPE");
     App& app = started();
-    EXPECT_EQ(app.homeItem()->text(), "My language: en-us") << "codes match exactly, case included";
-    EXPECT_EQ(app.otherItem()->text(), "Translate into: XX-NOPE");
-    EXPECT_TRUE(checkedCodes(app.homeItem()).empty());
-    EXPECT_TRUE(checkedCodes(app.otherItem()).empty());
+    EXPECT_EQ(app.statusMenu().homeItem()->text(), "My language: en-us") << "codes match exactly, case included";
+    EXPECT_EQ(app.statusMenu().otherItem()->text(), "Translate into: XX-NOPE");
+    EXPECT_TRUE(checkedCodes(app.statusMenu().homeItem()).empty());
+    EXPECT_TRUE(checkedCodes(app.statusMenu().otherItem()).empty());
 
-    item(app.homeItem(), "EN-GB")->trigger();
+    item(app.statusMenu().homeItem(), "EN-GB")->trigger();
     EXPECT_EQ(Prefs::homeLang(), "EN-GB");
-    EXPECT_EQ(app.homeItem()->text(), "My language: English (UK)");
-    EXPECT_EQ(checkedCodes(app.homeItem()), std::vector<std::string>{"EN-GB"});
+    EXPECT_EQ(app.statusMenu().homeItem()->text(), "My language: English (UK)");
+    EXPECT_EQ(checkedCodes(app.statusMenu().homeItem()), std::vector<std::string>{"EN-GB"});
 }
 
 TEST_F(AppTest, AnItemWithoutAStringCodeChangesNothing)
@@ -420,7 +420,7 @@ TEST_F(AppTest, AnItemWithoutAStringCodeChangesNothing)
     QAction stray;
     for (const QVariant& carried : {QVariant(), QVariant(42)}) {
         stray.setData(carried);
-        app.pickLanguage(&stray);
+        app.statusMenu().pickLanguage(&stray);
     }
     EXPECT_FALSE(defaults.contains("homeLang"));
     EXPECT_FALSE(defaults.contains("otherLang"));
@@ -429,23 +429,23 @@ TEST_F(AppTest, AnItemWithoutAStringCodeChangesNothing)
 TEST_F(AppTest, OpeningEitherSubmenuPicksUpChangesMadeElsewhere)
 {
     App& app = started();
-    for (QAction* opened : {app.homeItem(), app.otherItem()}) {
-        const std::string home = opened == app.homeItem() ? "IT" : "PL";
-        const std::string other = opened == app.homeItem() ? "UK" : "NB";
+    for (QAction* opened : {app.statusMenu().homeItem(), app.statusMenu().otherItem()}) {
+        const std::string home = opened == app.statusMenu().homeItem() ? "IT" : "PL";
+        const std::string other = opened == app.statusMenu().homeItem() ? "UK" : "NB";
         // As the settings window stores them: the menu is not told.
         Prefs::setHomeLang(home);
         Prefs::setOtherLang(other);
-        EXPECT_NE(checkedCodes(app.homeItem()), std::vector<std::string>{home});
+        EXPECT_NE(checkedCodes(app.statusMenu().homeItem()), std::vector<std::string>{home});
 
         opened->menu()->popup(QPoint(10, 10));
         opened->menu()->hide();
 
-        EXPECT_EQ(checkedCodes(app.homeItem()), std::vector<std::string>{home});
-        EXPECT_EQ(checkedCodes(app.otherItem()), std::vector<std::string>{other});
-        EXPECT_EQ(
-            app.homeItem()->text().toStdString(), "My language: " + item(app.homeItem(), home)->text().toStdString());
-        EXPECT_EQ(app.otherItem()->text().toStdString(),
-            "Translate into: " + item(app.otherItem(), other)->text().toStdString());
+        EXPECT_EQ(checkedCodes(app.statusMenu().homeItem()), std::vector<std::string>{home});
+        EXPECT_EQ(checkedCodes(app.statusMenu().otherItem()), std::vector<std::string>{other});
+        EXPECT_EQ(app.statusMenu().homeItem()->text().toStdString(),
+            "My language: " + item(app.statusMenu().homeItem(), home)->text().toStdString());
+        EXPECT_EQ(app.statusMenu().otherItem()->text().toStdString(),
+            "Translate into: " + item(app.statusMenu().otherItem(), other)->text().toStdString());
     }
 }
 
@@ -465,7 +465,7 @@ TEST_F(AppTest, AboutShowsNameVersionIconAndPlainCredits)
     parlivo::services().config.donationPage = "https://donate.example/?a=1&b=<i>2</i>";
     App& app = started();
     entry(menu(), "About Parlivo")->trigger();
-    QMessageBox* panel = app.aboutPanel();
+    QMessageBox* panel = app.statusMenu().aboutPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->windowModality(), Qt::NonModal) << "the settings window stays usable";
@@ -485,14 +485,14 @@ TEST_F(AppTest, AboutShowsNameVersionIconAndPlainCredits)
 
     panel->hide();
     entry(menu(), "About Parlivo")->trigger();
-    EXPECT_EQ(app.aboutPanel(), panel) << "one About box, brought back";
+    EXPECT_EQ(app.statusMenu().aboutPanel(), panel) << "one About box, brought back";
     EXPECT_TRUE(panel->isVisible());
     panel->hide();
 }
 
 TEST_F(AppTest, TheEditMenuIsTheApplicationsOwnAndInNoWindow)
 {
-    QMenuBar* bar = started().mainMenu();
+    QMenuBar* bar = started().statusMenu().mainMenu();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->parentWidget(), nullptr);
     EXPECT_FALSE(bar->isVisible());
@@ -519,7 +519,7 @@ TEST_F(AppTest, TheEditCommandsActOnTheFocusedField)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     field->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), field);
-    QMenu* edit = app.mainMenu()->actions().at(0)->menu();
+    QMenu* edit = app.statusMenu().mainMenu()->actions().at(0)->menu();
 
     QGuiApplication::clipboard()->setText("pasted");
     entry(edit, "Paste")->trigger();
@@ -598,19 +598,19 @@ TEST_F(AppTest, TheLanguageItemsAndTheEditMenuComeAfterTheIconOrWhenAMenuOpensFi
 {
     App app;
     app.applicationDidFinishLaunching();
-    ASSERT_TRUE(app.item()->isVisible());
-    EXPECT_TRUE(app.homeItem()->menu()->actions().isEmpty()) << "not built before the icon is up";
-    EXPECT_EQ(app.mainMenu(), nullptr);
-    EXPECT_EQ(app.homeItem()->text(), "My language: English (US)") << "the entry is named all the same";
+    ASSERT_TRUE(app.statusMenu().item()->isVisible());
+    EXPECT_TRUE(app.statusMenu().homeItem()->menu()->actions().isEmpty()) << "not built before the icon is up";
+    EXPECT_EQ(app.statusMenu().mainMenu(), nullptr);
+    EXPECT_EQ(app.statusMenu().homeItem()->text(), "My language: English (US)") << "the entry is named all the same";
 
     // Opened before the queue got to it, a menu fills itself, once.
-    emit app.otherItem()->menu()->aboutToShow();
-    EXPECT_EQ(app.otherItem()->menu()->actions().size(), 107);
-    EXPECT_EQ(checkedCodes(app.otherItem()), std::vector<std::string>{"CS"});
+    emit app.statusMenu().otherItem()->menu()->aboutToShow();
+    EXPECT_EQ(app.statusMenu().otherItem()->menu()->actions().size(), 107);
+    EXPECT_EQ(checkedCodes(app.statusMenu().otherItem()), std::vector<std::string>{"CS"});
 
     queue.runUntilIdle();
-    EXPECT_EQ(app.homeItem()->menu()->actions().size(), 107);
-    EXPECT_EQ(app.otherItem()->menu()->actions().size(), 107);
-    EXPECT_EQ(checkedCodes(app.homeItem()), std::vector<std::string>{"EN-US"});
-    ASSERT_NE(app.mainMenu(), nullptr);
+    EXPECT_EQ(app.statusMenu().homeItem()->menu()->actions().size(), 107);
+    EXPECT_EQ(app.statusMenu().otherItem()->menu()->actions().size(), 107);
+    EXPECT_EQ(checkedCodes(app.statusMenu().homeItem()), std::vector<std::string>{"EN-US"});
+    ASSERT_NE(app.statusMenu().mainMenu(), nullptr);
 }

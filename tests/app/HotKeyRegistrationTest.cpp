@@ -20,7 +20,7 @@ class HotKeyRegistration : public AppOnDoubles {
 protected:
     HotKeyRegistration() { recognizer.otherwise = "de"; }
 
-    std::string translateTitle() const { return app->translateItem()->text().toStdString(); }
+    std::string translateTitle() const { return app->statusMenu().translateItem()->text().toStdString(); }
 };
 
 } // namespace
@@ -99,7 +99,7 @@ TEST_F(HotKeyRegistration, AfterAFailureTheShortcutIsDeadButTheMenuEntryWorks)
     captureRuns();
     EXPECT_TRUE(focusedProgram.requests.empty());
 
-    app->translateItem()->trigger();
+    app->statusMenu().translateItem()->trigger();
     captureRuns();
     EXPECT_EQ(sentText(), "Guten Morgen");
 }

@@ -7,8 +7,8 @@
 
 namespace {
 
-using parlivo::ProgramOptions;
 using parlivo::parseProgramOptions;
+using parlivo::ProgramOptions;
 using Command = ProgramOptions::Command;
 
 struct Case {

@@ -302,8 +302,8 @@ TEST_F(TranslateCommand, ACompletionOnTheMainThreadStillShowsTheCardFromATaskOfI
 TEST_F(TranslateCommand, TheMenuEntryRunsTheCommand)
 {
     frontProgramHolds("Guten Morgen");
-    ASSERT_TRUE(app->translateItem()->isEnabled());
-    app->translateItem()->trigger();
+    ASSERT_TRUE(app->statusMenu().translateItem()->isEnabled());
+    app->statusMenu().translateItem()->trigger();
     captureRuns();
     EXPECT_EQ(copies(), 1);
     EXPECT_EQ(sentText(), "Guten Morgen");

@@ -121,14 +121,14 @@ TEST_F(TrayTest, TheIconEmbedsInARunningTrayAndClicksOpenTheMenu)
         << "the icon is not inside the tray's panel";
     EXPECT_GE(icon->width(), 16);
     EXPECT_GE(icon->height(), 16);
-    EXPECT_EQ(app.item()->geometry(), *icon) << "Qt and the X server agree where the icon is";
+    EXPECT_EQ(app.statusMenu().item()->geometry(), *icon) << "Qt and the X server agree where the icon is";
 
     // The context click, and a plain click too: there is no window to open instead.
     for (int button : {3, 1}) {
         ASSERT_TRUE(click(icon->center(), button));
-        EXPECT_TRUE(waitUntil([&] { return app.statusMenu()->isVisible(); }, 5s)) << "button " << button;
+        EXPECT_TRUE(waitUntil([&] { return app.statusMenu().menu()->isVisible(); }, 5s)) << "button " << button;
         ASSERT_TRUE(runTool("xdotool", {"key", "Escape"}));
-        EXPECT_TRUE(waitUntil([&] { return !app.statusMenu()->isVisible(); }, 5s)) << "button " << button;
+        EXPECT_TRUE(waitUntil([&] { return !app.statusMenu().menu()->isVisible(); }, 5s)) << "button " << button;
     }
 }
 
@@ -144,7 +144,7 @@ TEST_F(TrayTest, ATrayAddedLaterTakesTheIconAsTheNoticePromises)
     ASSERT_TRUE(waitUntil([&] { return (icon = embeddedIn(*panel, QApplication::applicationName())).has_value(); }, 5s))
         << "the icon never moved into the tray that appeared";
     ASSERT_TRUE(click(icon->center(), 3));
-    EXPECT_TRUE(waitUntil([&] { return app.statusMenu()->isVisible(); }, 5s));
+    EXPECT_TRUE(waitUntil([&] { return app.statusMenu().menu()->isVisible(); }, 5s));
     EXPECT_EQ(app.takeNoTrayNotice(), std::nullopt) << "the menu is reachable now: the first card needs no notice";
 }
 

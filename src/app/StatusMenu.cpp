@@ -1,0 +1,275 @@
+#include "app/StatusMenu.h"
+
+#include "app/AboutPanel.h"
+#include "app/SpeechBubbleIcon.h"
+#include "hotkey/Hotkey.h"
+#include "platform/Beep.h"
+#include "platform/LoginItem.h"
+#include "platform/MainQueue.h"
+#include "platform/Services.h"
+#include "platform/UrlOpener.h"
+#include "translation/LanguageCatalogue.h"
+#include "translation/Prefs.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+namespace parlivo {
+
+namespace {
+
+// Which preference a language entry and its items belong to.
+constexpr const char* languageTag = "parlivoLanguageTag";
+
+QString text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+// The name of the first catalogue row with exactly this code, or the code.
+std::string displayName(const std::string& code)
+{
+    for (const Lang& lang : deeplTargets()) {
+        if (lang.code == code)
+            return lang.name;
+    }
+    return code;
+}
+
+// The focused widget's own editing command, where it has one.
+void sendToFocusedWidget(const char* command)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused)
+        return;
+    const QByteArray signature = QByteArray(command) + "()";
+    if (focused->metaObject()->indexOfMethod(signature.constData()) >= 0)
+        QMetaObject::invokeMethod(focused, command);
+}
+
+} // namespace
+
+StatusMenu::StatusMenu(Commands commands)
+    : commands_(std::move(commands))
+{
+}
+
+StatusMenu::~StatusMenu() = default;
+
+void StatusMenu::show()
+{
+    item_ = std::make_unique<QSystemTrayIcon>(programIcon());
+    // The tray protocols carry no separate accessible name: the tool tip is
+    // what both hand to the panel and to screen readers.
+    item_->setToolTip(QStringLiteral("Parlivo — selection translator"));
+
+    buildStatusMenu();
+
+    item_->setContextMenu(menu_.get());
+    // A left click opens the menu as well: there is no window to show instead.
+    connect(item_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            showStatusMenuAtPointer();
+    });
+    item_->show();
+
+    QPointer<StatusMenu> self(this);
+    // What the icon does not need waits until it is up: the 214 language
+    // items and the Edit menu. A language menu opened before then fills itself.
+    services().mainQueue->async([self] {
+        if (!self)
+            return;
+        for (QAction* entry : {self->homeItem_, self->otherItem_})
+            self->fillLanguageMenu(entry->menu());
+        self->installEditMenu();
+    });
+}
+
+void StatusMenu::nameShortcut()
+{
+    if (translateItem_)
+        translateItem_->setText(translateEntryTitle());
+}
+
+QString StatusMenu::translateEntryTitle()
+{
+    return text("Translate selection (" + Hotkey::label() + ")");
+}
+
+void StatusMenu::buildStatusMenu()
+{
+    menu_ = std::make_unique<QMenu>();
+    QMenu* menu = menu_.get();
+
+    translateItem_ = menu->addAction(translateEntryTitle(), this, [this] { commands_.translate(); });
+
+    homeItem_ = languageMenuItem(0);
+    menu->addAction(homeItem_);
+    otherItem_ = languageMenuItem(1);
+    menu->addAction(otherItem_);
+    refreshLanguageMenus();
+
+    QAction* login = menu->addAction(QStringLiteral("Open at login"));
+    login->setCheckable(true);
+    login->setChecked(services().loginItem->isEnabled());
+    connect(login, &QAction::triggered, this, [this, login] {
+        // Qt flips the mark of a clicked item; here only the outcome may move it.
+        login->setChecked(!login->isChecked());
+        toggleLogin(login);
+    });
+
+    QAction* settingsEntry = menu->addAction(QStringLiteral("Settings…"), this, [this] { commands_.openSettings(); });
+    settingsEntry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("☕ Buy Me a Coffee…"), this, &StatusMenu::coffee);
+    menu->addAction(QStringLiteral("More Free Apps from Tavrinor…"), this, &StatusMenu::moreApps);
+    menu->addAction(QStringLiteral("About Parlivo"), this, &StatusMenu::about);
+    QAction* quit = menu->addAction(QStringLiteral("Quit"), qApp, &QCoreApplication::quit);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+void StatusMenu::showStatusMenuAtPointer()
+{
+    menu_->popup(QCursor::pos());
+}
+
+void StatusMenu::installEditMenu()
+{
+    // Without a parent the bar is the application's own, the one a desktop
+    // with a global menu bar shows; nowhere is it part of a window.
+    mainMenu_ = std::make_unique<QMenuBar>();
+    QMenu* edit = mainMenu_->addMenu(QStringLiteral("Edit"));
+    struct Command {
+        const char* title;
+        const char* slot;
+        QKeyCombination key;
+    };
+    const Command commands[] = {
+        {"Cut", "cut", Qt::CTRL | Qt::Key_X},
+        {"Copy", "copy", Qt::CTRL | Qt::Key_C},
+        {"Paste", "paste", Qt::CTRL | Qt::Key_V},
+        {"Select All", "selectAll", Qt::CTRL | Qt::Key_A},
+    };
+    for (const Command& command : commands) {
+        QAction* action = edit->addAction(QString::fromUtf8(command.title));
+        action->setShortcut(QKeySequence(command.key));
+        const char* slot = command.slot;
+        connect(action, &QAction::triggered, this, [slot] { sendToFocusedWidget(slot); });
+    }
+}
+
+QAction* StatusMenu::languageMenuItem(int tag)
+{
+    // The submenu belongs to the status menu, which outlives every use of it.
+    auto* submenu = new QMenu(menu_.get());
+    QAction* entry = submenu->menuAction();
+    entry->setProperty(languageTag, tag);
+    connect(submenu, &QMenu::aboutToShow, this, [this, submenu] { menuWillOpen(submenu); });
+    return entry;
+}
+
+void StatusMenu::fillLanguageMenu(QMenu* submenu)
+{
+    if (!submenu->isEmpty())
+        return;
+    const int tag = submenu->menuAction()->property(languageTag).toInt();
+    // A group of choices is drawn with a mark on the chosen one only, not an
+    // empty box on each of the others; a code the catalogue lacks marks none.
+    auto* choices = new QActionGroup(submenu);
+    choices->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const Lang& lang : deeplTargets()) {
+        QAction* item = submenu->addAction(text(lang.name));
+        item->setData(text(lang.code));
+        item->setProperty(languageTag, tag);
+        item->setCheckable(true);
+        choices->addAction(item);
+        connect(item, &QAction::triggered, this, [this, item] { pickLanguage(item); });
+    }
+    refreshLanguageMenus();
+}
+
+void StatusMenu::refreshLanguageMenus()
+{
+    struct Pair {
+        QAction* entry;
+        std::string code;
+        const char* label;
+    };
+    const Pair pairs[] = {
+        {homeItem_, Prefs::homeLang(), "My language"},
+        {otherItem_, Prefs::otherLang(), "Translate into"},
+    };
+    for (const Pair& pair : pairs) {
+        if (!pair.entry)
+            continue;
+        pair.entry->setText(text(std::string(pair.label) + ": " + displayName(pair.code)));
+        const QString code = text(pair.code);
+        for (QAction* item : pair.entry->menu()->actions()) {
+            const QVariant carried = item->data();
+            item->setChecked(carried.typeId() == QMetaType::QString && carried.toString() == code);
+        }
+    }
+}
+
+void StatusMenu::pickLanguage(QAction* sender)
+{
+    const QVariant carried = sender->data();
+    if (carried.typeId() != QMetaType::QString)
+        return;
+    const std::string code = carried.toString().toStdString();
+    if (sender->property(languageTag).toInt() != 0)
+        Prefs::setOtherLang(code);
+    else
+        Prefs::setHomeLang(code);
+    refreshLanguageMenus();
+}
+
+void StatusMenu::menuWillOpen(QMenu* menu)
+{
+    fillLanguageMenu(menu);
+    refreshLanguageMenus();
+}
+
+void StatusMenu::about()
+{
+    if (!aboutPanel_)
+        aboutPanel_ = makeAboutPanel(aboutCredits(services().config.donationPage));
+    aboutPanel_->show();
+    aboutPanel_->raise();
+    aboutPanel_->activateWindow();
+}
+
+void StatusMenu::coffee()
+{
+    services().urlOpener->openUrl(services().config.donationPage);
+}
+
+void StatusMenu::moreApps()
+{
+    services().urlOpener->openUrl(services().config.appsPage);
+}
+
+void StatusMenu::toggleLogin(QAction* sender)
+{
+    LoginItem& loginItem = *services().loginItem;
+    if (loginItem.isEnabled()) {
+        if (loginItem.unregisterItem()) {
+            sender->setChecked(false);
+            return;
+        }
+    } else if (loginItem.registerItem()) {
+        sender->setChecked(true);
+        return;
+    }
+    services().beep->beep();
+}
+
+} // namespace parlivo
