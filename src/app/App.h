@@ -50,8 +50,8 @@ public:
     // The first-run alert, then the settings window; after its first save the
     // accessibility alert follows when the permission is still missing.
     void welcome();
-    // The alert that asks for the permission to post key events, with its
-    // three answers. Returns once it is answered.
+    // The alert that says key events cannot be posted, with Restart and
+    // Later. Returns once it is answered.
     void askAccessibility();
     // Starts a new instance and quits this one once that request is done.
     void relaunch();

@@ -47,7 +47,7 @@ void App::registerHotKey()
     if (statusMenu_)
         statusMenu_->nameShortcut();
     if (const auto refusal = registered.refusal())
-        showCard({"Translate", refusalText(*refusal, Hotkey::label()), std::nullopt, false});
+        showCard({"Translate", refusalText(*refusal, Hotkey::displayLabel()), std::nullopt, false});
 }
 
 } // namespace parlivo

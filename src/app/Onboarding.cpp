@@ -8,7 +8,6 @@
 #include "platform/MainQueue.h"
 #include "platform/Pasteboard.h"
 #include "platform/Services.h"
-#include "platform/UrlOpener.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsWindowController.h"
 
@@ -23,24 +22,24 @@ std::string welcomeText(const std::string& shortcut)
     return "Select text in any app and press " + shortcut
         + ". A card shows the translation, ready to copy or paste over the original.\n\nTwo things to set up:\n1. A "
           "DeepL API key (the free plan covers 1,000,000 characters a month — Settings shows how many you have "
-          "left).\n2. Accessibility access, so the app can copy your selection.\n\nParlivo lives in the menu bar (the "
-          "speech-bubble icon).\n\nIt's free, from Tavrinor. If it helps you, please buy us a coffee — that's what "
-          "keeps it updated.";
+          "left).\n2. Permission to send key presses, so the app can copy your selection (an X11 desktop gives it "
+          "without asking).\n\nParlivo lives in the system tray (the speech-bubble icon).\n\nIt's free, from "
+          "Tavrinor. If it helps you, please buy us a coffee — that's what keeps it updated.";
 }
 
-constexpr const char* accessibilityText
-    = "Parlivo copies your selection by pressing ⌘C for you, and pastes the translation with ⌘V. macOS requires "
-      "Accessibility access for that.\n\nTurn on “Parlivo” in System Settings → Privacy & Security → Accessibility. "
-      "Nothing you type is recorded; only the selected text is sent to DeepL when you press the hotkey."
-      "\n\nAfter you switch it on, come back and click “Restart” — macOS only applies the permission to a freshly "
-      "started app.";
+constexpr const char* keyPressesText
+    = "Parlivo copies your selection by pressing Ctrl+C for you, and pastes the translation with Ctrl+V. This X "
+      "server does not let Parlivo send key presses (the XTEST extension is missing).\n\nUse an X server with the "
+      "XTEST extension: desktops have it on unless it was turned off. Nothing you type is recorded; only the "
+      "selected text is sent to DeepL when you press the hotkey."
+      "\n\nOnce the X server offers it, click “Restart” — Parlivo checks for it when it starts.";
 
 } // namespace
 
 void App::welcome()
 {
     // However the alert goes away, the welcome goes on.
-    services().alerts->runModal({"Welcome to Parlivo", welcomeText(Hotkey::label()), {"Set Up"}});
+    services().alerts->runModal({"Welcome to Parlivo", welcomeText(Hotkey::displayLabel()), {"Set Up"}});
     services().userDefaults->setBool("onboarded", true);
 
     QPointer<App> self(this);
@@ -57,17 +56,12 @@ void App::welcome()
 
 void App::askAccessibility()
 {
-    const int answer = services().alerts->runModal(
-        {"Allow Accessibility access", accessibilityText, {"Open System Settings", "Restart", "Later"}});
-    if (answer == AlertResponse::firstButton) {
-        services().eventPermission->requestPostEventAccess();
-        // Where there is no such page, there is nothing to open; a page that
-        // will not open is not reported either.
-        if (const std::string& page = services().config.accessibilitySettingsPage; !page.empty())
-            services().urlOpener->openUrl(page);
-    } else if (answer == AlertResponse::secondButton) {
+    // An X server offers XTEST or not: there is no setting to open, so the
+    // alert has no button for one.
+    const int answer
+        = services().alerts->runModal({"Allow Parlivo to send key presses", keyPressesText, {"Restart", "Later"}});
+    if (answer == AlertResponse::firstButton)
         relaunch();
-    }
 }
 
 void App::relaunch()

@@ -1,6 +1,7 @@
 #include "app/StatusMenu.h"
 
 #include "app/AboutPanel.h"
+#include "app/CheckMarkStyle.h"
 #include "app/SpeechBubbleIcon.h"
 #include "hotkey/Hotkey.h"
 #include "platform/Beep.h"
@@ -12,7 +13,6 @@
 #include "translation/Prefs.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
@@ -101,7 +101,8 @@ void StatusMenu::nameShortcut()
 
 QString StatusMenu::translateEntryTitle()
 {
-    return text("Translate selection (" + Hotkey::label() + ")");
+    // A doubled & is a plain & in a menu entry, not a mnemonic.
+    return text("Translate selection (" + Hotkey::displayLabel() + ")").replace(u'&', QStringLiteral("&&"));
 }
 
 void StatusMenu::buildStatusMenu()
@@ -181,16 +182,16 @@ void StatusMenu::fillLanguageMenu(QMenu* submenu)
     if (!submenu->isEmpty())
         return;
     const int tag = submenu->menuAction()->property(languageTag).toInt();
-    // A group of choices is drawn with a mark on the chosen one only, not an
-    // empty box on each of the others; a code the catalogue lacks marks none.
-    auto* choices = new QActionGroup(submenu);
-    choices->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    // Plain checkable items, not a group, which styles draw with a radio
+    // bullet; refreshLanguageMenus keeps one mark.
+    auto* style = new CheckMarkStyle;
+    style->setParent(submenu);
+    submenu->setStyle(style);
     for (const Lang& lang : deeplTargets()) {
         QAction* item = submenu->addAction(text(lang.name));
         item->setData(text(lang.code));
         item->setProperty(languageTag, tag);
         item->setCheckable(true);
-        choices->addAction(item);
         connect(item, &QAction::triggered, this, [this, item] { pickLanguage(item); });
     }
     refreshLanguageMenus();

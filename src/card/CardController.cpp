@@ -15,6 +15,7 @@
 
 #include <QCursor>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,16 +38,30 @@ namespace parlivo {
 
 namespace {
 
-constexpr int cardWidth = 460;
-constexpr int contentWidth = 420;
-constexpr int tallestBody = 340;
+// At the usual desktop font size; a larger one scales them up (fontScale).
+constexpr int baseCardWidth = 460;
+constexpr int baseContentWidth = 420;
+constexpr int baseTallestBody = 340;
 constexpr int originalLines = 3;
 constexpr auto pasteDelay = std::chrono::milliseconds(150);
+
+// How much larger than usual the desktop's font is: the card's sizes were
+// made for a 13 px body text, and grow with a larger one, never shrink.
+double fontScale()
+{
+    const QFontInfo desktop(QGuiApplication::font());
+    return std::max(1.0, desktop.pixelSize() / 13.0);
+}
+
+int scaled(int size)
+{
+    return static_cast<int>(std::lround(size * fontScale()));
+}
 
 QFont systemFont(int pixelSize, QFont::Weight weight = QFont::Normal)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPixelSize(pixelSize);
+    font.setPixelSize(scaled(pixelSize));
     font.setWeight(weight);
     return font;
 }
@@ -185,6 +200,9 @@ Card* CardController::panel() const
 std::unique_ptr<Card> CardController::buildCard(const std::string& header, const std::string& body,
     const std::optional<std::string>& original, bool copyEnabled, bool spinner)
 {
+    const int cardWidth = scaled(baseCardWidth);
+    const int contentWidth = scaled(baseContentWidth);
+    const int tallestBody = scaled(baseTallestBody);
     auto* content = new QWidget;
     auto* stack = new QVBoxLayout(content);
     stack->setSpacing(8);
@@ -199,6 +217,7 @@ std::unique_ptr<Card> CardController::buildCard(const std::string& header, const
     auto* bodyLabel
         = wrappingLabel(shownBody.text, systemFont(17), CardLook::label(), contentWidth, shownBody.wrapMode);
     bodyLabel->setObjectName("body");
+    bodyLabel->setAccessibleName(QStringLiteral("Translation"));
     const int bodyHeight = std::min(tallestBody, bodyLabel->height());
     auto* scroll = new QScrollArea;
     if (bodyHeight == tallestBody) {
@@ -223,6 +242,7 @@ std::unique_ptr<Card> CardController::buildCard(const std::string& header, const
         auto* originalLabel = wrappingLabel(clampedToLines(shortened, font, contentWidth, originalLines), font,
             CardLook::tertiaryLabel(), contentWidth);
         originalLabel->setObjectName("original");
+        originalLabel->setAccessibleName(QStringLiteral("Original text"));
         stack->addWidget(originalLabel, 0, Qt::AlignLeft);
     }
 
@@ -232,6 +252,9 @@ std::unique_ptr<Card> CardController::buildCard(const std::string& header, const
     copy->setObjectName("copy");
     replace->setObjectName("replace");
     closeButton->setObjectName("close");
+    // A screen reader names the action; the key is not part of its name.
+    copy->setAccessibleName(QStringLiteral("Copy"));
+    replace->setAccessibleName(QStringLiteral("Replace selection"));
     connect(copy, &QPushButton::clicked, this, &CardController::copyIt);
     connect(replace, &QPushButton::clicked, this, &CardController::pasteIt);
     connect(closeButton, &QPushButton::clicked, this, &CardController::closeIt);

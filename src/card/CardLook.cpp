@@ -1,32 +1,55 @@
 #include "card/CardLook.h"
 
+#include <QGuiApplication>
+
 namespace parlivo::CardLook {
+
+namespace {
+
+// The colour text is written in: white on the dark card, black on the light one.
+int ink()
+{
+    return dark() ? 255 : 0;
+}
+
+QColor inked(int alpha)
+{
+    return QColor(ink(), ink(), ink(), alpha);
+}
+
+} // namespace
+
+bool dark()
+{
+    // The card follows the desktop: a dark palette gets the dark card.
+    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+}
 
 QColor background()
 {
-    return QColor(30, 30, 32, 232);
+    return dark() ? QColor(30, 30, 32, 232) : QColor(246, 246, 248, 240);
 }
 
 QColor label()
 {
-    return QColor(255, 255, 255, 230);
+    return inked(dark() ? 230 : 222);
 }
 
 QColor secondaryLabel()
 {
-    return QColor(255, 255, 255, 150);
+    return inked(dark() ? 150 : 140);
 }
 
-// Fainter than the header, yet still readable on the dark ground.
+// Fainter than the header, yet still readable on the ground.
 QColor tertiaryLabel()
 {
-    return QColor(255, 255, 255, 110);
+    return inked(dark() ? 110 : 120);
 }
 
 QPalette palette()
 {
     QPalette palette;
-    const QColor button(70, 70, 74);
+    const QColor button = dark() ? QColor(70, 70, 74) : QColor(228, 228, 232);
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Window, background());
         palette.setColor(group, QPalette::WindowText, label());
@@ -40,8 +63,8 @@ QPalette palette()
     }
     palette.setColor(QPalette::Disabled, QPalette::Window, background());
     palette.setColor(QPalette::Disabled, QPalette::WindowText, tertiaryLabel());
-    palette.setColor(QPalette::Disabled, QPalette::Button, QColor(52, 52, 55));
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(255, 255, 255, 80));
+    palette.setColor(QPalette::Disabled, QPalette::Button, dark() ? QColor(52, 52, 55) : QColor(236, 236, 240));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, inked(80));
     palette.setColor(QPalette::Disabled, QPalette::Text, tertiaryLabel());
     // Fusion shades bevels from these.
     palette.setColor(QPalette::Light, button.lighter(130));
@@ -54,13 +77,16 @@ QPalette palette()
 
 QString buttonStyle()
 {
-    return QStringLiteral("QPushButton { color: rgba(255, 255, 255, 230); background: rgba(255, 255, 255, 36);"
-                          " border: 1px solid rgba(255, 255, 255, 46); border-radius: 6px; padding: 3px 12px; }"
-                          "QPushButton:pressed { background: rgba(255, 255, 255, 70); }"
-                          "QPushButton:default { background: rgb(38, 110, 220); border-color: rgb(60, 130, 235); }"
+    const QString c = QString::number(ink());
+    return QStringLiteral("QPushButton { color: rgba(%1, %1, %1, 230); background: rgba(%1, %1, %1, 36);"
+                          " border: 1px solid rgba(%1, %1, %1, 46); border-radius: 6px; padding: 3px 12px; }"
+                          "QPushButton:pressed { background: rgba(%1, %1, %1, 70); }"
+                          "QPushButton:default { color: white; background: rgb(38, 110, 220);"
+                          " border-color: rgb(60, 130, 235); }"
                           "QPushButton:default:pressed { background: rgb(30, 92, 190); }"
-                          "QPushButton:disabled { color: rgba(255, 255, 255, 80); background: rgba(255, 255, 255, 16);"
-                          " border-color: rgba(255, 255, 255, 24); }");
+                          "QPushButton:disabled { color: rgba(%1, %1, %1, 80); background: rgba(%1, %1, %1, 16);"
+                          " border-color: rgba(%1, %1, %1, 24); }")
+        .arg(c);
 }
 
 } // namespace parlivo::CardLook

@@ -6,8 +6,12 @@
 
 namespace parlivo::CardLook {
 
-// The heads-up look: light text on a dark, slightly see-through ground.
+// The heads-up look: a slightly see-through ground, dark with light text on a
+// dark desktop, light with dark text on a light one.
 inline constexpr int cornerRadius = 14;
+
+// Whether the desktop's palette is a dark one.
+bool dark();
 
 QColor background();
 // Text colours by role: the main text, the secondary (the header) and the
@@ -19,7 +23,7 @@ QColor tertiaryLabel();
 // The whole card's palette, built on these colours.
 QPalette palette();
 
-// Rounded push buttons that sit on the dark ground; the default one (Return's)
+// Rounded push buttons that sit on the ground; the default one (Return's)
 // stands out in the accent colour.
 QString buttonStyle();
 

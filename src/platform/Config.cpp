@@ -23,7 +23,6 @@ Config Config::fromEnvironment()
     override(config.deeplSignupPage, "PARLIVO_DEEPL_SIGNUP_PAGE");
     override(config.donationPage, "PARLIVO_DONATION_PAGE");
     override(config.appsPage, "PARLIVO_APPS_PAGE");
-    override(config.accessibilitySettingsPage, "PARLIVO_ACCESSIBILITY_SETTINGS_PAGE");
     return config;
 }
 

@@ -13,10 +13,6 @@ struct Config {
     std::string deeplSignupPage = "https://www.deepl.com/pro-api"; // PARLIVO_DEEPL_SIGNUP_PAGE
     std::string donationPage = "https://buymeacoffee.com/tavrinor"; // PARLIVO_DONATION_PAGE
     std::string appsPage = "https://tavrinor.com/apps/"; // PARLIVO_APPS_PAGE
-    // Where the user allows synthetic key events. An X server lets every client
-    // post them and no desktop has a page for it, so by default there is
-    // nothing to open.
-    std::string accessibilitySettingsPage; // PARLIVO_ACCESSIBILITY_SETTINGS_PAGE
 
     static Config fromEnvironment();
 };

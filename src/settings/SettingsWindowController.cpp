@@ -152,24 +152,31 @@ void SettingsWindowController::build()
     shortcutRow->addWidget(recorder_);
     shortcutRow->addWidget(resetButton);
 
-    const auto rowLabel = [this](int row, const char* text) {
-        grid_->addWidget(new QLabel(QString::fromUtf8(text)), row, 0, Qt::AlignRight | Qt::AlignVCenter);
+    // Each label is its control's buddy, which is how a screen reader relates them.
+    const auto rowLabel = [this](int row, const char* text, QWidget* control) {
+        auto* label = new QLabel(QString::fromUtf8(text));
+        label->setBuddy(control);
+        grid_->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignVCenter);
     };
     const Qt::Alignment leading = Qt::AlignLeft | Qt::AlignVCenter;
-    rowLabel(0, "DeepL API key:");
+    rowLabel(0, "DeepL API key:", keyField_);
     grid_->addWidget(keyField_, 0, 1, leading);
     grid_->addWidget(keyHint, 1, 1, leading);
     grid_->addWidget(getKey_, 2, 1, leading);
-    rowLabel(3, "Usage this month:");
+    rowLabel(3, "Usage this month:", usageLabel_);
     grid_->addWidget(usageLabel_, 3, 1, leading);
-    rowLabel(4, "Shortcut:");
+    rowLabel(4, "Shortcut:", recorder_);
     grid_->addLayout(shortcutRow, 4, 1, leading);
-    grid_->addWidget(hintLabel(QStringLiteral("Click, then press the keys. Include Ctrl, Alt or Super.")), 5, 1, leading);
-    rowLabel(6, "My language:");
+    grid_->addWidget(
+        hintLabel(QStringLiteral("Click, then press the keys. Include Ctrl, Alt or Super.")), 5, 1, leading);
+    rowLabel(6, "My language:", homePopUp_);
     grid_->addWidget(homePopUp_, 6, 1, leading);
-    rowLabel(7, "Translate my language into:");
+    rowLabel(7, "Translate my language into:", otherPopUp_);
     grid_->addWidget(otherPopUp_, 7, 1, leading);
     grid_->addLayout(buttons, 8, 1, Qt::AlignBottom);
+    // Named without the colon its label ends in. Qt names a pop-up on Linux by
+    // its selection and relates it to its buddy label instead.
+    keyField_->setAccessibleName(QStringLiteral("DeepL API key"));
     keepAtLeast(QSize(480, 320));
     grid_->activate();
 
@@ -256,6 +263,11 @@ bool SettingsWindowController::eventFilter(QObject* watched, QEvent* event)
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             save();
+            return true;
+        }
+        // Esc and the desktop's close key (Ctrl+W) put the window away as Cancel does.
+        if ((plain && key->key() == Qt::Key_Escape) || key->matches(QKeySequence::Close)) {
+            cancel();
             return true;
         }
     }

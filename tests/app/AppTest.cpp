@@ -128,7 +128,7 @@ TEST_F(AppTest, StartUpBuildsTheTrayIconAndTheStatusMenuInOrder)
     App& app = started();
 
     const std::vector<std::string> expected{
-        "Translate selection (⌃⌥⌘T)",
+        "Translate selection (Ctrl+Alt+Super+T)",
         "My language: English (US)",
         "Translate into: Czech",
         "Open at login",
@@ -166,10 +166,24 @@ TEST_F(AppTest, OnlySettingsAndQuitHaveKeysAndTheyUseControl)
     }
 }
 
-TEST_F(AppTest, TheTranslateEntryNamesTheStoredShortcut)
+TEST_F(AppTest, TheTranslateEntryNamesTheStoredShortcutInTheDesktopsWords)
 {
+    // From the code and the mask: the stored label is not what is shown.
+    defaults.setInteger("hotKeyCode", 16);
+    defaults.setInteger("hotKeyMods", 4096 | 512);
     defaults.setString("hotKeyLabel", "⌃⇧Y");
-    EXPECT_EQ(started().statusMenu().translateItem()->text(), "Translate selection (⌃⇧Y)");
+    EXPECT_EQ(started().statusMenu().translateItem()->text(), "Translate selection (Shift+Ctrl+Y)");
+}
+
+TEST_F(AppTest, AnAmpersandInTheShortcutIsShownAsOne)
+{
+    // AZERTY: the key where US has 1 types &, which a menu would take for a mnemonic.
+    parlivo::XcbKeyCodes french{frenchKeymap};
+    parlivo::services().keyCodes = &french;
+    defaults.setInteger("hotKeyCode", 18);
+    defaults.setInteger("hotKeyMods", 4096);
+    EXPECT_EQ(started().statusMenu().translateItem()->iconText(), "Translate selection (Ctrl+&)");
+    parlivo::services().keyCodes = &keyCodes;
 }
 
 TEST_F(AppTest, QuitEndsTheEventLoop)

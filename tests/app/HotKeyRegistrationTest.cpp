@@ -30,7 +30,7 @@ TEST_F(HotKeyRegistration, StartUpRegistersTheStoredShortcutOnceAndAPressRunsThe
     started();
     ASSERT_EQ(hotKey.attempts.size(), 1u);
     EXPECT_EQ(hotKey.attempts[0], (FakeGlobalHotKey::Attempt{defaultShortcut, true}));
-    EXPECT_EQ(translateTitle(), "Translate selection (⌃⌥⌘T)");
+    EXPECT_EQ(translateTitle(), "Translate selection (Ctrl+Alt+Super+T)");
     EXPECT_FALSE(card());
 
     frontProgramHolds("Guten Morgen");
@@ -59,7 +59,7 @@ TEST_F(HotKeyRegistration, ARefusedCombinationIsToldOnTheCardWithItsLabelAndItsR
     using Refusal = parlivo::HotKeyRefusal;
     struct Case {
         std::optional<Combination> stored; // nothing: none stored, the default
-        std::string label;
+        std::string label; // as stored
         Refusal refusal;
         std::string reason;
     };
@@ -73,6 +73,8 @@ TEST_F(HotKeyRegistration, ARefusedCombinationIsToldOnTheCardWithItsLabelAndItsR
             "the desktop did not take it. The Translate entry in the menu still works."},
         {controlShiftY, "⌃⇧Y", Refusal::HeldElsewhere, "another app already owns it. Pick another in Settings."},
     };
+    // What a person reads: from the code and the mask.
+    const auto shown = [](const Case& c) { return c.stored ? std::string("Shift+Ctrl+Y") : "Ctrl+Alt+Super+T"; };
     for (const Case& c : cases) {
         hotKey.refusals = {{c.stored.value_or(defaultShortcut), c.refusal}};
         if (c.stored)
@@ -80,10 +82,10 @@ TEST_F(HotKeyRegistration, ARefusedCombinationIsToldOnTheCardWithItsLabelAndItsR
         started();
         ASSERT_TRUE(card()) << c.reason;
         EXPECT_EQ(card()->header, "TRANSLATE");
-        EXPECT_EQ(card()->body.substr(0, card()->body.find("\n\n")), "Couldn't register " + c.label + " — " + c.reason);
+        EXPECT_EQ(card()->body.substr(0, card()->body.find("\n\n")), "Couldn't register " + shown(c) + " — " + c.reason);
         EXPECT_EQ(card()->original, std::nullopt);
         EXPECT_FALSE(card()->copyEnabled);
-        EXPECT_EQ(translateTitle(), "Translate selection (" + c.label + ")") << "the entry names it all the same";
+        EXPECT_EQ(translateTitle(), "Translate selection (" + shown(c) + ")") << "the entry names it all the same";
         EXPECT_EQ(hotKey.registered(), std::nullopt);
         app->card().close();
     }
@@ -113,7 +115,7 @@ TEST_F(HotKeyRegistration, ASaveReRegistersEvenTheSameShortcutAndAFreeOneReplace
     Hotkey::save(controlShiftY.keyCode, controlShiftY.modifiers, "⌃⇧Y");
     parlivo::services().notificationCenter.post("HotkeyChanged");
     EXPECT_EQ(hotKey.registered(), controlShiftY);
-    EXPECT_EQ(translateTitle(), "Translate selection (⌃⇧Y)");
+    EXPECT_EQ(translateTitle(), "Translate selection (Shift+Ctrl+Y)");
     EXPECT_FALSE(card()) << "a registration that worked says nothing";
 
     // Unchanged, it is still removed and taken again, once per notice.

@@ -10,23 +10,24 @@
 using namespace parlivo::test;
 using parlivo::AlertResponse::firstButton;
 using parlivo::AlertResponse::secondButton;
-using parlivo::AlertResponse::thirdButton;
 
 namespace {
 
 const std::string welcomeText
-    = "Select text in any app and press ⌃⌥⌘T. A card shows the translation, ready to copy or paste over the "
-      "original.\n\nTwo things to set up:\n1. A DeepL API key (the free plan covers 1,000,000 characters a month — "
-      "Settings shows how many you have left).\n2. Accessibility access, so the app can copy your selection.\n\n"
-      "Parlivo lives in the menu bar (the speech-bubble icon).\n\nIt's free, from Tavrinor. If it helps you, please "
-      "buy us a coffee — that's what keeps it updated.";
+    = "Select text in any app and press Ctrl+Alt+Super+T. A card shows the translation, ready to copy or paste over "
+      "the original.\n\nTwo things to set up:\n1. A DeepL API key (the free plan covers 1,000,000 characters a month "
+      "— Settings shows how many you have left).\n2. Permission to send key presses, so the app can copy your "
+      "selection (an X11 desktop gives it without asking).\n\nParlivo lives in the system tray (the speech-bubble "
+      "icon).\n\nIt's free, from Tavrinor. If it helps you, please buy us a coffee — that's what keeps it updated.";
 
-const std::string accessibilityText
-    = "Parlivo copies your selection by pressing ⌘C for you, and pastes the translation with ⌘V. macOS requires "
-      "Accessibility access for that.\n\nTurn on “Parlivo” in System Settings → Privacy & Security → "
-      "Accessibility. Nothing you type is recorded; only the selected text is sent to DeepL when you press the "
-      "hotkey.\n\nAfter you switch it on, come back and click “Restart” — macOS only applies the permission to a "
-      "freshly started app.";
+const std::string keyPressesText
+    = "Parlivo copies your selection by pressing Ctrl+C for you, and pastes the translation with Ctrl+V. This X "
+      "server does not let Parlivo send key presses (the XTEST extension is missing).\n\nUse an X server with the "
+      "XTEST extension: desktops have it on unless it was turned off. Nothing you type is recorded; only the "
+      "selected text is sent to DeepL when you press the hotkey.\n\nOnce the X server offers it, click “Restart” — "
+      "Parlivo checks for it when it starts.";
+
+const std::string keyPressesTitle = "Allow Parlivo to send key presses";
 
 class Onboarding : public AppOnDoubles {
 protected:
@@ -63,7 +64,7 @@ TEST_F(Onboarding, TheWelcomeNamesTheStoredShortcut)
     parlivo::Hotkey::save(16, 4096 | 512, "⌃⇧Y");
     started();
     ASSERT_EQ(alerts.shown.size(), 1u);
-    EXPECT_TRUE(alerts.shown[0].informativeText.starts_with("Select text in any app and press ⌃⇧Y. A card"))
+    EXPECT_TRUE(alerts.shown[0].informativeText.starts_with("Select text in any app and press Shift+Ctrl+Y. A card"))
         << alerts.shown[0].informativeText;
 }
 
@@ -74,9 +75,9 @@ TEST_F(Onboarding, LaterRunsRemindOnlyWithoutThePermission)
 
     permission.granted = false;
     started();
-    ASSERT_EQ(alertTitles(), std::vector<std::string>{"Allow Accessibility access"});
-    EXPECT_EQ(alerts.shown[0].informativeText, accessibilityText);
-    EXPECT_EQ(alerts.shown[0].buttons, (std::vector<std::string>{"Open System Settings", "Restart", "Later"}));
+    ASSERT_EQ(alertTitles(), std::vector<std::string>{keyPressesTitle});
+    EXPECT_EQ(alerts.shown[0].informativeText, keyPressesText);
+    EXPECT_EQ(alerts.shown[0].buttons, (std::vector<std::string>{"Restart", "Later"}));
 }
 
 TEST_F(Onboarding, ASaveWithThePermissionShowsNoAlertAndNeitherDoesASecondOne)
@@ -93,7 +94,7 @@ TEST_F(Onboarding, WithoutThePermissionTheFirstSaveAsksAndOnlyThatOne)
 {
     firstRun();
     permission.granted = false;
-    alerts.answers = {firstButton, thirdButton};
+    alerts.answers = {firstButton, secondButton};
     started();
     app->settings().cancel();
     EXPECT_EQ(alertTitles(), std::vector<std::string>{"Welcome to Parlivo"}) << "a cancel is no save";
@@ -101,50 +102,12 @@ TEST_F(Onboarding, WithoutThePermissionTheFirstSaveAsksAndOnlyThatOne)
     // Opened again from the menu later on.
     app->openSettings();
     app->settings().save();
-    EXPECT_EQ(alertTitles(), (std::vector<std::string>{"Welcome to Parlivo", "Allow Accessibility access"}));
+    EXPECT_EQ(alertTitles(), (std::vector<std::string>{"Welcome to Parlivo", keyPressesTitle}));
     EXPECT_FALSE(settingsShown());
 
     app->openSettings();
     app->settings().save();
     EXPECT_EQ(alerts.shown.size(), 2u) << "the callback went with its first run";
-}
-
-TEST_F(Onboarding, OpenSystemSettingsRequestsThePermissionAndOpensTheConfiguredPage)
-{
-    struct Case {
-        std::string page;
-        std::vector<std::string> opened;
-    };
-    const Case cases[] = {
-        {"", {}}, // nothing to open on this desktop
-        {"settings://privacy", {"settings://privacy"}},
-    };
-    permission.granted = false;
-    for (const Case& c : cases) {
-        parlivo::services().config.accessibilitySettingsPage = c.page;
-        opener.opened.clear();
-        permission.requests = 0;
-        alerts.answers = {firstButton};
-        started();
-        EXPECT_EQ(permission.requests, 1) << c.page;
-        EXPECT_EQ(opener.opened, c.opened) << c.page;
-        EXPECT_EQ(launcher.launches, 0);
-        EXPECT_EQ(alerts.shown.size(), 1u) << "the alert does not come back by itself";
-        alerts.shown.clear();
-    }
-}
-
-TEST_F(Onboarding, APageThatWillNotOpenIsNotReported)
-{
-    permission.granted = false;
-    parlivo::services().config.accessibilitySettingsPage = "settings://privacy";
-    opener.succeeds = false;
-    alerts.answers = {firstButton};
-    started();
-    EXPECT_EQ(opener.opened.size(), 1u);
-    EXPECT_EQ(alerts.shown.size(), 1u);
-    EXPECT_FALSE(card());
-    EXPECT_EQ(beep.count, 0);
 }
 
 TEST_F(Onboarding, RestartQuitsAfterTheLaunchRequestWhetherOrNotItStarted)
@@ -153,7 +116,7 @@ TEST_F(Onboarding, RestartQuitsAfterTheLaunchRequestWhetherOrNotItStarted)
         permission.granted = false;
         launcher = FakeLauncher();
         launcher.starts = starts;
-        alerts.answers = {secondButton};
+        alerts.answers = {firstButton};
         started();
         EXPECT_EQ(launcher.launches, 1) << starts;
         EXPECT_EQ(hotKey.registered(), std::nullopt) << "the new instance needs the shortcut free";
@@ -185,7 +148,7 @@ TEST_F(Onboarding, LaterDoesNothingAndTheCommandDoesNotRunAgain)
 {
     started();
     permission.granted = false;
-    alerts.answers = {thirdButton};
+    alerts.answers = {secondButton};
     frontProgramHolds("Guten Morgen");
     app->trigger();
     captureRuns();

@@ -38,7 +38,7 @@ protected:
 
 } // namespace
 
-TEST_F(TranslateCommand, WithoutThePermissionOnlyTheAccessibilityAlertShows)
+TEST_F(TranslateCommand, WithoutThePermissionOnlyTheKeyPressesAlertShows)
 {
     permission.granted = false;
     keys.items.clear();
@@ -46,7 +46,7 @@ TEST_F(TranslateCommand, WithoutThePermissionOnlyTheAccessibilityAlertShows)
     captureRuns();
 
     ASSERT_EQ(alerts.shown.size(), 1u);
-    EXPECT_EQ(alerts.shown[0].messageText, "Allow Accessibility access");
+    EXPECT_EQ(alerts.shown[0].messageText, "Allow Parlivo to send key presses");
     EXPECT_FALSE(settingsShown()) << "the permission is asked about before the key";
     EXPECT_EQ(copies(), 0);
     EXPECT_EQ(pasteboard.changeCountReads, 0) << "the clipboard is not even looked at";

@@ -2,7 +2,9 @@
 #include "XcbKeyEvents.h"
 #include "card/Card.h"
 #include "card/CardController.h"
+#include "card/CardLook.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -89,6 +91,69 @@ protected:
 
     std::unique_ptr<CardController> controller = std::make_unique<CardController>();
 };
+
+TEST_F(CardControllerTest, AScreenReaderNamesTheButtonsByTheirActionsAndTheTexts)
+{
+    Card* card = showCard();
+    ASSERT_TRUE(card);
+    const std::pair<const char*, const char*> named[] = {
+        {"copy", "Copy"},
+        {"replace", "Replace selection"},
+        {"close", "Close"},
+        {"body", "Translation"},
+        {"original", "Original text"},
+        {"header", "GERMAN → ENGLISH"},
+    };
+    for (const auto& [part, name] : named) {
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(card->findChild<QWidget*>(part));
+        ASSERT_NE(shown, nullptr) << part;
+        EXPECT_EQ(shown->text(QAccessible::Name), name) << part;
+    }
+    // The texts themselves are read as the card shows them.
+    auto* body = QAccessible::queryAccessibleInterface(part<QTextEdit>(card, "body"));
+    ASSERT_NE(body->textInterface(), nullptr);
+    EXPECT_EQ(body->textInterface()->text(0, body->textInterface()->characterCount()), "Good morning");
+}
+
+TEST_F(CardControllerTest, TheCardIsLightOnALightDesktopAndDarkOnADarkOne)
+{
+    const QPalette saved = QApplication::palette();
+    for (const bool darkDesktop : {false, true}) {
+        QPalette desktop = saved;
+        desktop.setColor(QPalette::Window, darkDesktop ? QColor(0x2b, 0x2b, 0x2b) : QColor(0xef, 0xef, 0xef));
+        QApplication::setPalette(desktop);
+        Card* card = showCard();
+        ASSERT_TRUE(card);
+        const QColor ground = parlivo::CardLook::background();
+        const QColor text = part<QTextEdit>(card, "body")->palette().color(QPalette::Text);
+        EXPECT_EQ(ground.lightness() < 128, darkDesktop);
+        // Whatever the ground, the text stands apart from it.
+        EXPECT_GT(std::abs(text.lightness() - ground.lightness()), 150) << darkDesktop;
+        controller->close();
+        settle();
+    }
+    QApplication::setPalette(saved);
+}
+
+TEST_F(CardControllerTest, ALargerDesktopFontMakesTheCardLargerAndItsButtonsFit)
+{
+    const QFont saved = QApplication::font();
+    QFont large = saved;
+    large.setPixelSize(20); // a 15 pt desktop font at 96 dpi
+    QApplication::setFont(large);
+    Card* card = showCard();
+    ASSERT_TRUE(card);
+    EXPECT_GT(part<QTextEdit>(card, "body")->font().pixelSize(), 17);
+    EXPECT_GT(card->width(), 460);
+    for (const char* name : {"copy", "replace", "close"}) {
+        auto* button = part<QPushButton>(card, name);
+        EXPECT_GE(button->width(), button->sizeHint().width()) << name << " is cut";
+        EXPECT_LE(button->mapTo(card, QPoint(button->width(), 0)).x(), card->width()) << name << " runs off the card";
+    }
+    controller->close();
+    settle();
+    QApplication::setFont(saved);
+}
 
 TEST_F(CardControllerTest, LaysOutHeaderBodyOriginalAndButtonsInOrder)
 {

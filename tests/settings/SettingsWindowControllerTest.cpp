@@ -7,6 +7,7 @@
 #include "hotkey/ShortcutRecorder.h"
 #include "translation/Prefs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -39,6 +40,8 @@ const XKey superLWithAlt{Qt::Key_Meta, Qt::AltModifier | Qt::MetaModifier, 133, 
 const XKey altSuperK{Qt::Key_K, Qt::AltModifier | Qt::MetaModifier, 45, 0x6b, 0x48, "k"};
 const XKey returnKey{Qt::Key_Return, Qt::NoModifier, 36, 0xff0d, 0x0, "\r"};
 const XKey letterX{Qt::Key_X, Qt::NoModifier, 53, 0x78, 0x0, "x"};
+const XKey escapeKey{Qt::Key_Escape, Qt::NoModifier, 9, 0xff1b, 0x0, "\x1b"};
+const XKey controlW{Qt::Key_W, Qt::ControlModifier, 25, 0x77, 0x4, "\x17"};
 
 // One grid cell as text: "label:…", "field", "popup", "button:…", "recorder:…",
 // a nested row as "[…, …]", an empty cell as "".
@@ -233,6 +236,51 @@ TEST_F(SettingsWindowTest, ReturnSavesAndClosesFromTheKeyField)
     EXPECT_EQ(storedKey(), "x");
     EXPECT_EQ(hotkeyChanged, 1);
     EXPECT_FALSE(window()->isVisible());
+}
+
+TEST_F(SettingsWindowTest, EscapeAndControlWCloseTheWindowAsCancelDoes)
+{
+    for (const XKey& closing : {escapeKey, controlW}) {
+        showWindow();
+        type(window(), {letterX});
+        if (closing.qtKey == Qt::Key_W)
+            type(window(), {controlL, closing});
+        else
+            type(window(), {closing});
+        queue.runUntilIdle();
+        EXPECT_FALSE(window()->isVisible()) << closing.qtKey;
+        EXPECT_EQ(storedKey(), std::nullopt) << "nothing is stored";
+        EXPECT_EQ(hotkeyChanged, 0);
+    }
+}
+
+TEST_F(SettingsWindowTest, AScreenReaderNamesEveryControlByItsLabel)
+{
+    showWindow();
+    struct Named {
+        QWidget* control;
+        const char* label; // the row's label, its buddy
+        const char* name; // what a screen reader says it is
+    };
+    // Qt names a pop-up on Linux by its selection; its label comes by the relation.
+    const Named controls[] = {
+        {controller().keyField(), "DeepL API key:", "DeepL API key"},
+        {controller().homePopUp(), "My language:", "English (US)"},
+        {controller().otherPopUp(), "Translate my language into:", "Czech"},
+    };
+    for (const Named& c : controls) {
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(c.control);
+        ASSERT_NE(shown, nullptr) << c.name;
+        EXPECT_EQ(shown->text(QAccessible::Name), c.name);
+        // The label is related to its control, so the reader can say which is which.
+        bool labelled = false;
+        for (const auto& [other, relation] : shown->relations(QAccessible::Label))
+            labelled = labelled || other->text(QAccessible::Name) == c.label;
+        EXPECT_TRUE(labelled) << c.name;
+    }
+    // The recorder reads as the shortcut, not as the glyphs it is stored with.
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(controller().recorder())->text(QAccessible::Name), "Ctrl+Alt+Super+T");
 }
 
 TEST_F(SettingsWindowTest, TheRecorderInTheWindowRecordsAndSaveStoresIt)
