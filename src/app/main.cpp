@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/ProgramOptions.h"
+#include "app/QtTranslations.h"
 #include "app/Version.h"
 #include "platform/MainQueue.h"
 #include "platform/Pasteboard.h"
@@ -14,6 +15,7 @@
 #include "platform/linux/SessionBusInstance.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <chrono>
@@ -58,6 +60,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Parlivo"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(parlivo::applicationVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.tavrinor.Parlivo"));
+    installQtTranslations(QLocale());
     const QuitOnTerminationSignals quitOnSignals;
 
     const auto installed = installDesktopServices(*layer, services());

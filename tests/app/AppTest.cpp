@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/AboutPanel.h"
+#include "app/QtTranslations.h"
 
 #include "Doubles.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
@@ -23,6 +24,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -627,4 +629,26 @@ TEST_F(AppTest, TheLanguageItemsAndTheEditMenuComeAfterTheIconOrWhenAMenuOpensFi
     EXPECT_EQ(app.statusMenu().otherItem()->menu()->actions().size(), 107);
     EXPECT_EQ(checkedCodes(app.statusMenu().homeItem()), std::vector<std::string>{"EN-US"});
     ASSERT_NE(app.statusMenu().mainMenu(), nullptr);
+}
+
+TEST(QtTranslations, QtsOwnTextsFollowTheUsersLanguage)
+{
+    // The key field's context menu, as Qt writes it.
+    const QString english = QCoreApplication::translate("QLineEdit", "&Undo");
+    ASSERT_EQ(english, "&Undo");
+    struct Case {
+        const char* locale;
+        const char* undo;
+    };
+    for (const Case& c : {Case{"de_DE", "&Rückgängig"}, Case{"cs_CZ", "&Zpět"}}) {
+        ASSERT_TRUE(parlivo::installQtTranslations(QLocale(QString::fromLatin1(c.locale)))) << c.locale;
+        EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), QString::fromUtf8(c.undo)) << c.locale;
+        for (auto* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    // English needs no catalogue and keeps Qt's own words.
+    EXPECT_FALSE(parlivo::installQtTranslations(QLocale(QLocale::English, QLocale::UnitedStates)));
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Undo");
 }
