@@ -52,9 +52,9 @@ void App::applicationDidFinishLaunching()
     }
     if (services().userDefaults->boolForKey("onboarded").value_or(false)) {
         if (!services().eventPermission->preflightPostEventAccess())
-            askAccessibility();
+            onboarding_.askAccessibility();
     } else {
-        welcome();
+        onboarding_.welcome();
     }
 }
 

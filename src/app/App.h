@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Onboarding.h"
 #include "app/StatusMenu.h"
 #include "card/CardController.h"
 #include "translation/OutcomeCard.h"
@@ -47,14 +48,8 @@ public:
     // program owns it.
     void registerHotKey();
 
-    // The first-run alert, then the settings window; after its first save the
-    // accessibility alert follows when the permission is still missing.
-    void welcome();
-    // The alert that says key events cannot be posted, with Restart and
-    // Later. Returns once it is answered.
-    void askAccessibility();
-    // Starts a new instance and quits this one once that request is done.
-    void relaunch();
+    // The welcome, the permission question and the relaunch.
+    Onboarding& onboarding() { return onboarding_; }
 
     // Selects everything in the first running text editor, captures it and
     // writes the outcome to "selftest.txt" in the temporary directory.
@@ -86,6 +81,7 @@ private:
 
     CardController card_;
     std::unique_ptr<SettingsWindowController> settings_;
+    Onboarding onboarding_{[this]() -> SettingsWindowController& { return settings(); }};
     std::unique_ptr<StatusMenu> statusMenu_;
     bool trayAvailable_ = false;
     bool noTrayNoticeTaken_ = false;

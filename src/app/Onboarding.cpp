@@ -1,4 +1,4 @@
-#include "app/App.h"
+#include "app/Onboarding.h"
 
 #include "hotkey/Hotkey.h"
 #include "platform/Alerts.h"
@@ -36,25 +36,30 @@ constexpr const char* keyPressesText
 
 } // namespace
 
-void App::welcome()
+Onboarding::Onboarding(std::function<SettingsWindowController&()> settings)
+    : settings_(std::move(settings))
+{
+}
+
+void Onboarding::welcome()
 {
     // However the alert goes away, the welcome goes on.
     services().alerts->runModal({"Welcome to Parlivo", welcomeText(Hotkey::displayLabel()), {"Set Up"}});
     services().userDefaults->setBool("onboarded", true);
 
-    QPointer<App> self(this);
-    settings().onSave = [self] {
+    QPointer<Onboarding> self(this);
+    settings_().onSave = [self] {
         // Clearing onSave ends this very callback's captures: work from a copy.
-        const QPointer<App> app = self;
-        if (app)
-            app->settings().onSave = nullptr;
-        if (!services().eventPermission->preflightPostEventAccess() && app)
-            app->askAccessibility();
+        const QPointer<Onboarding> onboarding = self;
+        if (onboarding)
+            onboarding->settings_().onSave = nullptr;
+        if (!services().eventPermission->preflightPostEventAccess() && onboarding)
+            onboarding->askAccessibility();
     };
-    settings().showAndFocus();
+    settings_().showAndFocus();
 }
 
-void App::askAccessibility()
+void Onboarding::askAccessibility()
 {
     // An X server offers XTEST or not: there is no setting to open, so the
     // alert has no button for one.
@@ -64,7 +69,7 @@ void App::askAccessibility()
         relaunch();
 }
 
-void App::relaunch()
+void Onboarding::relaunch()
 {
     // A key grab belongs to one X client: the new instance could not take the
     // shortcut while this one still holds it.

@@ -22,7 +22,7 @@ void App::trigger()
     card_.close();
     // Without the permission the copy keystroke cannot reach anyone: ask first.
     if (!services().eventPermission->preflightPostEventAccess()) {
-        askAccessibility();
+        onboarding_.askAccessibility();
         return;
     }
     QPointer<App> self(this);

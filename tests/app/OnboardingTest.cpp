@@ -130,14 +130,14 @@ TEST_F(Onboarding, RestartHandsTheClipboardToItsKeeperBeforeTheNewInstanceStarts
     started();
     int keptAtLaunch = -1;
     launcher.onLaunch = [&] { keptAtLaunch = pasteboard.keepRequests; };
-    app->relaunch();
+    app->onboarding().relaunch();
     EXPECT_EQ(keptAtLaunch, 1);
 }
 
 TEST_F(Onboarding, TheQuitWaitsForTheMainQueue)
 {
     started();
-    app->relaunch();
+    app->onboarding().relaunch();
     EXPECT_EQ(launcher.launches, 1);
     EXPECT_EQ(launcher.terminations, 0) << "the launch's completion only queues the quit";
     queue.runUntilIdle();
