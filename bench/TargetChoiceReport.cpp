@@ -10,6 +10,7 @@
 
 #include "UiStrings.h"
 
+#include "FakeMainQueue.h"
 #include "MemorySecretStore.h"
 #include "MemoryUserDefaults.h"
 #include "StandinProcess.h"
@@ -227,12 +228,15 @@ int main(int argc, char** argv)
     services.config.deeplFreeHost = standin.host();
     services.config.deeplProHost = standin.host();
     services.config.extraCaFile = standin.caFile();
+    // The key is read on the main queue; this loop runs it after each request it starts.
+    parlivo::test::FakeMainQueue mainQueue;
     parlivo::test::MemoryUserDefaults userDefaults;
     parlivo::test::MemorySecretStore secretStore;
     secretStore.items[{"com.tavrinor.Parlivo.deepl", "default"}] = key;
     parlivo::Cld2Recognizer recognizer;
     parlivo::CurlTransport curl(services.config);
     RecordingTransport http(curl);
+    services.mainQueue = &mainQueue;
     services.userDefaults = &userDefaults;
     services.secretStore = &secretStore;
     services.languageRecognizer = &recognizer;
@@ -260,6 +264,7 @@ int main(int argc, char** argv)
                 --running;
                 changed.notify_all();
             });
+        mainQueue.runUntilIdle();
     }
     {
         std::unique_lock lock(mutex);

@@ -2,13 +2,15 @@
 // the result card would show: the header on the first line, the body after it.
 
 #include "cli/CommandLine.h"
+#include "platform/MainQueue.h"
 #include "platform/Services.h"
 #include "platform/linux/LinuxServices.h"
 #include "platform/linux/ProcessHardening.h"
 #include "translation/OutcomeCard.h"
 #include "translation/Translate.h"
 
-#include <future>
+#include <QCoreApplication>
+
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -19,16 +21,22 @@ constexpr int exitTranslated = 0;
 constexpr int exitFailed = 1;
 constexpr int exitUsage = 2;
 
+// Runs the event loop until the translation is done: the key arrives from the
+// keyring on it.
 parlivo::OutcomeCard translate(const std::string& text, const parlivo::LanguageChoice& choice)
 {
-    std::promise<parlivo::OutcomeCard> done;
-    auto arrived = done.get_future();
+    parlivo::OutcomeCard card;
     parlivo::translateSmart(text, choice,
-        [&done, &text](const std::optional<std::string>& translation, const std::string& sourceName,
+        [&card, &text](const std::optional<std::string>& translation, const std::string& sourceName,
             const std::string& target, const std::optional<std::string>& error) {
-            done.set_value(parlivo::translationCard(translation, sourceName, target, error, text));
+            // Any thread may deliver this: the card is filled in on the main one.
+            parlivo::services().mainQueue->async([&card, &text, translation, sourceName, target, error] {
+                card = parlivo::translationCard(translation, sourceName, target, error, text);
+                QCoreApplication::quit();
+            });
         });
-    return arrived.get();
+    QCoreApplication::exec();
+    return card;
 }
 
 std::string readStandardInput()
@@ -67,6 +75,7 @@ int main(int argc, char** argv)
         return exitFailed;
     }
 
+    QCoreApplication application(argc, argv);
     const auto installed = parlivo::installCoreServices(parlivo::services());
 
     const auto card = translate(text, {options.to, options.from});

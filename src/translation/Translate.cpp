@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 #include "translation/DeepLRequest.h"
 #include "translation/KeyStore.h"
+#include "translation/KeyStoreCards.h"
 #include "translation/LanguageName.h"
 #include "translation/Prefs.h"
 
@@ -15,20 +16,28 @@ namespace parlivo {
 
 namespace {
 
-// Why the stored key cannot be sent, or nothing when it can.
-std::optional<std::string> keyProblem(const std::optional<std::string>& key)
+// Why the key that was read cannot be sent, or nothing when it can.
+std::optional<std::string> keyProblem(const StoredKey& stored)
 {
-    if (!key || key->empty())
+    switch (stored.state) {
+    case StoredKey::State::Locked:
+        return "Your keyring is locked, so the DeepL API key cannot be read. Unlock it, then try again.";
+    case StoredKey::State::NoAnswer:
+        return keyringSilentCard().body;
+    case StoredKey::State::Absent:
+    case StoredKey::State::Found:
+        break;
+    }
+    if (stored.key.empty())
         return "Add your DeepL API key in Parlivo → Settings…";
     // Header injection: a line break in the key would start a header of its own.
-    if (!isSendableKey(*key))
+    if (!isSendableKey(stored.key))
         return unsendableKeyMessage;
     return std::nullopt;
 }
 
-// What one translation needs to send a request, taken on the calling thread
-// so that a second request sent from the transport's thread reads nothing
-// shared.
+// What one translation needs to send a request, taken on the main thread so
+// that a second request sent from the transport's thread reads nothing shared.
 struct Sender {
     HttpTransport& http;
     Config config;
@@ -41,11 +50,27 @@ struct Sender {
         std::function<void(TranslateOutcome)> completion) const
     {
         http.send(buildTranslateRequest(key, text, target, config, sourceLang),
-            [completion = std::move(completion)](HttpResponse response) {
-                completion(interpretTranslateReply(response));
-            });
+            [completion = std::move(completion)](
+                const HttpResponse& response) { completion(interpretTranslateReply(response)); });
     }
 };
+
+// Reads the key as a keyring action of its own, so that a keyring that takes
+// its time holds up this translation and not the interface. On the main
+// queue, `ready` gets a sender with the key, or `failed` why there is none.
+void withSender(
+    std::function<void(std::shared_ptr<const Sender>)> ready, std::function<void(std::string problem)> failed)
+{
+    inKeyringAction(lookUpDeepLKey, [ready = std::move(ready), failed = std::move(failed)](StoredKey stored) mutable {
+        if (auto problem = keyProblem(stored)) {
+            failed(std::move(*problem));
+            return;
+        }
+        auto sender = std::make_shared<const Sender>(Sender{*services().http, services().config, stored.key});
+        wipeSecret(stored.key);
+        ready(std::move(sender));
+    });
+}
 
 // Text in the home language goes to the other language, anything else, and
 // text of no known language, to the home language.
@@ -76,16 +101,14 @@ std::optional<std::string> correctedTarget(
 
 void deeplTranslate(const std::string& text, const std::string& target, TranslateCompletion completion)
 {
-    auto key = readDeepLKey();
-    if (const auto problem = keyProblem(key)) {
-        completion(std::nullopt, std::nullopt, *problem);
-        return;
-    }
-    const Sender sender{*services().http, services().config, *key};
-    wipeSecret(*key);
-    sender.send(text, target, std::nullopt, [completion = std::move(completion)](TranslateOutcome outcome) {
-        completion(std::move(outcome.translation), std::move(outcome.detectedSource), std::move(outcome.error));
-    });
+    auto failed = [completion](const std::string& problem) { completion(std::nullopt, std::nullopt, problem); };
+    withSender(
+        [text, target, completion = std::move(completion)](const std::shared_ptr<const Sender>& sender) {
+            sender->send(text, target, std::nullopt, [completion](TranslateOutcome outcome) {
+                completion(std::move(outcome.translation), std::move(outcome.detectedSource), std::move(outcome.error));
+            });
+        },
+        std::move(failed));
 }
 
 void translateSmart(const std::string& text, SmartTranslateCompletion completion)
@@ -110,32 +133,30 @@ void translateSmart(const std::string& text, const LanguageChoice& choice, Smart
         sourceLang = deeplSourceCode(*choice.source);
     const bool correctable = !choice.target && !choice.source;
 
-    auto key = readDeepLKey();
-    if (const auto problem = keyProblem(key)) {
-        completion(std::nullopt, "Auto", target, *problem);
-        return;
-    }
-    auto sender = std::make_shared<const Sender>(Sender{*services().http, services().config, *key});
-    wipeSecret(*key);
-    sender->send(text, target, sourceLang,
-        [=, completion = std::move(completion)](TranslateOutcome first) mutable {
-            const auto corrected = correctable ? correctedTarget(first, target, home, other) : std::nullopt;
-            if (!corrected) {
-                completion(std::move(first.translation), sourceName(first.detectedSource), target,
-                    std::move(first.error));
-                return;
-            }
-            // One more request at most: whatever the second reply says is the outcome.
-            sender->send(text, *corrected, std::nullopt,
-                [corrected = *corrected, firstDetected = first.detectedSource,
-                    completion = std::move(completion)](TranslateOutcome second) {
-                    auto detected = second.translation ? second.detectedSource : std::nullopt;
-                    if (second.translation && !detected)
-                        detected = firstDetected;
+    auto failed
+        = [target, completion](const std::string& problem) { completion(std::nullopt, "Auto", target, problem); };
+    withSender(
+        [=, completion = std::move(completion)](const std::shared_ptr<const Sender>& sender) {
+            sender->send(text, target, sourceLang, [=](TranslateOutcome first) {
+                const auto corrected = correctable ? correctedTarget(first, target, home, other) : std::nullopt;
+                if (!corrected) {
                     completion(
-                        std::move(second.translation), sourceName(detected), corrected, std::move(second.error));
-                });
-        });
+                        std::move(first.translation), sourceName(first.detectedSource), target, std::move(first.error));
+                    return;
+                }
+                // One more request at most: whatever the second reply says is the outcome.
+                sender->send(text, *corrected, std::nullopt,
+                    [corrected = *corrected, firstDetected = first.detectedSource, completion](
+                        TranslateOutcome second) {
+                        auto detected = second.translation ? second.detectedSource : std::nullopt;
+                        if (second.translation && !detected)
+                            detected = firstDetected;
+                        completion(
+                            std::move(second.translation), sourceName(detected), corrected, std::move(second.error));
+                    });
+            });
+        },
+        std::move(failed));
 }
 
 } // namespace parlivo

@@ -25,9 +25,10 @@ struct LanguageChoice {
     std::optional<std::string> source;
 };
 
-// Sends `text` to DeepL for `target` with the stored key. The completion runs
-// once: on the transport's thread after a reply, or at once, before this
-// returns, when no usable key is stored (nothing is sent then).
+// Sends `text` to DeepL for `target` with the stored key, which is read away
+// from the calling thread: call on the main thread. The completion runs once:
+// on the transport's thread after a reply, or from the main queue when no
+// usable key could be read (nothing is sent then), never before this returns.
 void deeplTranslate(const std::string& text, const std::string& target, TranslateCompletion completion);
 
 // Translates text in the home language into the other language, and anything

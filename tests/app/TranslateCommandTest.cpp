@@ -351,6 +351,28 @@ TEST_F(TranslateCommand, AKeyringThatCannotGiveTheKeySaysSoOnTheCard)
     }
 }
 
+// A press reads the key twice, both times as a keyring job: the check before
+// the capture, and the request's own read after it.
+TEST_F(TranslateCommand, AKeyringThatStopsAnsweringAfterThePressesCheckGivesAnErrorCard)
+{
+    frontProgramHolds("Guten Morgen");
+    app->trigger();
+    queue.runUntilIdle();
+    ASSERT_EQ(keys.findCalls, 1);
+    ASSERT_EQ(copies(), 1) << "the check passed and the capture runs";
+    keys.failFind = true;
+    captureRuns();
+    EXPECT_EQ(keys.findCalls, 2);
+    EXPECT_EQ(keys.submitted, 2);
+    ASSERT_TRUE(card());
+    EXPECT_EQ(card()->header, "ERROR");
+    EXPECT_EQ(
+        card()->body, "The keyring did not answer, so the DeepL API key could not be read. Try again in a moment.");
+    EXPECT_EQ(card()->original, "Guten Morgen");
+    EXPECT_TRUE(http.requests.empty());
+    EXPECT_EQ(keys.items.at(keyItem), "stand-in:fx");
+}
+
 TEST_F(TranslateCommand, AMisjudgedTextShowsOnlyTheCorrectedTranslation)
 {
     recognizer.otherwise = "en"; // taken for the user's own English

@@ -43,6 +43,8 @@ protected:
                 delivered.error = std::move(error);
                 delivered.thread = std::this_thread::get_id();
             });
+        // The key is read by a keyring job, which hands it over on the main queue.
+        queue.runUntilIdle();
     }
 
     std::string sentTarget(std::size_t request = 0) const
@@ -163,22 +165,55 @@ TEST_F(TranslateTest, UnknownDetectedCodeIsShownAsSent)
     EXPECT_EQ(delivered.sourceName, "XQ");
 }
 
-TEST_F(TranslateTest, WithoutAKeyCompletesBeforeReturningAndSendsNothing)
+// The key is read away from the call, and a key that could not be read is
+// not taken for a missing one.
+TEST_F(TranslateTest, AKeyThatCannotBeReadCompletesFromTheMainQueueAndSendsNothing)
 {
-    const std::optional<std::string> stored[] = {std::nullopt, std::string()};
-    for (const auto& key : stored) {
-        keys.items.clear();
-        if (key)
-            keys.items[keyItem] = *key;
+    struct Case {
+        const char* name;
+        std::optional<std::string> stored;
+        bool locked;
+        bool silent;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"no key", std::nullopt, false, false, "Add your DeepL API key in Parlivo → Settings…"},
+        {"an empty key", "", false, false, "Add your DeepL API key in Parlivo → Settings…"},
+        {"a locked keyring", "k:fx", true, false,
+            "Your keyring is locked, so the DeepL API key cannot be read. Unlock it, then try again."},
+        {"a keyring that does not answer", "k:fx", false, true,
+            "The keyring did not answer, so the DeepL API key could not be read. Try again in a moment."},
+    };
+    recognizer.otherwise = "de";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        keys = MemorySecretStore();
+        if (c.stored)
+            keys.items[keyItem] = *c.stored;
+        keys.locked = c.locked;
+        keys.failFind = c.silent;
         delivered = {};
-        recognizer.otherwise = "de";
-        translate("Guten Tag");
+        translateSmart("Guten Tag",
+            [this](std::optional<std::string> translation, std::string sourceName, std::string target,
+                std::optional<std::string> error) {
+                ++delivered.calls;
+                delivered.translation = std::move(translation);
+                delivered.sourceName = std::move(sourceName);
+                delivered.target = std::move(target);
+                delivered.error = std::move(error);
+                delivered.thread = std::this_thread::get_id();
+            });
+        EXPECT_EQ(keys.findCalls, 0) << "the keyring is not asked during the call";
+        EXPECT_EQ(keys.submitted, 1);
+        EXPECT_EQ(delivered.calls, 0);
+        queue.runUntilIdle();
         EXPECT_EQ(delivered.calls, 1);
         EXPECT_EQ(delivered.translation, std::nullopt);
         EXPECT_EQ(delivered.sourceName, "Auto");
         EXPECT_EQ(delivered.target, "EN-US");
-        EXPECT_EQ(delivered.error, "Add your DeepL API key in Parlivo → Settings…");
+        EXPECT_EQ(delivered.error, c.error);
         EXPECT_EQ(delivered.thread, std::this_thread::get_id());
+        EXPECT_TRUE(keys.unlockRequests.empty());
     }
     EXPECT_TRUE(http.requests.empty());
 }
@@ -218,11 +253,10 @@ TEST_F(TranslateTest, RequestsInFlightCompleteIndependently)
 {
     std::vector<std::string> translations;
     for (const char* text : {"eins", "zwei"})
-        translateSmart(
-            text, [&](const std::optional<std::string>& translation, const std::string&, const std::string&,
-                      const std::optional<std::string>&) {
-                translations.push_back(translation.value_or("-"));
-            });
+        translateSmart(text,
+            [&](const std::optional<std::string>& translation, const std::string&, const std::string&,
+                const std::optional<std::string>&) { translations.push_back(translation.value_or("-")); });
+    queue.runUntilIdle();
     ASSERT_EQ(http.pendingCount(), 2u);
     http.respond({std::nullopt, 200, R"({"translations":[{"text":"one"}]})"});
     http.respond({std::nullopt, 403, ""});
@@ -259,8 +293,8 @@ TEST_F(TranslateTest, DeepLsDetectedLanguageCorrectsTheTargetWithOneMoreRequestA
     };
     const Case cases[] = {
         {"home text judged right", "EN-US", "CS", "en", translated("Ahoj", "EN"), {"CS"}, {}, "Ahoj", "English", {}},
-        {"foreign text judged right", "EN-US", "CS", "de", translated("Hello", "DE"), {"EN-US"}, {}, "Hello",
-            "German", {}},
+        {"foreign text judged right", "EN-US", "CS", "de", translated("Hello", "DE"), {"EN-US"}, {}, "Hello", "German",
+            {}},
         {"foreign text taken for home text", "EN-US", "CS", "en", translated("Ahoj", "DE"), {"CS", "EN-US"},
             translated("Hello", "DE"), "Hello", "German", {}},
         {"home text taken for foreign text", "EN-US", "CS", "nl", translated("Gift", "EN"), {"EN-US", "CS"},
@@ -349,10 +383,11 @@ TEST_F(TranslateTest, ChosenLanguagesOverruleTheRecogniserAndAreNotCorrected)
             [this](const std::optional<std::string>& translation, const std::string& sourceName,
                 const std::string& target, const std::optional<std::string>&) {
                 ++delivered.calls;
-                delivered.translation = std::move(translation);
-                delivered.sourceName = std::move(sourceName);
-                delivered.target = std::move(target);
+                delivered.translation = translation;
+                delivered.sourceName = sourceName;
+                delivered.target = target;
             });
+        queue.runUntilIdle();
         // A detection that contradicts the choice changes nothing.
         http.respond(translated("t", "JA"));
         ASSERT_EQ(http.requests.size(), 1u);

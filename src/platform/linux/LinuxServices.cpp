@@ -85,6 +85,20 @@ private:
     Installed<X11RunningApplications, RunningApplications> runningApplications_;
 };
 
+// The core on an event loop of its own, for a program without a display.
+class CommandLineServices final : public InstalledServices {
+public:
+    explicit CommandLineServices(Services& into)
+        : mainQueue_(into.mainQueue)
+        , core_(into)
+    {
+    }
+
+private:
+    Installed<QtMainQueue, MainQueue> mainQueue_;
+    CoreServices core_;
+};
+
 std::optional<std::string> x11DisplayUnavailable(const Session& session)
 {
     xcb_connection_t* connection = xcb_connect(session.x11Display.c_str(), nullptr);
@@ -161,7 +175,7 @@ void selectQtPlatform(DesktopLayer layer)
 std::unique_ptr<InstalledServices> installCoreServices(Services& into)
 {
     into.config = Config::fromEnvironment();
-    return std::make_unique<CoreServices>(into);
+    return std::make_unique<CommandLineServices>(into);
 }
 
 std::unique_ptr<InstalledServices> installDesktopServices(DesktopLayer layer, Services& into)

@@ -50,7 +50,8 @@ public:
 };
 
 // The translation core alone: settings, the keyring, language recognition and
-// HTTPS, with the configuration from the environment. Needs no display.
+// HTTPS, with the configuration from the environment, and the main queue the
+// keyring answers on. Needs the QCoreApplication, but no display.
 std::unique_ptr<InstalledServices> installCoreServices(Services& into);
 
 // The core and every desktop service of `layer`. Needs the QApplication.
