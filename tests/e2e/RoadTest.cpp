@@ -532,7 +532,7 @@ TEST_F(Road, AShortcutHeldByAnotherClientGivesTheFailureCard)
     EXPECT_TRUE(waitUntil(
         [] {
             return primarySelection()
-                == "Couldn't register ⌃⌥⌘T — another app already owns it. Pick another in Settings.";
+                == "Couldn't register Ctrl+Alt+Super+T — another app already owns it. Pick another in Settings.";
         },
         3s))
         << "the card's body reads " << primarySelection().value_or("(nothing)");
@@ -647,7 +647,6 @@ TEST_F(Road, ALockedKeyringIsAskedToUnlockAndTheCardSaysSo)
     monitor.terminate();
     monitor.waitForFinished(3000);
 }
-
 
 // What a desktop's own shortcut runs where a global grab cannot work: the
 // running instance translates the selection exactly as its shortcut does.
