@@ -51,7 +51,8 @@ void App::applicationDidFinishLaunching()
         return;
     }
     if (services().userDefaults->boolForKey("onboarded").value_or(false)) {
-        if (!services().eventPermission->preflightPostEventAccess())
+        // Where no capture exists no keys are sent: there is nothing to allow.
+        if (!services().focusedSelection && !services().eventPermission->preflightPostEventAccess())
             onboarding_.askAccessibility();
     } else {
         onboarding_.welcome();

@@ -71,6 +71,10 @@ public:
     std::optional<std::string> takeNoTrayNotice();
 
 private:
+    // Where no capture exists: the card first, then the selection read
+    // through it once it has the focus.
+    void readThroughCard(std::uint64_t press);
+    void readWhenFocused(std::uint64_t press, int looksLeft);
     void translateCaptured(const Captured& captured, std::uint64_t press);
     void showTranslation(const std::optional<std::string>& translation, const std::string& sourceName,
         const std::string& target, const std::optional<std::string>& error, const Captured& captured,

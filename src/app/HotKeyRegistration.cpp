@@ -25,6 +25,10 @@ std::string refusalText(HotKeyRefusal refusal, const std::string& label)
     case HotKeyRefusal::NoDisplay:
         return "Couldn't register " + label
             + " — the desktop did not take it. The Translate entry in the menu still works.";
+    case HotKeyRefusal::NotOffered:
+        // Nothing the user picks in Settings could change this.
+        return "This desktop gives programs no global shortcut. Bind \"parlivo --translate\" to a key in the "
+               "desktop's keyboard settings.";
     }
     return "Couldn't register " + label + ".";
 }

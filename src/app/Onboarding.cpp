@@ -53,7 +53,7 @@ void Onboarding::welcome()
         const QPointer<Onboarding> onboarding = self;
         if (onboarding)
             onboarding->settings_().onSave = nullptr;
-        if (!services().eventPermission->preflightPostEventAccess() && onboarding)
+        if (!services().focusedSelection && !services().eventPermission->preflightPostEventAccess() && onboarding)
             onboarding->askAccessibility();
     };
     settings_().showAndFocus();

@@ -1,7 +1,9 @@
 #include "app/App.h"
 
+#include "card/Card.h"
 #include "platform/Beep.h"
 #include "platform/EventPermission.h"
+#include "platform/FocusedSelection.h"
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
 #include "platform/Services.h"
@@ -13,7 +15,18 @@
 
 #include <QPointer>
 
+#include <chrono>
+
 namespace parlivo {
+
+namespace {
+
+// How long the card may take to get the keyboard focus before the selection
+// is read all the same, in looks.
+constexpr auto focusLook = std::chrono::milliseconds(20);
+constexpr int focusLooks = 50;
+
+} // namespace
 
 void App::trigger()
 {
@@ -21,7 +34,8 @@ void App::trigger()
     // first and hands the keyboard back.
     card_.close();
     // Without the permission the copy keystroke cannot reach anyone: ask first.
-    if (!services().eventPermission->preflightPostEventAccess()) {
+    // Where no capture exists no keystroke is sent, and nobody could grant it.
+    if (!services().focusedSelection && !services().eventPermission->preflightPostEventAccess()) {
         onboarding_.askAccessibility();
         return;
     }
@@ -46,6 +60,10 @@ void App::trigger()
         }
         // The last press wins: an older one's outcome never replaces its card.
         const auto press = ++self->presses_;
+        if (services().focusedSelection) {
+            self->readThroughCard(press);
+            return;
+        }
         const bool accepted = grabSelection([self, press](const Captured& captured) {
             if (self)
                 self->translateCaptured(captured, press);
@@ -55,6 +73,39 @@ void App::trigger()
             services().beep->beep();
         }
     });
+}
+
+void App::readThroughCard(std::uint64_t press)
+{
+    // The compositor serves the selection to the focused client only: the
+    // card goes first and takes the focus, then reads it.
+    card_.show("Translate", "Reading the selection…", std::nullopt, false, true);
+    readWhenFocused(press, focusLooks);
+}
+
+void App::readWhenFocused(std::uint64_t press, int looksLeft)
+{
+    if (press != presses_)
+        return;
+    const Card* panel = card_.panel();
+    // Closed before it got the focus: the user does not want it any more.
+    if (!panel || !panel->isVisible())
+        return;
+    if (!panel->isActiveWindow() && looksLeft > 0) {
+        QPointer<App> self(this);
+        services().mainQueue->asyncAfter(focusLook, [self, press, looksLeft] {
+            if (self)
+                self->readWhenFocused(press, looksLeft - 1);
+        });
+        return;
+    }
+    if (!panel->isActiveWindow())
+        qCWarning(lcCapture) << "the card never got the keyboard focus; the selection reads as empty";
+    Captured captured;
+    // The text the focused client reads; the clipboard stays as it is.
+    captured.text = services().focusedSelection->read();
+    qCInfo(lcCapture) << "read through the card:" << (captured.text ? captured.text->size() : 0) << "bytes";
+    translateCaptured(captured, press);
 }
 
 void App::translateCaptured(const Captured& captured, std::uint64_t press)

@@ -8,6 +8,7 @@
 #include "card/Spinner.h"
 #include "platform/FocusKeeper.h"
 #include "platform/FocusedProgram.h"
+#include "platform/FocusedSelection.h"
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
 #include "platform/Pasteboard.h"
@@ -204,6 +205,7 @@ std::unique_ptr<Card> CardController::buildCard(const std::string& header, const
     const int contentWidth = scaled(baseContentWidth);
     const int tallestBody = scaled(baseTallestBody);
     auto* content = new QWidget;
+    content->setObjectName("content");
     auto* stack = new QVBoxLayout(content);
     stack->setSpacing(8);
     stack->setContentsMargins(20, 16, 20, 16);
@@ -246,8 +248,11 @@ std::unique_ptr<Card> CardController::buildCard(const std::string& header, const
         stack->addWidget(originalLabel, 0, Qt::AlignLeft);
     }
 
+    // Where the selection is read through the card, nothing can type into
+    // the program it came from.
+    const bool canReplace = services().focusedSelection == nullptr;
     auto* copy = button(QStringLiteral("Copy  Ctrl+C"), copyEnabled);
-    auto* replace = button(QStringLiteral("Replace selection  Ctrl+V"), copyEnabled);
+    auto* replace = button(QStringLiteral("Replace selection  Ctrl+V"), copyEnabled && canReplace);
     auto* closeButton = button(QStringLiteral("Close"), true);
     copy->setObjectName("copy");
     replace->setObjectName("replace");
@@ -270,6 +275,12 @@ std::unique_ptr<Card> CardController::buildCard(const std::string& header, const
     }
     buttons->addStretch();
     stack->addLayout(buttons);
+    if (copyEnabled && !canReplace) {
+        auto* reason = oneLineLabel(QStringLiteral("This desktop does not let Parlivo type into other programs"),
+            systemFont(11), CardLook::tertiaryLabel());
+        reason->setObjectName("replaceReason");
+        stack->addWidget(reason, 0, Qt::AlignLeft);
+    }
 
     const int height
         = stack->hasHeightForWidth() ? stack->totalHeightForWidth(cardWidth) : stack->totalSizeHint().height();
@@ -300,6 +311,12 @@ void CardController::warmUp()
 void CardController::show(const std::string& header, const std::string& body,
     const std::optional<std::string>& original, bool copyEnabled, bool spinner)
 {
+    // Where the selection is read through the card, the compositor need not
+    // give a second window the focus: the card on screen takes the outcome.
+    if (services().focusedSelection && panel_ && panel_->isVisible()) {
+        refill(*panel_, buildCard(header, body, original, copyEnabled, spinner), copyEnabled);
+        return;
+    }
     close();
 
     auto card = buildCard(header, body, original, copyEnabled, spinner);
@@ -309,18 +326,7 @@ void CardController::show(const std::string& header, const std::string& body,
         return;
     }
 
-    if (copyEnabled) {
-        QPointer<CardController> self(this);
-        card->onCopy = [self] {
-            if (self)
-                self->copyIt();
-        };
-        card->onPaste = [self] {
-            if (self)
-                self->pasteIt();
-        };
-    }
-
+    connectKeys(*card, copyEnabled);
     card->present(*topLeft);
     panel_ = card.release();
 
@@ -331,6 +337,36 @@ void CardController::show(const std::string& header, const std::string& body,
                 self->closeAfterClickElsewhere();
         });
     }
+}
+
+void CardController::connectKeys(Card& card, bool copyEnabled)
+{
+    card.onCopy = nullptr;
+    card.onPaste = nullptr;
+    if (!copyEnabled)
+        return;
+    QPointer<CardController> self(this);
+    card.onCopy = [self] {
+        if (self)
+            self->copyIt();
+    };
+    if (!services().focusedSelection)
+        card.onPaste = [self] {
+            if (self)
+                self->pasteIt();
+        };
+}
+
+void CardController::refill(Card& card, std::unique_ptr<Card> fresh, bool copyEnabled)
+{
+    auto* content = fresh->findChild<QWidget*>("content", Qt::FindDirectChildrenOnly);
+    delete card.findChild<QWidget*>("content", Qt::FindDirectChildrenOnly);
+    card.layout()->addWidget(content);
+    card.setFixedSize(fresh->size());
+    card.setWindowTitle(fresh->windowTitle());
+    auto* copy = content->findChild<QPushButton*>("copy");
+    card.setDefaultButton(copy);
+    connectKeys(card, copyEnabled);
 }
 
 void CardController::close()
@@ -366,6 +402,11 @@ void CardController::release(bool clickedElsewhere)
 
 void CardController::putTranslationOnPasteboard()
 {
+    // The card has the focus here: the clipboard takes the text from it.
+    if (auto* focused = services().focusedSelection) {
+        focused->copy(translationText);
+        return;
+    }
     if (auto* pasteboard = services().pasteboard) {
         pasteboard->clearContents();
         pasteboard->setString(translationText);
@@ -380,6 +421,8 @@ void CardController::copyIt()
 
 void CardController::pasteIt()
 {
+    if (services().focusedSelection)
+        return;
     putTranslationOnPasteboard();
     close();
     QPointer<CardController> self(this);

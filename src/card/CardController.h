@@ -41,7 +41,8 @@ public:
     void copyIt();
     // The Replace button: as Copy, then a paste 0.15 s later, but only into
     // `pasteWindow`. Where that window cannot get the keyboard back, nothing
-    // is pasted; the translation stays on the clipboard.
+    // is pasted; the translation stays on the clipboard. Where the selection
+    // is read through the card (FocusedSelection), Replace is off and says why.
     void pasteIt();
     // The Close button.
     void closeIt();
@@ -60,6 +61,10 @@ public:
 private:
     std::unique_ptr<Card> buildCard(const std::string& header, const std::string& body,
         const std::optional<std::string>& original, bool copyEnabled, bool spinner);
+    // The keys of `card` for Copy and Replace, as `copyEnabled` allows.
+    void connectKeys(Card& card, bool copyEnabled);
+    // `card` on screen shows what `fresh`, never shown, was built with.
+    void refill(Card& card, std::unique_ptr<Card> fresh, bool copyEnabled);
     void closeAfterClickElsewhere();
     void release(bool clickedElsewhere);
     void putTranslationOnPasteboard();

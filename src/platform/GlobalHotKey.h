@@ -12,6 +12,7 @@ enum class HotKeyRefusal {
     NoSuchKey, // no key of the current layout gives its key
     NoModifierKey, // one of its modifiers is on no key of the keyboard
     NoDisplay, // nothing answered to register it with: no display, or the desktop's shortcut service
+    NotOffered, // the desktop gives programs no global shortcut at all
 };
 
 // What became of a registration: true when it is in place, else why not.

@@ -11,6 +11,7 @@ class DesktopPinning;
 class EventPermission;
 class FocusKeeper;
 class FocusedProgram;
+class FocusedSelection;
 class GlobalHotKey;
 class HttpTransport;
 class KeyCodes;
@@ -38,6 +39,7 @@ struct Services {
     HttpTransport* http = nullptr;
     Pasteboard* pasteboard = nullptr;
     FocusedProgram* focusedProgram = nullptr;
+    FocusedSelection* focusedSelection = nullptr; // only where no capture service exists
     ModifierState* modifierState = nullptr;
     EventPermission* eventPermission = nullptr;
     FocusKeeper* focusKeeper = nullptr;

@@ -25,7 +25,12 @@ SwayGlobalHotKey::SwayGlobalHotKey(MainQueue& mainQueue, const wayland::UsKeyboa
     : mainQueue_(mainQueue)
     , keyboard_(keyboard)
     , self_(std::make_shared<SwayGlobalHotKey*>(this))
+    , sway_(!socketPath.isEmpty())
 {
+    if (socketPath.isEmpty()) {
+        qCInfo(lcHotkey) << "not sway: this compositor offers programs no global shortcut";
+        return;
+    }
     commands_.connectToServer(socketPath);
     events_.connectToServer(socketPath);
     if (!commands_.waitForConnected(replyLimitMs) || !events_.waitForConnected(replyLimitMs)) {
@@ -99,6 +104,9 @@ bool SwayGlobalHotKey::heldByConfig(const sway::Chord& chord)
 HotKeyResult SwayGlobalHotKey::registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress)
 {
     unregisterEventHotKey();
+    // No sway to ask: this compositor has no way to bind a key for us.
+    if (!sway_)
+        return HotKeyRefusal::NotOffered;
     const auto keysym = keyboard_.keysymOfVirtualKey(keyCode);
     if (!keysym) {
         qCWarning(lcHotkey) << "No key stands for key code" << keyCode;

@@ -64,6 +64,7 @@ private:
     sway::MessageReader eventStream_;
     std::optional<Registration> registration_;
     std::shared_ptr<SwayGlobalHotKey*> self_; // queued tasks find the object through it, or that it is gone
+    bool sway_; // SWAYSOCK names a socket: without it no compositor binds keys for us
 };
 
 } // namespace parlivo

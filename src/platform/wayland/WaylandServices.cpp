@@ -11,15 +11,21 @@
 #include "platform/linux/XdgAutostartLoginItem.h"
 #include "platform/wayland/ActivationLossMonitor.h"
 #include "platform/wayland/DataControlPasteboard.h"
+#include "platform/wayland/KeyTyper.h"
 #include "platform/wayland/CompositorParts.h"
 #include "platform/wayland/OwnKeyboardModifierState.h"
+#include "platform/wayland/QtFocusedSelection.h"
 #include "platform/wayland/UsKeyboard.h"
 #include "platform/wayland/VirtualKeyboardPermission.h"
 #include "platform/wayland/WaylandConnection.h"
 #include "platform/wayland/WaylandFocusKeeper.h"
 #include "platform/wayland/WaylandFocusedProgram.h"
 
+#include "platform/Log.h"
+
 #include <QCoreApplication>
+
+#include <optional>
 
 #include <wayland-client.h>
 
@@ -58,6 +64,13 @@ public:
         , launcher_(into.launcher, QCoreApplication::applicationFilePath())
         , runningApplications_(into.runningApplications)
     {
+        // Without reading the clipboard in the background or typing into
+        // others, the capture cannot work: the selection is read as the
+        // focused client instead, through the card.
+        if (!(*pasteboard_).available() || !parts_.keyboard().available()) {
+            qCInfo(lcApp) << "no capture service: the selection is read through the focused card";
+            focusedSelection_.emplace(into.focusedSelection);
+        }
     }
 
 private:
@@ -83,6 +96,7 @@ private:
     Installed<QProcessLauncher, Launcher> launcher_;
     // Programs of XWayland only; native Wayland windows are not listed by it.
     Installed<X11RunningApplications, RunningApplications> runningApplications_;
+    std::optional<Installed<QtFocusedSelection, FocusedSelection>> focusedSelection_;
 };
 
 } // namespace

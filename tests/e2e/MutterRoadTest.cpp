@@ -1,0 +1,253 @@
+// The built program from the outside on a headless mutter, which offers no
+// clipboard access in the background, no virtual keyboard and no global
+// shortcut: `parlivo --translate` reads the selection through its own card.
+// Keys come from mutter's remote-desktop interface, which also gives the
+// headless seat its keyboard; the clipboard is read with wl-paste.
+#include "StandinProcess.h"
+#include "SwaySession.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+using namespace parlivo::test;
+
+namespace {
+
+const QByteArray german = "Das Wetter ist heute schön und wir gehen im Park spazieren.";
+const QString english = "The weather is nice today and we are going for a walk in the park.";
+const QByteArray userClipboard = "what the user copied before";
+constexpr quint32 controlKey = 0xffe3;
+constexpr quint32 escapeKey = 0xff1b;
+constexpr quint32 shiftKey = 0xffe1;
+
+// A headless mutter of the test's own, on the session bus the test runs in,
+// with a private runtime directory. Its remote-desktop session lives as long
+// as this process's bus connection.
+class MutterSession {
+public:
+    MutterSession()
+    {
+        runtime_.setAutoRemove(true);
+        qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
+        QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qunsetenv("DISPLAY");
+        qunsetenv("SWAYSOCK");
+        qputenv("WAYLAND_DISPLAY", "wayland-m");
+        mutter_.setStandardOutputFile(QProcess::nullDevice());
+        mutter_.setStandardErrorFile(QProcess::nullDevice());
+        mutter_.start("mutter",
+            {"--headless", "--wayland", "--no-x11", "--wayland-display=wayland-m", "--virtual-monitor", "1280x800"});
+        if (!mutter_.waitForStarted(5000))
+            return;
+        spinUntil([this] { return QFile::exists(runtime_.filePath("wayland-m")) && startRemoteDesktop(); }, 15s);
+    }
+
+    ~MutterSession()
+    {
+        mutter_.terminate();
+        if (!mutter_.waitForFinished(3000))
+            mutter_.kill();
+    }
+
+    bool running() const { return !session_.isEmpty(); }
+
+    void key(quint32 keysym, bool pressed)
+    {
+        QDBusInterface remote("org.gnome.Mutter.RemoteDesktop", session_, "org.gnome.Mutter.RemoteDesktop.Session");
+        remote.call("NotifyKeyboardKeysym", keysym, pressed);
+    }
+
+    void tap(quint32 keysym, bool withControl = false)
+    {
+        if (withControl)
+            key(controlKey, true);
+        key(keysym, true);
+        key(keysym, false);
+        if (withControl)
+            key(controlKey, false);
+    }
+
+private:
+    bool startRemoteDesktop()
+    {
+        QDBusInterface manager(
+            "org.gnome.Mutter.RemoteDesktop", "/org/gnome/Mutter/RemoteDesktop", "org.gnome.Mutter.RemoteDesktop");
+        const QDBusReply<QDBusObjectPath> created = manager.call("CreateSession");
+        if (!created.isValid())
+            return false;
+        QDBusInterface session(
+            "org.gnome.Mutter.RemoteDesktop", created.value().path(), "org.gnome.Mutter.RemoteDesktop.Session");
+        if (!QDBusReply<void>(session.call("Start")).isValid())
+            return false;
+        session_ = created.value().path();
+        // mutter adds the virtual keyboard to the seat at its first key.
+        tap(shiftKey);
+        return spinUntil([] { return runTool("wl-copy", {"--clear"}, {}, 3s).exitCode == 0; }, 5s);
+    }
+
+    QTemporaryDir runtime_;
+    QProcess mutter_;
+    QString session_;
+};
+
+MutterSession* mutter = nullptr;
+
+QByteArray clipboardText()
+{
+    return runTool("wl-paste", {"--no-newline"}).out;
+}
+
+class MutterRoad : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        key = QString("e2e-%1:fx").arg(QRandomGenerator::system()->generate64(), 0, 16).toStdString();
+        standin = std::make_unique<StandinProcess>(StandinProcess::Accounts{{key}, {}});
+        ASSERT_EQ(runTool("secret-tool",
+                      {"store", "--label=Parlivo", "service", "com.tavrinor.Parlivo.deepl", "account", "default"},
+                      QByteArray::fromStdString(key))
+                      .exitCode,
+            0)
+            << "the keyring took no key";
+        ASSERT_TRUE(QDir().mkpath(home.filePath("config/Tavrinor")));
+        QFile settings(home.filePath("config/Tavrinor/Parlivo.conf"));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[General]\nonboarded=true\n");
+    }
+
+    void TearDown() override
+    {
+        for (QProcess* process : {&program, &editor}) {
+            if (process->state() == QProcess::NotRunning)
+                continue;
+            process->terminate();
+            if (!process->waitForFinished(3000))
+                process->kill();
+            process->waitForFinished(2000);
+        }
+    }
+
+    void openEditorWithTextSelected()
+    {
+        editorFile = home.filePath("note.txt");
+        QFile file(editorFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(german);
+        file.close();
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home.filePath("editor"));
+        environment.insert("NO_AT_BRIDGE", "1");
+        environment.insert("GDK_BACKEND", "wayland");
+        editor.setProcessEnvironment(environment);
+        editor.setStandardErrorFile(QProcess::nullDevice());
+        editor.start("mousepad", {"--disable-server", editorFile});
+        ASSERT_TRUE(editor.waitForStarted(5000));
+        // Nothing lists mutter's windows to a client: the editor's selection
+        // reaching the primary selection says it has the keyboard.
+        ASSERT_TRUE(spinUntil(
+            [] {
+                mutter->tap('a', true);
+                return runTool("wl-paste", {"--primary", "--no-newline"}, {}, 3s).out == german;
+            },
+            20s))
+            << "no text selected in mousepad";
+    }
+
+    void translateCommand()
+    {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        environment.insert("PARLIVO_DEEPL_FREE_HOST", QString::fromStdString(standin->host()));
+        environment.insert("PARLIVO_DEEPL_PRO_HOST", QString::fromStdString(standin->host()));
+        environment.insert("PARLIVO_CA_FILE", QString::fromStdString(standin->caFile()));
+        environment.insert("NO_PROXY", "127.0.0.1,localhost");
+        environment.insert("TMPDIR", home.path());
+        environment.insert("QT_LOGGING_RULES", "parlivo.timing.info=true");
+        environment.remove("QT_QPA_PLATFORM");
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(PARLIVO_PROGRAM, {"--translate"});
+        ASSERT_TRUE(program.waitForStarted(5000));
+    }
+
+    // The translation has reached the card: the program's timing log says so,
+    // never with the text itself.
+    bool outcomeShown()
+    {
+        return spinUntil(
+            [this] {
+                log += program.readAll();
+                return log.contains("translate outcome");
+            },
+            15s);
+    }
+
+    QTemporaryDir home;
+    std::string key;
+    std::unique_ptr<StandinProcess> standin;
+    QString editorFile;
+    QProcess editor;
+    QProcess program;
+    QByteArray log;
+};
+
+TEST_F(MutterRoad, TheTranslateCommandReadsTheSelectionThroughTheCardAndCopyTakesTheTranslation)
+{
+    ASSERT_EQ(runTool("wl-copy", {}, userClipboard).exitCode, 0);
+    ASSERT_NO_FATAL_FAILURE(openEditorWithTextSelected());
+    ASSERT_NO_FATAL_FAILURE(translateCommand());
+    ASSERT_TRUE(outcomeShown()) << log.toStdString();
+    EXPECT_FALSE(log.contains("never got the keyboard focus")) << log.toStdString();
+    // The card has the keyboard: its copy key is Copy.
+    mutter->tap('c', true);
+    EXPECT_TRUE(spinUntil([] { return clipboardText() == english.toUtf8(); }, 5s))
+        << "Copy left no translation: " << clipboardText().toStdString();
+}
+
+TEST_F(MutterRoad, ReplaceIsOffAndTheClipboardIsUntouched)
+{
+    ASSERT_EQ(runTool("wl-copy", {}, userClipboard).exitCode, 0);
+    ASSERT_NO_FATAL_FAILURE(openEditorWithTextSelected());
+    ASSERT_NO_FATAL_FAILURE(translateCommand());
+    ASSERT_TRUE(outcomeShown()) << log.toStdString();
+    // Replace's key on the card does nothing here, and Esc closes it.
+    mutter->tap('v', true);
+    spinUntil([] { return false; }, 500ms);
+    mutter->tap(escapeKey);
+    spinUntil([] { return false; }, 500ms);
+    EXPECT_EQ(clipboardText(), userClipboard) << "the clipboard changed";
+    // The editor has the keyboard again and its text is as it was.
+    mutter->tap('s', true);
+    spinUntil([] { return false; }, 1s);
+    QFile file(editorFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), german) << "something was typed into the editor";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    QCoreApplication application(argc, argv);
+    MutterSession session;
+    if (!session.running()) {
+        std::fprintf(stderr, "no headless mutter\n");
+        return 1;
+    }
+    mutter = &session;
+    return RUN_ALL_TESTS();
+}
