@@ -91,6 +91,19 @@ TEST_F(HotKeyRegistration, ARefusedCombinationIsToldOnTheCardWithItsLabelAndItsR
     }
 }
 
+TEST_F(HotKeyRegistration, ADesktopWithoutGlobalShortcutsSaysHowToBindTheCommandInstead)
+{
+    hotKey.refusals = {{defaultShortcut, parlivo::HotKeyRefusal::NotOffered}};
+    started();
+    ASSERT_TRUE(card());
+    EXPECT_EQ(card()->header, "TRANSLATE");
+    EXPECT_EQ(card()->body.substr(0, card()->body.find("\n\n")),
+        "This desktop gives programs no global shortcut. Bind \"parlivo --translate\" to a key in the desktop's "
+        "keyboard settings.");
+    EXPECT_FALSE(card()->copyEnabled);
+    EXPECT_EQ(translateTitle(), "Translate selection (⌃⌥⌘T)");
+}
+
 TEST_F(HotKeyRegistration, AfterAFailureTheShortcutIsDeadButTheMenuEntryWorks)
 {
     hotKey.refusals = {{defaultShortcut, parlivo::HotKeyRefusal::HeldElsewhere}};

@@ -1,0 +1,115 @@
+// The translate command where no capture exists: the card first, the
+// selection read through it, the outcome in place, Copy through the focused
+// client's clipboard, Replace off with its reason.
+#include "AppOnDoubles.h"
+
+#include "platform/FocusedSelection.h"
+#include "platform/Services.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace parlivo::test;
+
+namespace {
+
+// Reads as a focused client does: the primary selection, else the clipboard.
+class FakeFocusedSelection final : public parlivo::FocusedSelection {
+public:
+    std::optional<std::string> read() override
+    {
+        ++reads;
+        if (!primary.empty())
+            return primary;
+        if (!clipboard.empty())
+            return clipboard;
+        return std::nullopt;
+    }
+    void copy(const std::string& text) override { clipboard = text; }
+
+    std::string primary;
+    std::string clipboard;
+    int reads = 0;
+};
+
+class ReadThroughCard : public AppOnDoubles {
+protected:
+    ReadThroughCard()
+    {
+        parlivo::services().focusedSelection = &selection;
+        // Nothing can type into other programs here, and nobody could allow it.
+        permission.granted = false;
+        recognizer.otherwise = "de";
+        started();
+        app->takeNoTrayNotice();
+    }
+    ~ReadThroughCard() override { parlivo::services().focusedSelection = nullptr; }
+
+    QPushButton* cardButton(const char* name) const { return app->card().panel()->findChild<QPushButton*>(name); }
+
+    FakeFocusedSelection selection;
+};
+
+TEST_F(ReadThroughCard, NoAccessibilityAlertAtStartOrOnTheCommand)
+{
+    app->trigger();
+    queue.advance(std::chrono::seconds(2));
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_EQ(selection.reads, 1);
+}
+
+TEST_F(ReadThroughCard, ThePrimarySelectionOrElseTheClipboardIsTranslatedOnTheCardAndNothingIsTyped)
+{
+    struct Case {
+        std::string primary;
+        std::string clipboard;
+        std::string sent;
+    };
+    const Case cases[] = {
+        {"Guten Morgen", "Hallo", "Guten Morgen"},
+        {"", "Hallo", "Hallo"},
+    };
+    for (const Case& c : cases) {
+        selection.primary = c.primary;
+        selection.clipboard = c.clipboard;
+        app->trigger();
+        queue.runUntilIdle();
+        // The card is up while the selection is read.
+        ASSERT_TRUE(card()) << c.sent;
+        EXPECT_EQ(card()->body, "Reading the selection…");
+        const parlivo::Card* reading = app->card().panel();
+        queue.advance(std::chrono::seconds(2));
+        ASSERT_EQ(sentText(http.requests.size() - 1), c.sent);
+        deeplAnswers("Good morning");
+        ASSERT_TRUE(card());
+        EXPECT_EQ(app->card().panel(), reading) << "the outcome is shown on the card that has the focus";
+        EXPECT_EQ(card()->header, "GERMAN → ENGLISH");
+        EXPECT_EQ(card()->body, "Good morning");
+        EXPECT_TRUE(card()->copyEnabled);
+        EXPECT_FALSE(cardButton("replace")->isEnabled());
+        auto* reason = app->card().panel()->findChild<QLabel*>("replaceReason");
+        ASSERT_TRUE(reason);
+        EXPECT_EQ(reason->text().toStdString(), "This desktop does not let Parlivo type into other programs");
+        EXPECT_EQ(focusedProgram.copies(), 0) << "no keystroke for a capture";
+        EXPECT_EQ(pasteboard.changeCountReads, 0) << "the background clipboard is not used";
+        EXPECT_EQ(selection.clipboard, c.clipboard) << "the clipboard is untouched";
+
+        cardButton("copy")->click();
+        EXPECT_EQ(selection.clipboard, "Good morning");
+        EXPECT_EQ(pasteboard.writes, 0);
+        EXPECT_FALSE(card());
+        queue.advance(std::chrono::seconds(1));
+        EXPECT_TRUE(focusedProgram.pasted.empty());
+    }
+}
+
+TEST_F(ReadThroughCard, NothingSelectedSaysSoAndAsksDeepLNothing)
+{
+    app->trigger();
+    queue.advance(std::chrono::seconds(2));
+    ASSERT_TRUE(card());
+    EXPECT_EQ(card()->body, "No text selected.");
+    EXPECT_TRUE(http.requests.empty());
+}
+
+} // namespace
