@@ -101,7 +101,7 @@ TEST_F(HotKeyRegistration, ADesktopWithoutGlobalShortcutsSaysHowToBindTheCommand
         "This desktop gives programs no global shortcut. Bind \"parlivo --translate\" to a key in the desktop's "
         "keyboard settings.");
     EXPECT_FALSE(card()->copyEnabled);
-    EXPECT_EQ(translateTitle(), "Translate selection (⌃⌥⌘T)");
+    EXPECT_EQ(translateTitle(), "Translate selection (Ctrl+Alt+Super+T)");
 }
 
 TEST_F(HotKeyRegistration, AfterAFailureTheShortcutIsDeadButTheMenuEntryWorks)
