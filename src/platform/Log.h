@@ -3,8 +3,9 @@
 #include <QLoggingCategory>
 
 // One logging category per area, so a user can switch on what they need with
-// QT_LOGGING_RULES (for example "parlivo.clipboard.debug=true"). Warnings and
-// above are on by default; parlivo.timing is off unless asked for.
+// QT_LOGGING_RULES (for example "parlivo.clipboard.debug=true"). Info and above
+// are on by default (warnings mark silent failures); parlivo.timing is off
+// unless asked for.
 // Never log the API key or the captured text; a text's length is fine.
 namespace parlivo {
 Q_DECLARE_LOGGING_CATEGORY(lcApp)
