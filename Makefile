@@ -16,11 +16,11 @@ build-asan: setup
 	cmake -S . -B build-asan $(CMAKE_FLAGS) -DPARLIVO_SANITIZE=ON -DPARLIVO_BENCH=OFF >/dev/null
 	cmake --build build-asan -j $(JOBS)
 
-# Every test on the normal build, then the subsystem tests once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
-test: build build-asan
+# The formatting, every test on the normal build, then the subsystem and
+# Linux tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+test: format-check build build-asan
 	ctest --test-dir build --output-on-failure -j $(JOBS)
-	ctest --test-dir build-asan --output-on-failure -j $(JOBS) -L 'unit|widgets'
+	ctest --test-dir build-asan --output-on-failure -j $(JOBS) -L 'unit|widgets|linux'
 
 # The Debian package: the program alone (no test libraries), built with
 # Debian's own hardening flags. The .deb is left in build-package/.
@@ -59,7 +59,7 @@ SOURCES = $(shell git ls-files '*.cpp' '*.h')
 format:
 	clang-format -i $(SOURCES)
 
-format-check:
+format-check: setup
 	clang-format --dry-run --Werror $(SOURCES)
 
 clean:
