@@ -50,7 +50,7 @@ void Onboarding::welcome()
     QPointer<Onboarding> self(this);
     settings_().onSave = [self] {
         // Clearing onSave ends this very callback's captures: work from a copy.
-        const QPointer<Onboarding> onboarding = self;
+        const QPointer<Onboarding> onboarding = self; // NOLINT(performance-unnecessary-copy-initialization)
         if (onboarding)
             onboarding->settings_().onSave = nullptr;
         if (!services().focusedSelection && !services().eventPermission->preflightPostEventAccess() && onboarding)

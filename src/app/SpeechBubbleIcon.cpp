@@ -25,7 +25,7 @@ struct Grid {
     double snapped(double units) const { return std::round(units * unit); }
 };
 
-QPainterPath bubble(const Grid& grid, QRectF body, QPolygonF tail)
+QPainterPath bubble(const Grid& grid, QRectF body, const QPolygonF& tail)
 {
     QPainterPath path;
     const QPointF topLeft(grid.snapped(body.left()), grid.snapped(body.top()));

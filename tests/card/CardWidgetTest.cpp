@@ -73,7 +73,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    Card* showCard(const std::string& body = "Good morning", std::optional<std::string> original = "Guten Morgen",
+    Card* showCard(const std::string& body = "Good morning", const std::optional<std::string>& original = "Guten Morgen",
         bool copyEnabled = true)
     {
         controller->translationText = "the translation";

@@ -426,23 +426,21 @@ bool parseValues(
             v.target = intern(args[++i]);
             v.type = v.target;
             values.push_back(v);
-        } else if (values.empty()) {
-            return false;
-        } else if (a == "--type" && hasNext) {
+        } else if (a == "--type" && hasNext && !values.empty()) {
             values.back().type = intern(args[++i]);
-        } else if (a == "--format" && hasNext) {
+        } else if (a == "--format" && hasNext && !values.empty()) {
             values.back().format = static_cast<std::uint8_t>(std::atoi(args[++i].c_str()));
-        } else if (a == "--delay" && hasNext) {
+        } else if (a == "--delay" && hasNext && !values.empty()) {
             values.back().delayMs = std::atoi(args[++i].c_str());
-        } else if (a == "--never") {
+        } else if (a == "--never" && !values.empty()) {
             values.back().never = true;
-        } else if (a == "--stall") {
+        } else if (a == "--stall" && !values.empty()) {
             values.back().stall = true;
-        } else if (a == "--incr") {
+        } else if (a == "--incr" && !values.empty()) {
             values.back().incr = true;
-        } else if (a == "--bytes" && hasNext) {
+        } else if (a == "--bytes" && hasNext && !values.empty()) {
             values.back().bytes = args[++i];
-        } else if (a == "--file" && hasNext) {
+        } else if (a == "--file" && hasNext && !values.empty()) {
             auto bytes = readFile(args[++i]);
             if (!bytes)
                 return false;

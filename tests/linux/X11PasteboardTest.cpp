@@ -191,7 +191,7 @@ public:
 
     QString file(const std::string& bytes)
     {
-        const QString path = dir.filePath(QString::number(files++));
+        QString path = dir.filePath(QString::number(files++));
         QFile f(path);
         f.open(QIODevice::WriteOnly);
         f.write(bytes.data(), qint64(bytes.size()));
@@ -286,12 +286,12 @@ const Preserved preservedCases[] = {
             t.xclipWrite("x-special/gnome-copied-files", "copy\nfile:///tmp/a%20b.txt\nfile:///tmp/c.txt");
         }},
     {"five_megabytes_from_xclip",
-        [](ClipboardTest& t) { t.xclipWrite("application/octet-stream", randomBytes(5 * 1024 * 1024)); }},
+        [](ClipboardTest& t) { t.xclipWrite("application/octet-stream", randomBytes(std::size_t{5} * 1024 * 1024)); }},
     // Qt offers its text/plain as four targets.
     {"megabytes_in_several_types_from_qt",
         [](ClipboardTest& t) {
-            t.qtProgramCopies({{"text/plain", std::string(1024 * 1024, 'x')},
-                {"application/x-parlivo-test", randomBytes(1024 * 1024)}});
+            t.qtProgramCopies({{"text/plain", std::string(std::size_t{1024} * 1024, 'x')},
+                {"application/x-parlivo-test", randomBytes(std::size_t{1024} * 1024)}});
         }},
     {"mousepad_selection", [](ClipboardTest& t) { t.mousepadCopies(someText); }},
 };
@@ -401,7 +401,7 @@ TEST_P(HostileOwner, keepsItsClipboard)
 {
     const Hostile& c = GetParam();
     // Bytes that are no text travel in files.
-    const std::map<QString, QString> byteFiles{{"BIG_FILE", file(randomBytes(200 * 1024))},
+    const std::map<QString, QString> byteFiles{{"BIG_FILE", file(randomBytes(std::size_t{200} * 1024))},
         {"PNG_FILE", file(pngBytes(32, 32).toStdString())}, {"LATIN1_FILE", file("caf\xe9")},
         {"BINARY_FILE", file(std::string("\x01\0\0\0\xff\xff\xff\x7f", 8))}};
     QStringList args{"serve"};
@@ -477,7 +477,7 @@ TEST_F(ClipboardTest, anOwnerChangeDuringTheReadIsReadAgain)
 // other programs only in INCR chunks.
 TEST_F(ClipboardTest, aValueLargerThanOneRequestReachesOtherProgramsWhole)
 {
-    const std::string huge = randomBytes(20 * 1024 * 1024);
+    const std::string huge = randomBytes(std::size_t{20} * 1024 * 1024);
     pasteboard.writeObjects({PasteboardItem{{{"application/x-huge", huge}, {"UTF8_STRING", "small"}}}});
     EXPECT_TRUE(xclipRead("application/x-huge") == huge);
     const auto served = servedToAnotherProgram();
@@ -777,7 +777,7 @@ public:
     {
         PasteboardItem item{{{"UTF8_STRING", "the translation"}, {"TEXT", "caf\xe9"},
                                 {"x-integer", std::string("\x01\0\0\0\x02\0\0\0", 8)}, {"", "no name"},
-                                {"application/x-big", randomBytes(3 * 1024 * 1024)}},
+                                {"application/x-big", randomBytes(std::size_t{3} * 1024 * 1024)}},
             {{"TEXT", {"STRING", 8}}, {"x-integer", {"INTEGER", 32}}}};
         exiting->writeObjects({item});
         ownContent = servedToAnotherProgram();

@@ -143,6 +143,7 @@ TEST_F(SettingsWindowTest, TheGridHoldsTheRowsAndLabelsInOrder)
     ASSERT_EQ(grid->rowCount(), static_cast<int>(expected.size()));
     ASSERT_EQ(grid->columnCount(), 2);
     std::vector<std::pair<std::string, std::string>> rows;
+    rows.reserve(static_cast<std::size_t>(grid->rowCount()));
     for (int row = 0; row < grid->rowCount(); ++row)
         rows.emplace_back(describe(grid->itemAtPosition(row, 0)), describe(grid->itemAtPosition(row, 1)));
     EXPECT_EQ(rows, expected);

@@ -104,7 +104,7 @@ private:
 std::optional<std::string> copiedText()
 {
     const auto before = layer->pasteboard.changeCount();
-    if (layer->program.copySelection([](std::string) {}) != FocusedProgram::CopyRoute::Clipboard)
+    if (layer->program.copySelection([](const std::string&) {}) != FocusedProgram::CopyRoute::Clipboard)
         return std::nullopt;
     if (!spinUntil([&] { return layer->pasteboard.changeCount() != before; }, 2s))
         return std::nullopt;
@@ -113,7 +113,7 @@ std::optional<std::string> copiedText()
 
 QString fileWith(const QTemporaryDir& directory, const QByteArray& text)
 {
-    const QString path = directory.filePath("text.txt");
+    QString path = directory.filePath("text.txt");
     QFile out(path);
     out.open(QIODevice::WriteOnly);
     out.write(text);
@@ -197,7 +197,7 @@ TEST(KwinTerminal, ATerminalGetsItsOwnKeysAndTheProgramInItRunsOn)
     ASSERT_NE(terminal.window(), FocusedProgram::noWindow);
 
     layer->hands.down(evdev::leftCtrl);
-    layer->program.copySelection([](std::string) {});
+    layer->program.copySelection([](const std::string&) {});
     // xfce4-terminal loses a key that comes right after the copy's.
     spinUntil([] { return false; }, 500ms);
     layer->pasteboard.setString("Übersetzung");

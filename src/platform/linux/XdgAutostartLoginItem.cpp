@@ -14,7 +14,7 @@ namespace {
 QString configHome()
 {
     // The base-directory rules ignore a relative XDG_CONFIG_HOME.
-    const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (!configured.isEmpty() && QDir::isAbsolutePath(configured))
         return configured;
     return QDir::homePath() + QStringLiteral("/.config");
@@ -129,12 +129,12 @@ QString desktopExecProgram(const QString& exec)
         const QChar c = value[i];
         if (c == u'"') {
             quoted = !quoted;
-        } else if (quoted && c == u'\\' && i + 1 < value.size()) {
-            program += value[++i];
         } else if (!quoted && c == u' ') {
             break;
-        } else if (c == u'%' && i + 1 < value.size() && value[i + 1] == u'%') {
-            // A literal percent sign, written twice so as not to be a field code.
+        } else if ((quoted && c == u'\\' && i + 1 < value.size())
+            || (c == u'%' && i + 1 < value.size() && value[i + 1] == u'%')) {
+            // An escaped character, or a literal percent sign written twice so
+            // as not to be a field code: the next character stands for itself.
             program += value[++i];
         } else {
             program += c;
