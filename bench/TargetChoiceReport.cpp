@@ -209,7 +209,8 @@ int main(int argc, char** argv)
             usage();
     }
 
-    const std::vector<UiString> texts = sample(parlivo::bench::collectUiStrings(localeDir, domains), perBucket, englishPerBucket);
+    const std::vector<UiString> texts
+        = sample(parlivo::bench::collectUiStrings(localeDir, domains), perBucket, englishPerBucket);
     std::set<std::string> languages;
     for (const UiString& text : texts)
         languages.insert(text.language);

@@ -79,7 +79,8 @@ std::string languageOfLocale(const std::string& locale)
 std::string shownText(const std::string& message)
 {
     static const std::regex markup("<[^<>]*>");
-    static const std::regex directive("%(\\d+\\$)?[-+ #0']*(\\d+|\\*)?(\\.\\d+)?(hh|h|ll|l|L|q|j|z|t|I)?[diouxXeEfFgGaAcspS%]");
+    static const std::regex directive(
+        "%(\\d+\\$)?[-+ #0']*(\\d+|\\*)?(\\.\\d+)?(hh|h|ll|l|L|q|j|z|t|I)?[diouxXeEfFgGaAcspS%]");
     static const std::regex timeDirective("%[-_0^#]?[A-Za-z]");
     static const std::regex mnemonic("_(?=[^_\\s])");
     static const std::regex space("\\s+");

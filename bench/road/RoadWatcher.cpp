@@ -68,8 +68,7 @@ public:
         // The versions must be asked for before the extensions' events come.
         const Reply<xcb_xfixes_query_version_reply_t> xfixesVersion(
             xcb_xfixes_query_version_reply(c_, xcb_xfixes_query_version(c_, 5, 0), nullptr));
-        xcb_xfixes_select_selection_input(
-            c_, root_, clipboard_, XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER);
+        xcb_xfixes_select_selection_input(c_, root_, clipboard_, XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER);
 
         const auto* xinput = xcb_get_extension_data(c_, &xcb_input_id);
         if (!xinput || !xinput->present)
@@ -80,7 +79,7 @@ public:
         struct {
             xcb_input_event_mask_t head;
             std::uint32_t bits;
-        } rawKeys {{XCB_INPUT_DEVICE_ALL_MASTER, 1},
+        } rawKeys{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
             XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE};
         xcb_input_xi_select_events(c_, root_, 1, &rawKeys.head);
 
@@ -181,7 +180,7 @@ private:
     {
         if (auto* queued = xcb_poll_for_event(c_))
             return std::unique_ptr<xcb_generic_event_t, FreeDeleter>(queued);
-        pollfd fd {xcb_get_file_descriptor(c_), POLLIN, 0};
+        pollfd fd{xcb_get_file_descriptor(c_), POLLIN, 0};
         if (poll(&fd, 1, timeoutMs) <= 0)
             return nullptr;
         if (xcb_connection_has_error(c_))
@@ -195,8 +194,7 @@ private:
             xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, window), nullptr));
         if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
             return false;
-        Reply<xcb_get_geometry_reply_t> geometry(
-            xcb_get_geometry_reply(c_, xcb_get_geometry(c_, window), nullptr));
+        Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, window), nullptr));
         Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c_, xcb_query_tree(c_, window), nullptr));
         return geometry && tree && tree->parent != root_ && geometry->width <= 64 && geometry->height <= 64;
     }

@@ -38,8 +38,7 @@ bool hasLongUnbrokenRun(const QString& text)
 CardBody cardBody(const QString& translation)
 {
     QString shown = beginningOf(translation);
-    const auto mode
-        = hasLongUnbrokenRun(shown) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    const auto mode = hasLongUnbrokenRun(shown) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
     return {std::move(shown), mode};
 }
 

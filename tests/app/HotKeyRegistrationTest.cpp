@@ -82,7 +82,8 @@ TEST_F(HotKeyRegistration, ARefusedCombinationIsToldOnTheCardWithItsLabelAndItsR
         started();
         ASSERT_TRUE(card()) << c.reason;
         EXPECT_EQ(card()->header, "TRANSLATE");
-        EXPECT_EQ(card()->body.substr(0, card()->body.find("\n\n")), "Couldn't register " + shown(c) + " — " + c.reason);
+        EXPECT_EQ(
+            card()->body.substr(0, card()->body.find("\n\n")), "Couldn't register " + shown(c) + " — " + c.reason);
         EXPECT_EQ(card()->original, std::nullopt);
         EXPECT_FALSE(card()->copyEnabled);
         EXPECT_EQ(translateTitle(), "Translate selection (" + shown(c) + ")") << "the entry names it all the same";

@@ -73,8 +73,8 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    Card* showCard(const std::string& body = "Good morning", const std::optional<std::string>& original = "Guten Morgen",
-        bool copyEnabled = true)
+    Card* showCard(const std::string& body = "Good morning",
+        const std::optional<std::string>& original = "Guten Morgen", bool copyEnabled = true)
     {
         controller->translationText = "the translation";
         controller->pasteWindow = parlivo::test::FakeFocusedProgram::editor;

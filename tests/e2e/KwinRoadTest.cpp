@@ -165,10 +165,7 @@ protected:
         return findWindow([pid](const Window& w) { return w.pid == pid && w.rect.width() == cardWidth; }, timeout);
     }
 
-    bool cardGone()
-    {
-        return !waitForCard(0ms);
-    }
+    bool cardGone() { return !waitForCard(0ms); }
 
     QString savedEditorText()
     {
@@ -202,8 +199,8 @@ TEST_F(KwinRoad, TheShortcutShowsTheTranslationAndLeavesTheClipboardAsItWas)
     pressShortcut();
     const auto card = waitForCard();
     ASSERT_TRUE(card) << "no card";
-    std::fprintf(stderr, "press to card on KWin: %lld ms, card at %d,%d\n", static_cast<long long>(pressToCard.elapsed()),
-        card->rect.x(), card->rect.y());
+    std::fprintf(stderr, "press to card on KWin: %lld ms, card at %d,%d\n",
+        static_cast<long long>(pressToCard.elapsed()), card->rect.x(), card->rect.y());
     EXPECT_EQ(card->title, "German → English");
     EXPECT_TRUE(findWindow([](const Window& w) { return w.rect.width() == cardWidth && w.active; }, 2s))
         << "the card does not have the keyboard";
@@ -215,7 +212,8 @@ TEST_F(KwinRoad, TheShortcutShowsTheTranslationAndLeavesTheClipboardAsItWas)
     if (const auto shots = qEnvironmentVariable("PARLIVO_SCREENSHOT_DIR"); !shots.isEmpty()) {
         spinUntil([] { return false; }, 300ms);
         runTool("import",
-            {"-display", qEnvironmentVariable("PARLIVO_KWIN_X11_DISPLAY"), "-window", "root", shots + "/card-kwin.png"});
+            {"-display", qEnvironmentVariable("PARLIVO_KWIN_X11_DISPLAY"), "-window", "root",
+                shots + "/card-kwin.png"});
     }
 
     // The card has the keyboard: its copy key is Copy.

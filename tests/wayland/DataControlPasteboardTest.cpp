@@ -213,7 +213,8 @@ TEST_F(DataControlPasteboardTest, OurTextReachesOtherPrograms)
 // Reading our own content needs this thread to serve it at the same time.
 TEST_F(DataControlPasteboardTest, ReadsItsOwnContentWithoutWaiting)
 {
-    const Content own{{"text/html", "<i>eigen</i>"}, {"application/octet-stream", randomBytes(std::size_t{3} * 1024 * 1024)}};
+    const Content own{
+        {"text/html", "<i>eigen</i>"}, {"application/octet-stream", randomBytes(std::size_t{3} * 1024 * 1024)}};
     pasteboard->writeObjects({PasteboardItem{own}});
     QElapsedTimer clock;
     clock.start();

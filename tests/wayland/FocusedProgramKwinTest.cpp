@@ -30,7 +30,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-
 using namespace parlivo;
 using namespace parlivo::test;
 using namespace std::chrono_literals;
@@ -125,8 +124,8 @@ constexpr std::uint32_t heldModifiers[] = {evdev::leftCtrl, evdev::leftAlt, evde
 TEST(KwinEditor, CopyWhileTheUserHoldsCtrlAltSuperIsExactlyCtrlC)
 {
     QTemporaryDir directory;
-    Program editor("dbus-run-session", {"--", "mousepad", fileWith(directory, "Guten Morgen, schöne Welt")},
-        "mousepad");
+    Program editor(
+        "dbus-run-session", {"--", "mousepad", fileWith(directory, "Guten Morgen, schöne Welt")}, "mousepad");
     ASSERT_NE(editor.window(), FocusedProgram::noWindow);
     EXPECT_EQ(layer->program.focusedWindow(), editor.window());
     layer->program.selectAll();

@@ -193,8 +193,8 @@ TEST(Terminal, PrimaryOnlyTerminalsAreReadNotTyped)
         "foot", {"--app-id=xterm", "sh", "-c", QString("trap 'touch %1' INT; sleep 60").arg(interrupted)}, "xterm");
     ASSERT_NE(terminal.window(), FocusedProgram::noWindow);
     std::optional<std::string> delivered;
-    EXPECT_EQ(
-        layer->program.copySelection([&](const std::string& text) { delivered = text; }), FocusedProgram::CopyRoute::Direct);
+    EXPECT_EQ(layer->program.copySelection([&](const std::string& text) { delivered = text; }),
+        FocusedProgram::CopyRoute::Direct);
     EXPECT_FALSE(delivered) << "delivered before the call returned";
     EXPECT_TRUE(spinUntil([&] { return delivered.has_value(); }, 2s));
     EXPECT_EQ(delivered, "hervorgehoben");

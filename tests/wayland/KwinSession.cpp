@@ -111,8 +111,8 @@ KwinSession::KwinSession(Bus bus, const QStringList& gatedPrograms)
         backend = QStringList{"--x11-display", x11};
     kwin_->start(kwinCopy,
         backend
-            + QStringList{"--socket", socketName, "--width", "1280", "--height", "800", "--no-lockscreen",
-                "--no-kactivities"});
+            + QStringList{
+                "--socket", socketName, "--width", "1280", "--height", "800", "--no-lockscreen", "--no-kactivities"});
     const QString socket = base_ + "/runtime/" + socketName;
     if (!kwin_->waitForStarted(5000) || !waitFor([&] { return QFile::exists(socket); })
         || !waitForBusName("org.kde.kglobalaccel")) {

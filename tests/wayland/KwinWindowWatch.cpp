@@ -24,10 +24,9 @@ KwinWindowWatch::KwinWindowWatch(WaylandConnection& connection)
     static const org_kde_plasma_window_listener windowListener{
         .title_changed = [](void* entry, org_kde_plasma_window*, const char* title) { of(entry).title = title; },
         .app_id_changed = [](void* entry, org_kde_plasma_window*, const char* appId) { of(entry).appId = appId; },
-        .state_changed =
-            [](void* entry, org_kde_plasma_window*, std::uint32_t flags) {
-                of(entry).active = (flags & ORG_KDE_PLASMA_WINDOW_MANAGEMENT_STATE_ACTIVE) != 0;
-            },
+        .state_changed
+        = [](void* entry, org_kde_plasma_window*,
+              std::uint32_t flags) { of(entry).active = (flags & ORG_KDE_PLASMA_WINDOW_MANAGEMENT_STATE_ACTIVE) != 0; },
         .virtual_desktop_changed = [](void*, org_kde_plasma_window*, std::int32_t) {},
         .themed_icon_name_changed = [](void*, org_kde_plasma_window*, const char*) {},
         .unmapped =

@@ -276,8 +276,8 @@ private:
                 curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &response.status);
                 response.body = std::move(transfer->body);
             } else if (transfer->tooLarge) {
-                response = failure("The reply was larger than " + std::to_string(maxReplyBytes / (std::size_t{1024} * 1024))
-                    + " MB and was not read to the end");
+                response = failure("The reply was larger than "
+                    + std::to_string(maxReplyBytes / (std::size_t{1024} * 1024)) + " MB and was not read to the end");
             } else {
                 response = failure(transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(result));
             }

@@ -23,7 +23,7 @@ bool absolute(const char* path)
 
 bool isDirectory(const char* path)
 {
-    struct stat status {};
+    struct stat status { };
     return stat(path, &status) == 0 && S_ISDIR(status.st_mode);
 }
 
@@ -32,7 +32,7 @@ std::string recordedHome()
 {
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
-    passwd entry {};
+    passwd entry{};
     passwd* found = nullptr;
     if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
         return {};

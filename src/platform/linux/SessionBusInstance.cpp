@@ -22,8 +22,7 @@ const QString interfaceName = QStringLiteral("com.tavrinor.Parlivo");
 
 QString methodOf(SessionBusInstance::Command command)
 {
-    return command == SessionBusInstance::Command::Translate ? QStringLiteral("Translate")
-                                                             : QStringLiteral("Settings");
+    return command == SessionBusInstance::Command::Translate ? QStringLiteral("Translate") : QStringLiteral("Settings");
 }
 
 } // namespace
@@ -102,8 +101,7 @@ bool SessionBusInstance::ask(Command command)
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return false;
-    const QDBusMessage call
-        = QDBusMessage::createMethodCall(serviceName, objectPath, interfaceName, methodOf(command));
+    const QDBusMessage call = QDBusMessage::createMethodCall(serviceName, objectPath, interfaceName, methodOf(command));
     const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
     if (reply.type() != QDBusMessage::ReplyMessage) {
         qCWarning(lcApp) << "the running Parlivo did not take the command:" << reply.errorMessage();

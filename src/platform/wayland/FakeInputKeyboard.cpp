@@ -44,9 +44,11 @@ FakeInputKeyboard::FakeInputKeyboard(WaylandConnection& connection, const UsKeyb
                            << "is Parlivo's desktop file installed?";
         return;
     }
-    input_ = static_cast<org_kde_kwin_fake_input*>(connection_.bind(org_kde_kwin_fake_input_interface, keyboardVersion));
+    input_
+        = static_cast<org_kde_kwin_fake_input*>(connection_.bind(org_kde_kwin_fake_input_interface, keyboardVersion));
     if (input_)
-        org_kde_kwin_fake_input_authenticate(input_, "Parlivo", "Copies the selection to translate it and pastes the translation");
+        org_kde_kwin_fake_input_authenticate(
+            input_, "Parlivo", "Copies the selection to translate it and pastes the translation");
 }
 
 FakeInputKeyboard::~FakeInputKeyboard()

@@ -77,8 +77,8 @@ void PlasmaWindows::onWindow(void* data, org_kde_plasma_window_management* manag
     auto* self = static_cast<PlasmaWindows*>(data);
     static const org_kde_plasma_window_listener listener{
         .title_changed = [](void*, org_kde_plasma_window*, const char*) {},
-        .app_id_changed = [](void* window, org_kde_plasma_window*,
-                              const char* appId) { static_cast<Plasma*>(window)->appId = appId; },
+        .app_id_changed
+        = [](void* window, org_kde_plasma_window*, const char* appId) { static_cast<Plasma*>(window)->appId = appId; },
         .state_changed =
             [](void* window, org_kde_plasma_window*, std::uint32_t flags) {
                 static_cast<Plasma*>(window)->active = (flags & ORG_KDE_PLASMA_WINDOW_MANAGEMENT_STATE_ACTIVE) != 0;

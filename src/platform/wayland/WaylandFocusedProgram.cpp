@@ -4,8 +4,8 @@
 #include "platform/MainQueue.h"
 #include "platform/linux/Terminals.h"
 #include "platform/wayland/DataControlPasteboard.h"
-#include "platform/wayland/WindowList.h"
 #include "platform/wayland/KeyTyper.h"
+#include "platform/wayland/WindowList.h"
 
 #include <xkbcommon/xkbcommon-keysyms.h>
 
@@ -26,8 +26,8 @@ TerminalKind kindOf(wayland::WindowList& windows, FocusedProgram::Window window)
 
 } // namespace
 
-WaylandFocusedProgram::WaylandFocusedProgram(MainQueue& mainQueue, wayland::KeyTyper& keyboard,
-    wayland::WindowList& windows, DataControlPasteboard& selections)
+WaylandFocusedProgram::WaylandFocusedProgram(
+    MainQueue& mainQueue, wayland::KeyTyper& keyboard, wayland::WindowList& windows, DataControlPasteboard& selections)
     : mainQueue_(mainQueue)
     , keyboard_(keyboard)
     , windows_(windows)
