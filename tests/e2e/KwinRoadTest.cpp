@@ -9,6 +9,7 @@
 #include "KwinWindowWatch.h"
 #include "StandinProcess.h"
 #include "SwaySession.h"
+#include "WaylandRoad.h"
 #include "platform/wayland/WaylandConnection.h"
 
 #include <QCoreApplication>
@@ -78,36 +79,11 @@ bool editorActive(const Window& window)
     return window.appId == "mousepad" && window.active;
 }
 
-class KwinRoad : public testing::Test {
+class KwinRoad : public WaylandRoad {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        key = QString("e2e-%1:fx").arg(QRandomGenerator::system()->generate64(), 0, 16).toStdString();
-        standin = std::make_unique<StandinProcess>(StandinProcess::Accounts{{key}, {}});
-        ASSERT_EQ(runTool("secret-tool",
-                      {"store", "--label=Parlivo", "service", "com.tavrinor.Parlivo.deepl", "account", "default"},
-                      QByteArray::fromStdString(key))
-                      .exitCode,
-            0)
-            << "the keyring took no key";
-        // Past the first run: the welcome would stand in front of everything.
-        ASSERT_TRUE(QDir().mkpath(home.filePath("config/Tavrinor")));
-        QFile settings(home.filePath("config/Tavrinor/Parlivo.conf"));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write("[General]\nonboarded=true\n");
-    }
-
     void TearDown() override
     {
-        for (QProcess* process : {&program, &editor}) {
-            if (process->state() == QProcess::NotRunning)
-                continue;
-            process->terminate();
-            if (!process->waitForFinished(3000))
-                process->kill();
-            process->waitForFinished(2000);
-        }
+        WaylandRoad::TearDown();
         spinUntil([] { return !findWindow(editorActive, 0ms); }, 3s);
     }
 
@@ -181,12 +157,7 @@ protected:
         return text;
     }
 
-    QTemporaryDir home;
-    std::string key;
-    std::unique_ptr<StandinProcess> standin;
     QString editorFile;
-    QProcess editor;
-    QProcess program;
 };
 
 TEST_F(KwinRoad, TheShortcutShowsTheTranslationAndLeavesTheClipboardAsItWas)

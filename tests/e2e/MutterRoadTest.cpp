@@ -5,6 +5,7 @@
 // headless seat its keyboard; the clipboard is read with wl-paste.
 #include "StandinProcess.h"
 #include "SwaySession.h"
+#include "WaylandRoad.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -109,37 +110,8 @@ QByteArray clipboardText()
     return runTool("wl-paste", {"--no-newline"}).out;
 }
 
-class MutterRoad : public testing::Test {
+class MutterRoad : public WaylandRoad {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        key = QString("e2e-%1:fx").arg(QRandomGenerator::system()->generate64(), 0, 16).toStdString();
-        standin = std::make_unique<StandinProcess>(StandinProcess::Accounts{{key}, {}});
-        ASSERT_EQ(runTool("secret-tool",
-                      {"store", "--label=Parlivo", "service", "com.tavrinor.Parlivo.deepl", "account", "default"},
-                      QByteArray::fromStdString(key))
-                      .exitCode,
-            0)
-            << "the keyring took no key";
-        ASSERT_TRUE(QDir().mkpath(home.filePath("config/Tavrinor")));
-        QFile settings(home.filePath("config/Tavrinor/Parlivo.conf"));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write("[General]\nonboarded=true\n");
-    }
-
-    void TearDown() override
-    {
-        for (QProcess* process : {&program, &editor}) {
-            if (process->state() == QProcess::NotRunning)
-                continue;
-            process->terminate();
-            if (!process->waitForFinished(3000))
-                process->kill();
-            process->waitForFinished(2000);
-        }
-    }
-
     void openEditorWithTextSelected()
     {
         editorFile = home.filePath("note.txt");
@@ -195,12 +167,7 @@ protected:
             15s);
     }
 
-    QTemporaryDir home;
-    std::string key;
-    std::unique_ptr<StandinProcess> standin;
     QString editorFile;
-    QProcess editor;
-    QProcess program;
     QByteArray log;
 };
 

@@ -5,6 +5,7 @@
 // clipboard with wl-paste, the editor's text from its saved file.
 #include "StandinProcess.h"
 #include "SwaySession.h"
+#include "WaylandRoad.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -100,38 +101,8 @@ QByteArray clipboardText()
     return runTool("wl-paste", {"--no-newline"}).out;
 }
 
-class SwayRoad : public testing::Test {
+class SwayRoad : public WaylandRoad {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        key = QString("e2e-%1:fx").arg(QRandomGenerator::system()->generate64(), 0, 16).toStdString();
-        standin = std::make_unique<StandinProcess>(StandinProcess::Accounts{{key}, {}});
-        ASSERT_EQ(runTool("secret-tool",
-                      {"store", "--label=Parlivo", "service", "com.tavrinor.Parlivo.deepl", "account", "default"},
-                      QByteArray::fromStdString(key))
-                      .exitCode,
-            0)
-            << "the keyring took no key";
-        // Past the first run: the welcome would stand in front of everything.
-        ASSERT_TRUE(QDir().mkpath(home.filePath("config/Tavrinor")));
-        QFile settings(home.filePath("config/Tavrinor/Parlivo.conf"));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write("[General]\nonboarded=true\n");
-    }
-
-    void TearDown() override
-    {
-        for (QProcess* process : {&program, &editor}) {
-            if (process->state() == QProcess::NotRunning)
-                continue;
-            process->terminate();
-            if (!process->waitForFinished(3000))
-                process->kill();
-            process->waitForFinished(2000);
-        }
-    }
-
     void openEditor()
     {
         editorFile = home.filePath("note.txt");
@@ -209,12 +180,7 @@ protected:
         return text;
     }
 
-    QTemporaryDir home;
-    std::string key;
-    std::unique_ptr<StandinProcess> standin;
     QString editorFile;
-    QProcess editor;
-    QProcess program;
 };
 
 TEST_F(SwayRoad, TheShortcutShowsTheTranslationAndLeavesTheClipboardAsItWas)
