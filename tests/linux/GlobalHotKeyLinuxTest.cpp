@@ -258,7 +258,8 @@ TEST_F(HotKeyOnX11, FiresWithCapsLockAndNumLockOn)
     int expected = 0;
     for (const auto& [key, locks] : steps) {
         xdotool({"key", key});
-        ASSERT_TRUE(waitUntil([&] { return (modifierState() & (lockBit | numLockBit)) == locks; }, 2s)) << key;
+        const unsigned wanted = locks; // a lambda cannot capture a structured binding everywhere yet
+        ASSERT_TRUE(waitUntil([&] { return (modifierState() & (lockBit | numLockBit)) == wanted; }, 2s)) << key;
         pressAndExpect("ctrl+alt+super+t", ++expected);
     }
 }

@@ -3,8 +3,10 @@
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/XcbProperty.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace parlivo {
 
@@ -128,14 +130,23 @@ bool giveKeyboardTo(xcb_connection_t* connection, xcb_atom_t activeWindow, xcb_w
         askWindowManagerToActivate(connection, rootWindow(connection), activeWindow, toplevel);
     // The window manager acts in its own time; setting the focus now makes it
     // certain, and the window manager then agrees with it.
-    if (!viewable(connection, focus))
-        return false;
-    if (xcb_generic_error_t* error = xcb_request_check(
-            connection, xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_PARENT, focus, XCB_CURRENT_TIME))) {
-        std::free(error);
-        return false;
+    // A window manager that saw the focus go to nothing moves it to a window
+    // of its own a moment later, which can land just after ours: try again
+    // for a few milliseconds before giving up.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (attempt > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        if (!viewable(connection, focus))
+            return false;
+        if (xcb_generic_error_t* error = xcb_request_check(
+                connection, xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_PARENT, focus, XCB_CURRENT_TIME))) {
+            std::free(error);
+            return false;
+        }
+        if (inputFocus(connection) == focus)
+            return true;
     }
-    return inputFocus(connection) == focus;
+    return false;
 }
 
 } // namespace parlivo
