@@ -89,19 +89,8 @@ protected:
 
     void openEditor()
     {
-        editorFile = home.filePath("note.txt");
-        QFile file(editorFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(german);
-        file.close();
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", home.filePath("editor"));
-        environment.insert("NO_AT_BRIDGE", "1");
-        environment.insert("GDK_BACKEND", "wayland");
-        editor.setProcessEnvironment(environment);
-        editor.setStandardErrorFile(QProcess::nullDevice());
-        editor.start("mousepad", {"--disable-server", editorFile});
-        ASSERT_TRUE(editor.waitForStarted(5000));
+        startEditor(german);
+        ASSERT_FALSE(HasFatalFailure());
         const qint64 pid = editor.processId();
         ASSERT_TRUE(findWindow([pid](const Window& w) { return w.pid == pid && w.active; }, 20s))
             << "mousepad showed no window";
@@ -146,18 +135,8 @@ protected:
     QString savedEditorText()
     {
         press({evdev::leftCtrl, evdev::s});
-        QString text;
-        spinUntil(
-            [&] {
-                QFile file(editorFile);
-                text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-                return text.trimmed() == english;
-            },
-            5s);
-        return text;
+        return editorFileOnceItHolds(english);
     }
-
-    QString editorFile;
 };
 
 TEST_F(KwinRoad, TheShortcutShowsTheTranslationAndLeavesTheClipboardAsItWas)

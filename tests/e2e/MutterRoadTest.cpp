@@ -114,19 +114,8 @@ class MutterRoad : public WaylandRoad {
 protected:
     void openEditorWithTextSelected()
     {
-        editorFile = home.filePath("note.txt");
-        QFile file(editorFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(german);
-        file.close();
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", home.filePath("editor"));
-        environment.insert("NO_AT_BRIDGE", "1");
-        environment.insert("GDK_BACKEND", "wayland");
-        editor.setProcessEnvironment(environment);
-        editor.setStandardErrorFile(QProcess::nullDevice());
-        editor.start("mousepad", {"--disable-server", editorFile});
-        ASSERT_TRUE(editor.waitForStarted(5000));
+        startEditor(german);
+        ASSERT_FALSE(HasFatalFailure());
         // Nothing lists mutter's windows to a client: the editor's selection
         // reaching the primary selection says it has the keyboard.
         ASSERT_TRUE(spinUntil(
@@ -167,7 +156,6 @@ protected:
             15s);
     }
 
-    QString editorFile;
     QByteArray log;
 };
 

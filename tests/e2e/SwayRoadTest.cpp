@@ -105,19 +105,8 @@ class SwayRoad : public WaylandRoad {
 protected:
     void openEditor()
     {
-        editorFile = home.filePath("note.txt");
-        QFile file(editorFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(german);
-        file.close();
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", home.filePath("editor"));
-        environment.insert("NO_AT_BRIDGE", "1");
-        environment.insert("GDK_BACKEND", "wayland");
-        editor.setProcessEnvironment(environment);
-        editor.setStandardErrorFile(QProcess::nullDevice());
-        editor.start("mousepad", {"--disable-server", editorFile});
-        ASSERT_TRUE(editor.waitForStarted(5000));
+        startEditor(german);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(findWindow([](const Node& n) { return n.appId == "mousepad" && n.focused; }, 20s))
             << "mousepad showed no window";
         // GTK takes its first keys only once its window has settled.
@@ -169,18 +158,8 @@ protected:
     QString savedEditorText()
     {
         pressWithControl("s");
-        QString text;
-        spinUntil(
-            [&] {
-                QFile file(editorFile);
-                text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-                return text.trimmed() == english;
-            },
-            5s);
-        return text;
+        return editorFileOnceItHolds(english);
     }
-
-    QString editorFile;
 };
 
 TEST_F(SwayRoad, TheShortcutShowsTheTranslationAndLeavesTheClipboardAsItWas)

@@ -50,11 +50,47 @@ protected:
         }
     }
 
+    // mousepad on Wayland with `text` in a file of its own, in a home of
+    // its own: a killed mousepad would otherwise ask the next one to
+    // restore its session.
+    void startEditor(const QByteArray& text)
+    {
+        editorFile = home.filePath("note.txt");
+        QFile file(editorFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home.filePath("editor"));
+        environment.insert("NO_AT_BRIDGE", "1");
+        environment.insert("GDK_BACKEND", "wayland");
+        editor.setProcessEnvironment(environment);
+        editor.setStandardErrorFile(QProcess::nullDevice());
+        editor.start("mousepad", {"--disable-server", editorFile});
+        ASSERT_TRUE(editor.waitForStarted(5000));
+    }
+
+    // The editor's file once it holds `expected` (after a save), or what it
+    // holds after five seconds.
+    QString editorFileOnceItHolds(const QString& expected)
+    {
+        QString text;
+        spinUntil(
+            [&] {
+                QFile file(editorFile);
+                text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+                return text.trimmed() == expected;
+            },
+            std::chrono::seconds(5));
+        return text;
+    }
+
     QTemporaryDir home;
     std::string key;
     std::unique_ptr<StandinProcess> standin;
     QProcess editor;
     QProcess program;
+    QString editorFile;
 };
 
 } // namespace parlivo::test
