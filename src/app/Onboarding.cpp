@@ -3,7 +3,7 @@
 #include "hotkey/Hotkey.h"
 #include "platform/Alerts.h"
 #include "platform/EventPermission.h"
-#include "platform/GlobalHotKey.h"
+#include "platform/GlobalHotkey.h"
 #include "platform/Launcher.h"
 #include "platform/MainQueue.h"
 #include "platform/Pasteboard.h"
@@ -73,7 +73,7 @@ void Onboarding::relaunch()
 {
     // A key grab belongs to one X client: the new instance could not take the
     // shortcut while this one still holds it.
-    services().globalHotKey->unregisterEventHotKey();
+    services().globalHotkey->unregisterEventHotKey();
     // The new instance starts with the clipboard in the manager's keeping.
     services().pasteboard->keepAfterExit();
     // Quit whether or not the new instance started.

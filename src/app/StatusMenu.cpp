@@ -93,7 +93,7 @@ void StatusMenu::show()
     });
 }
 
-void StatusMenu::nameShortcut()
+void StatusMenu::nameHotkey()
 {
     if (translateItem_)
         translateItem_->setText(translateEntryTitle());

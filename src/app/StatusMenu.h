@@ -34,7 +34,7 @@ public:
     void show();
 
     // The translate entry names the stored shortcut.
-    void nameShortcut();
+    void nameHotkey();
 
     // The application's menu bar with the Edit menu, for desktops that show an
     // application menu bar. It is attached to no window and binds no keys of

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/GlobalHotKey.h"
+#include "platform/GlobalHotkey.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,7 +14,7 @@ namespace parlivo {
 namespace Hotkey {
 
 // The classic hot-key modifier mask, the one the global shortcut is registered with.
-namespace Mask = HotKeyModifier;
+namespace Mask = HotkeyModifier;
 
 inline constexpr std::uint32_t defaultKeyCode = 17; // T
 inline constexpr std::uint32_t defaultCarbonMods = Mask::Control | Mask::Option | Mask::Command;

@@ -12,7 +12,7 @@ class EventPermission;
 class FocusKeeper;
 class FocusedProgram;
 class FocusedSelection;
-class GlobalHotKey;
+class GlobalHotkey;
 class HttpTransport;
 class KeyCodes;
 class LanguageRecognizer;
@@ -47,7 +47,7 @@ struct Services {
     MouseDownMonitor* mouseDownMonitor = nullptr;
     KeyCodes* keyCodes = nullptr;
     Beep* beep = nullptr;
-    GlobalHotKey* globalHotKey = nullptr;
+    GlobalHotkey* globalHotkey = nullptr;
     UrlOpener* urlOpener = nullptr;
     LoginItem* loginItem = nullptr;
     Alerts* alerts = nullptr;

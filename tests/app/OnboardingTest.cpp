@@ -119,7 +119,7 @@ TEST_F(Onboarding, RestartQuitsAfterTheLaunchRequestWhetherOrNotItStarted)
         alerts.answers = {firstButton};
         started();
         EXPECT_EQ(launcher.launches, 1) << starts;
-        EXPECT_EQ(hotKey.registered(), std::nullopt) << "the new instance needs the shortcut free";
+        EXPECT_EQ(hotkey.registered(), std::nullopt) << "the new instance needs the shortcut free";
         EXPECT_EQ(launcher.terminations, 1) << starts;
         EXPECT_EQ(permission.requests, 0);
     }

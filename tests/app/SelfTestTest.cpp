@@ -143,7 +143,7 @@ TEST_F(SelfTest, TheSwitchSkipsTheWelcomeAndTheReminderButNotTheShortcut)
     permission.granted = false;
     runSelfTest();
     EXPECT_TRUE(alerts.shown.empty());
-    EXPECT_TRUE(hotKey.registered());
+    EXPECT_TRUE(hotkey.registered());
     EXPECT_EQ(report(), "no TextEdit");
 }
 

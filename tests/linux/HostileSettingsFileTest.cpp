@@ -27,9 +27,9 @@ TEST(HostileSettingsFile, HugeOrBrokenValuesReadAsTheDefaults)
     file.write("[General]\n");
     file.write("homeLang=" + QByteArray(20 << 20, 'A') + "\n");
     file.write("otherLang=" + QByteArray(64 << 10, 'B') + "\n");
-    file.write("hotKeyLabel=" + QByteArray(64 << 10, 'L') + "\n");
-    file.write("hotKeyCode=99999999999999999999999\n");
-    file.write("hotKeyMods=-4096\n");
+    file.write("hotkeyLabel=" + QByteArray(64 << 10, 'L') + "\n");
+    file.write("hotkeyCode=99999999999999999999999\n");
+    file.write("hotkeyMods=-4096\n");
     file.write("\x01\xff garbage without an equals sign\n");
     file.write("[unclosed section\n");
     file.close();

@@ -18,7 +18,7 @@ void Doubles::installAll()
     installed.mouseDownMonitor = &clicks;
     installed.keyCodes = &keyCodes;
     installed.beep = &beep;
-    installed.globalHotKey = &hotKey;
+    installed.globalHotkey = &hotkey;
     installed.urlOpener = &opener;
     installed.loginItem = &loginItem;
     installed.alerts = &alerts;

@@ -5,7 +5,7 @@
 #include "FakeEventPermission.h"
 #include "FakeFocusKeeper.h"
 #include "FakeFocusedProgram.h"
-#include "FakeGlobalHotKey.h"
+#include "FakeGlobalHotkey.h"
 #include "FakeHttpTransport.h"
 #include "FakeLanguageRecognizer.h"
 #include "FakeLauncher.h"
@@ -50,7 +50,7 @@ public:
     FakeMouseDownMonitor clicks;
     XcbKeyCodes keyCodes{usKeymap};
     FakeBeep beep;
-    FakeGlobalHotKey hotKey{queue};
+    FakeGlobalHotkey hotkey{queue};
     RecordingUrlOpener opener;
     FakeLoginItem loginItem;
     FakeAlerts alerts;

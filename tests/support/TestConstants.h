@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/GlobalHotKey.h"
+#include "platform/GlobalHotkey.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +14,7 @@ inline const std::pair<std::string, std::string> keyItem{"com.tavrinor.Parlivo.d
 // The shortcut a fresh install registers: Control-Option-Command-T.
 inline constexpr std::uint32_t defaultKeyCode = 17;
 inline constexpr std::uint32_t defaultModifiers
-    = HotKeyModifier::Control | HotKeyModifier::Option | HotKeyModifier::Command;
+    = HotkeyModifier::Control | HotkeyModifier::Option | HotkeyModifier::Command;
 inline constexpr const char* defaultShortcutLabel = "⌃⌥⌘T";
 
 } // namespace parlivo::test

@@ -1,5 +1,5 @@
 // sway's IPC framing, and the key combinations as sway writes and reads them.
-#include "platform/GlobalHotKey.h"
+#include "platform/GlobalHotkey.h"
 #include "platform/wayland/SwayChords.h"
 #include "platform/wayland/SwayIpc.h"
 
@@ -57,7 +57,7 @@ TEST(SwayIpcFraming, AStreamThatIsNoFramingStopsTheReader)
 struct ShortcutCase {
     const char* name;
     std::uint32_t keysym;
-    std::uint32_t hotKeyModifiers;
+    std::uint32_t hotkeyModifiers;
     std::optional<std::string> text;
 };
 
@@ -66,14 +66,14 @@ class ShortcutChord : public ::testing::TestWithParam<ShortcutCase> { };
 TEST_P(ShortcutChord, IsWrittenForBindsym)
 {
     const auto& c = GetParam();
-    const auto chord = chordForShortcut(c.keysym, c.hotKeyModifiers);
+    const auto chord = chordForHotkey(c.keysym, c.hotkeyModifiers);
     EXPECT_EQ(chordText(chord), c.text);
     if (c.text) {
         EXPECT_EQ(parseChord(*c.text), chord) << "sway reads back what we write";
     }
 }
 
-using HotKeyModifier::Command, HotKeyModifier::Control, HotKeyModifier::Option, HotKeyModifier::Shift;
+using HotkeyModifier::Command, HotkeyModifier::Control, HotkeyModifier::Option, HotkeyModifier::Shift;
 INSTANTIATE_TEST_SUITE_P(Shortcuts, ShortcutChord,
     ::testing::Values(ShortcutCase{"Default", XKB_KEY_t, Control | Option | Command, "Mod4+Ctrl+Mod1+t"},
         ShortcutCase{"ShiftLetterStaysLower", XKB_KEY_T, Shift | Command, "Mod4+Shift+t"},

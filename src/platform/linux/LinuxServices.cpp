@@ -13,7 +13,7 @@
 #include "platform/linux/X11DesktopPinning.h"
 #include "platform/linux/X11FocusKeeper.h"
 #include "platform/linux/X11FocusedProgram.h"
-#include "platform/linux/X11GlobalHotKey.h"
+#include "platform/linux/X11GlobalHotkey.h"
 #include "platform/linux/X11ModifierState.h"
 #include "platform/linux/X11Pasteboard.h"
 #include "platform/linux/X11RunningApplications.h"
@@ -56,7 +56,7 @@ public:
         , mouseDownMonitor_(into.mouseDownMonitor)
         , keyCodes_(into.keyCodes)
         , beep_(into.beep)
-        , globalHotKey_(into.globalHotKey, *mainQueue_)
+        , globalHotkey_(into.globalHotkey, *mainQueue_)
         , urlOpener_(into.urlOpener)
         , loginItem_(into.loginItem, QString::fromUtf8(desktopId), QCoreApplication::applicationFilePath())
         , alerts_(into.alerts)
@@ -77,7 +77,7 @@ private:
     Installed<XInputMouseDownMonitor, MouseDownMonitor> mouseDownMonitor_;
     Installed<XcbKeyCodes, KeyCodes> keyCodes_;
     Installed<QtBeep, Beep> beep_;
-    Installed<X11GlobalHotKey, GlobalHotKey> globalHotKey_;
+    Installed<X11GlobalHotkey, GlobalHotkey> globalHotkey_;
     Installed<QtUrlOpener, UrlOpener> urlOpener_;
     Installed<XdgAutostartLoginItem, LoginItem> loginItem_;
     Installed<QtAlerts, Alerts> alerts_;

@@ -3,9 +3,9 @@
 #include "platform/Log.h"
 #include "platform/wayland/FakeInputKeyboard.h"
 #include "platform/wayland/ForeignToplevels.h"
-#include "platform/wayland/KGlobalAccelHotKey.h"
+#include "platform/wayland/KGlobalAccelHotkey.h"
 #include "platform/wayland/PlasmaWindows.h"
-#include "platform/wayland/SwayGlobalHotKey.h"
+#include "platform/wayland/SwayGlobalHotkey.h"
 #include "platform/wayland/VirtualKeyboard.h"
 #include "platform/wayland/WaylandConnection.h"
 
@@ -20,12 +20,12 @@ CompositorParts::CompositorParts(WaylandConnection& connection, const UsKeyboard
         qCInfo(lcApp) << "compositor: KWin";
         keyboard_ = std::make_unique<FakeInputKeyboard>(connection, keymap);
         windows_ = std::make_unique<PlasmaWindows>(connection);
-        globalHotKey_ = std::make_unique<KGlobalAccelHotKey>(mainQueue, keymap);
+        globalHotkey_ = std::make_unique<KGlobalAccelHotkey>(mainQueue, keymap);
         return;
     }
     keyboard_ = std::make_unique<VirtualKeyboard>(connection, keymap);
     windows_ = std::make_unique<ForeignToplevels>(connection);
-    globalHotKey_ = std::make_unique<SwayGlobalHotKey>(mainQueue, keymap, qEnvironmentVariable("SWAYSOCK"));
+    globalHotkey_ = std::make_unique<SwayGlobalHotkey>(mainQueue, keymap, qEnvironmentVariable("SWAYSOCK"));
 }
 
 CompositorParts::~CompositorParts() = default;

@@ -4,7 +4,7 @@
 
 namespace parlivo {
 
-class GlobalHotKey;
+class GlobalHotkey;
 class MainQueue;
 class WaylandConnection;
 
@@ -28,13 +28,13 @@ public:
     bool isKwin() const { return kwin_; }
     KeyTyper& keyboard() { return *keyboard_; }
     WindowList& windows() { return *windows_; }
-    GlobalHotKey& globalHotKey() { return *globalHotKey_; }
+    GlobalHotkey& globalHotkey() { return *globalHotkey_; }
 
 private:
     bool kwin_;
     std::unique_ptr<KeyTyper> keyboard_;
     std::unique_ptr<WindowList> windows_;
-    std::unique_ptr<GlobalHotKey> globalHotKey_;
+    std::unique_ptr<GlobalHotkey> globalHotkey_;
 };
 
 } // namespace wayland

@@ -1,6 +1,6 @@
 #include "platform/wayland/KdeShortcutKeys.h"
 
-#include "platform/GlobalHotKey.h"
+#include "platform/GlobalHotkey.h"
 
 #include <QtCore/qnamespace.h>
 #include <xkbcommon/xkbcommon.h>
@@ -59,19 +59,19 @@ std::optional<int> qtKeyOfKeysym(std::uint32_t keysym)
     return std::nullopt;
 }
 
-std::optional<int> qtShortcutOf(std::uint32_t keysym, std::uint32_t hotKeyModifiers)
+std::optional<int> qtShortcutOf(std::uint32_t keysym, std::uint32_t hotkeyModifiers)
 {
     auto key = qtKeyOfKeysym(keysym);
     if (!key)
         return std::nullopt;
     int modifiers = 0;
-    if (hotKeyModifiers & HotKeyModifier::Command)
+    if (hotkeyModifiers & HotkeyModifier::Command)
         modifiers |= static_cast<int>(Qt::META);
-    if (hotKeyModifiers & HotKeyModifier::Control)
+    if (hotkeyModifiers & HotkeyModifier::Control)
         modifiers |= static_cast<int>(Qt::CTRL);
-    if (hotKeyModifiers & HotKeyModifier::Option)
+    if (hotkeyModifiers & HotkeyModifier::Option)
         modifiers |= static_cast<int>(Qt::ALT);
-    if (hotKeyModifiers & HotKeyModifier::Shift)
+    if (hotkeyModifiers & HotkeyModifier::Shift)
         modifiers |= static_cast<int>(Qt::SHIFT);
     return *key | modifiers;
 }

@@ -14,6 +14,6 @@ std::optional<int> qtKeyOfKeysym(std::uint32_t keysym);
 
 // The Qt key code of `keysym` with the stored shortcut's modifiers (the classic
 // hot-key mask: Command is Meta, Option is Alt).
-std::optional<int> qtShortcutOf(std::uint32_t keysym, std::uint32_t hotKeyModifiers);
+std::optional<int> qtShortcutOf(std::uint32_t keysym, std::uint32_t hotkeyModifiers);
 
 } // namespace parlivo::kde

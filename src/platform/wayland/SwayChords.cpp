@@ -1,6 +1,6 @@
 #include "platform/wayland/SwayChords.h"
 
-#include "platform/GlobalHotKey.h"
+#include "platform/GlobalHotkey.h"
 
 #include <xkbcommon/xkbcommon.h>
 
@@ -92,16 +92,16 @@ std::optional<Chord> chordOfBinding(const std::vector<std::string>& arguments, s
 
 } // namespace
 
-Chord chordForShortcut(std::uint32_t keysym, std::uint32_t hotKeyModifiers)
+Chord chordForHotkey(std::uint32_t keysym, std::uint32_t hotkeyModifiers)
 {
     Chord chord{0, xkb_keysym_to_lower(keysym)};
-    if (hotKeyModifiers & HotKeyModifier::Command)
+    if (hotkeyModifiers & HotkeyModifier::Command)
         chord.modifiers |= Modifier::Mod4;
-    if (hotKeyModifiers & HotKeyModifier::Control)
+    if (hotkeyModifiers & HotkeyModifier::Control)
         chord.modifiers |= Modifier::Control;
-    if (hotKeyModifiers & HotKeyModifier::Option)
+    if (hotkeyModifiers & HotkeyModifier::Option)
         chord.modifiers |= Modifier::Mod1;
-    if (hotKeyModifiers & HotKeyModifier::Shift)
+    if (hotkeyModifiers & HotkeyModifier::Shift)
         chord.modifiers |= Modifier::Shift;
     return chord;
 }

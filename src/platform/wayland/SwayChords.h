@@ -31,7 +31,7 @@ struct Chord {
 
 // The chord of `keysym` with the stored shortcut's modifiers (the classic
 // hot-key mask: Command is Super, Option is Alt).
-Chord chordForShortcut(std::uint32_t keysym, std::uint32_t hotKeyModifiers);
+Chord chordForHotkey(std::uint32_t keysym, std::uint32_t hotkeyModifiers);
 
 // The chord as a bindsym argument ("Mod4+Ctrl+Mod1+t"); nothing when the key
 // has no name made only of letters, digits and underscores, so that what goes

@@ -57,7 +57,7 @@ public:
         , mouseDownMonitor_(into.mouseDownMonitor)
         , keyCodes_(into.keyCodes, eventKeysymsOnly)
         , beep_(into.beep)
-        , globalHotKey_(into.globalHotKey, parts_.globalHotKey())
+        , globalHotkey_(into.globalHotkey, parts_.globalHotkey())
         , urlOpener_(into.urlOpener)
         , loginItem_(into.loginItem, desktopId, QCoreApplication::applicationFilePath())
         , alerts_(into.alerts)
@@ -89,7 +89,7 @@ private:
     Installed<ActivationLossMonitor, MouseDownMonitor> mouseDownMonitor_;
     Installed<XcbKeyCodes, KeyCodes> keyCodes_;
     Installed<QtBeep, Beep> beep_;
-    Lent<GlobalHotKey> globalHotKey_;
+    Lent<GlobalHotkey> globalHotkey_;
     Installed<QtUrlOpener, UrlOpener> urlOpener_;
     Installed<XdgAutostartLoginItem, LoginItem> loginItem_;
     Installed<QtAlerts, Alerts> alerts_;

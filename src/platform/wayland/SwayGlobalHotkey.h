@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/GlobalHotKey.h"
+#include "platform/GlobalHotkey.h"
 #include "platform/wayland/SwayChords.h"
 #include "platform/wayland/SwayIpc.h"
 
@@ -29,18 +29,18 @@ class UsKeyboard;
 // Bindings another client made at run time are not visible to us. A config
 // reload drops run-time bindings, so ours is made again after one. The
 // binding goes with this object, and with sway.
-class SwayGlobalHotKey final : public GlobalHotKey {
+class SwayGlobalHotkey final : public GlobalHotkey {
 public:
     // `socketPath` is sway's IPC socket (SWAYSOCK).
-    SwayGlobalHotKey(MainQueue& mainQueue, const wayland::UsKeyboard& keyboard, const QString& socketPath);
-    ~SwayGlobalHotKey() override;
-    SwayGlobalHotKey(const SwayGlobalHotKey&) = delete;
-    SwayGlobalHotKey& operator=(const SwayGlobalHotKey&) = delete;
+    SwayGlobalHotkey(MainQueue& mainQueue, const wayland::UsKeyboard& keyboard, const QString& socketPath);
+    ~SwayGlobalHotkey() override;
+    SwayGlobalHotkey(const SwayGlobalHotkey&) = delete;
+    SwayGlobalHotkey& operator=(const SwayGlobalHotkey&) = delete;
 
     // False when sway's socket does not answer.
     bool connected() const;
 
-    HotKeyResult registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) override;
+    HotkeyResult registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) override;
     void unregisterEventHotKey() override;
 
 private:
@@ -63,7 +63,7 @@ private:
     sway::MessageReader commandReplies_;
     sway::MessageReader eventStream_;
     std::optional<Registration> registration_;
-    std::shared_ptr<SwayGlobalHotKey*> self_; // queued tasks find the object through it, or that it is gone
+    std::shared_ptr<SwayGlobalHotkey*> self_; // queued tasks find the object through it, or that it is gone
     bool sway_; // SWAYSOCK names a socket: without it no compositor binds keys for us
 };
 

@@ -1,9 +1,9 @@
 // The global shortcut through KDE's shortcut service inside a headless KWin:
 // keys pressed with KWin's fake input, which goes through KWin's shortcut
 // handling as a physical keyboard does.
-#include "platform/GlobalHotKey.h"
+#include "platform/GlobalHotkey.h"
 #include "platform/linux/QtMainQueue.h"
-#include "platform/wayland/KGlobalAccelHotKey.h"
+#include "platform/wayland/KGlobalAccelHotkey.h"
 #include "platform/wayland/UsKeyboard.h"
 #include "platform/wayland/WaylandConnection.h"
 
@@ -29,7 +29,7 @@ namespace {
 
 constexpr std::uint32_t keyT = 17, keyU = 32, keyY = 16;
 constexpr std::uint32_t controlOptionCommand
-    = HotKeyModifier::Control | HotKeyModifier::Option | HotKeyModifier::Command;
+    = HotkeyModifier::Control | HotkeyModifier::Option | HotkeyModifier::Command;
 // Qt's codes of Ctrl+Alt+Meta+T and +Y, as KDE's shortcut service speaks them.
 constexpr int controlAltMeta = 0x10000000 | 0x04000000 | 0x08000000;
 constexpr int controlAltMetaT = controlAltMeta | 0x54;
@@ -51,13 +51,13 @@ QDBusMessage callShortcuts(const QString& method, const QVariantList& arguments)
 
 WaylandConnection* connection = nullptr;
 
-class KGlobalAccelHotKeyKwinTest : public ::testing::Test {
+class KGlobalAccelHotkeyKwinTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(keys.available()) << "KWin withheld fake input: the desktop file gate";
-        hotKey = std::make_unique<KGlobalAccelHotKey>(mainQueue, keyboard);
-        ASSERT_TRUE(hotKey->available());
+        hotkey = std::make_unique<KGlobalAccelHotkey>(mainQueue, keyboard);
+        ASSERT_TRUE(hotkey->available());
     }
 
     // Ctrl+Alt+Super and `key`, the key held down for `hold`.
@@ -86,13 +86,13 @@ protected:
     QtMainQueue mainQueue;
     wayland::UsKeyboard keyboard;
     KwinKeys keys{*connection};
-    std::unique_ptr<KGlobalAccelHotKey> hotKey;
+    std::unique_ptr<KGlobalAccelHotkey> hotkey;
     int presses = 0;
 };
 
-TEST_F(KGlobalAccelHotKeyKwinTest, APressRunsTheHandlerOnceEvenWhenHeldAndNotAfterUnregistering)
+TEST_F(KGlobalAccelHotkeyKwinTest, APressRunsTheHandlerOnceEvenWhenHeldAndNotAfterUnregistering)
 {
-    ASSERT_TRUE(hotKey->registerEventHotKey(keyT, controlOptionCommand, count()));
+    ASSERT_TRUE(hotkey->registerEventHotKey(keyT, controlOptionCommand, count()));
     press(evdev::t, 900ms);
     EXPECT_TRUE(pressedWithin(1, 2s));
     spinUntil([] { return false; }, 200ms);
@@ -100,16 +100,16 @@ TEST_F(KGlobalAccelHotKeyKwinTest, APressRunsTheHandlerOnceEvenWhenHeldAndNotAft
     press(evdev::t);
     EXPECT_TRUE(pressedWithin(2, 2s)) << "a second press after the release";
 
-    hotKey->unregisterEventHotKey();
+    hotkey->unregisterEventHotKey();
     press(evdev::t);
     spinUntil([] { return false; }, 300ms);
     EXPECT_EQ(presses, 2);
 }
 
 // People let go of the modifiers in any order, the key last or first.
-TEST_F(KGlobalAccelHotKeyKwinTest, EveryPressCountsWhateverOrderTheKeysAreReleasedIn)
+TEST_F(KGlobalAccelHotkeyKwinTest, EveryPressCountsWhateverOrderTheKeysAreReleasedIn)
 {
-    ASSERT_TRUE(hotKey->registerEventHotKey(keyT, controlOptionCommand, count()));
+    ASSERT_TRUE(hotkey->registerEventHotKey(keyT, controlOptionCommand, count()));
     const std::vector<std::vector<std::uint32_t>> releaseOrders{
         {evdev::leftCtrl, evdev::t, evdev::leftAlt, evdev::leftMeta},
         {evdev::leftMeta, evdev::leftAlt, evdev::leftCtrl, evdev::t},
@@ -126,36 +126,36 @@ TEST_F(KGlobalAccelHotKeyKwinTest, EveryPressCountsWhateverOrderTheKeysAreReleas
     }
 }
 
-TEST_F(KGlobalAccelHotKeyKwinTest, ANewCombinationReplacesTheOld)
+TEST_F(KGlobalAccelHotkeyKwinTest, ANewCombinationReplacesTheOld)
 {
-    ASSERT_TRUE(hotKey->registerEventHotKey(keyT, controlOptionCommand, count()));
-    ASSERT_TRUE(hotKey->registerEventHotKey(keyU, controlOptionCommand, count()));
+    ASSERT_TRUE(hotkey->registerEventHotKey(keyT, controlOptionCommand, count()));
+    ASSERT_TRUE(hotkey->registerEventHotKey(keyU, controlOptionCommand, count()));
     press(evdev::t);
     spinUntil([] { return false; }, 300ms);
     EXPECT_EQ(presses, 0) << "the old combination still runs the handler";
     press(evdev::u);
     EXPECT_TRUE(pressedWithin(1, 2s));
     // The same combination again is a new registration too.
-    ASSERT_TRUE(hotKey->registerEventHotKey(keyU, controlOptionCommand, count()));
+    ASSERT_TRUE(hotkey->registerEventHotKey(keyU, controlOptionCommand, count()));
     press(evdev::u);
     EXPECT_TRUE(pressedWithin(2, 2s));
 }
 
-TEST_F(KGlobalAccelHotKeyKwinTest, ACombinationAnotherProgramHoldsIsTaken)
+TEST_F(KGlobalAccelHotkeyKwinTest, ACombinationAnotherProgramHoldsIsTaken)
 {
     const QStringList other{"someone-else", "their-action", "Someone else", "Their action"};
     ASSERT_EQ(callShortcuts("doRegister", {other}).type(), QDBusMessage::ReplyMessage);
     const auto taken = callShortcuts("setShortcut", {other, QVariant::fromValue(QList<int>{controlAltMetaY}), 6u});
     ASSERT_EQ(keysOf(taken), QList<int>{controlAltMetaY});
 
-    EXPECT_FALSE(hotKey->registerEventHotKey(keyY, controlOptionCommand, count()));
+    EXPECT_FALSE(hotkey->registerEventHotKey(keyY, controlOptionCommand, count()));
     const auto owner = callShortcuts("shortcut", {other});
     EXPECT_EQ(keysOf(owner), QList<int>{controlAltMetaY}) << "the owner lost its shortcut";
     press(evdev::y);
     spinUntil([] { return false; }, 300ms);
     EXPECT_EQ(presses, 0);
     // A free one afterwards works.
-    EXPECT_TRUE(hotKey->registerEventHotKey(keyT, controlOptionCommand, count()));
+    EXPECT_TRUE(hotkey->registerEventHotKey(keyT, controlOptionCommand, count()));
     press(evdev::t);
     EXPECT_TRUE(pressedWithin(1, 2s));
     callShortcuts("unRegister", {other});
@@ -163,9 +163,9 @@ TEST_F(KGlobalAccelHotKeyKwinTest, ACombinationAnotherProgramHoldsIsTaken)
 
 // What the desktop's shortcut settings list: our component, the action by
 // name, and its key, which a change there moves.
-TEST_F(KGlobalAccelHotKeyKwinTest, TheActionShowsInTheDesktopsShortcutSettings)
+TEST_F(KGlobalAccelHotkeyKwinTest, TheActionShowsInTheDesktopsShortcutSettings)
 {
-    ASSERT_TRUE(hotKey->registerEventHotKey(keyT, controlOptionCommand, count()));
+    ASSERT_TRUE(hotkey->registerEventHotKey(keyT, controlOptionCommand, count()));
     const auto actions
         = callShortcuts("allActionsForComponent", {QStringList{"com.tavrinor.Parlivo"}}).arguments().value(0);
     const auto listed = qdbus_cast<QList<QStringList>>(actions);

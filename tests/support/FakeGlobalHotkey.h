@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/GlobalHotKey.h"
+#include "platform/GlobalHotkey.h"
 #include "platform/MainQueue.h"
 
 #include <map>
@@ -15,9 +15,9 @@ namespace parlivo::test {
 // with press(). Like the real one it keeps one registration at most, drops
 // the current one before every new attempt, and runs the handler through the
 // main queue it was given.
-class FakeGlobalHotKey final : public GlobalHotKey {
+class FakeGlobalHotkey final : public GlobalHotkey {
 public:
-    explicit FakeGlobalHotKey(MainQueue& mainQueue)
+    explicit FakeGlobalHotkey(MainQueue& mainQueue)
         : mainQueue_(mainQueue)
     {
     }
@@ -34,7 +34,7 @@ public:
         bool operator==(const Attempt&) const = default;
     };
 
-    HotKeyResult registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) override
+    HotkeyResult registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) override
     {
         unregisterEventHotKey();
         const Combination combination{keyCode, modifiers};
@@ -71,7 +71,7 @@ public:
     }
 
     // Combinations that cannot be registered, and why.
-    std::map<Combination, HotKeyRefusal> refusals;
+    std::map<Combination, HotkeyRefusal> refusals;
     std::vector<Attempt> attempts;
     // Registrations removed, by unregisterEventHotKey() or by a new attempt.
     int unregistrations = 0;

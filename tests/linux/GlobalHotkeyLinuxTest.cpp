@@ -1,4 +1,4 @@
-#include "platform/linux/X11GlobalHotKey.h"
+#include "platform/linux/X11GlobalHotkey.h"
 
 #include "DesktopSession.h"
 #include "FakeMainQueue.h"
@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-using parlivo::X11GlobalHotKey;
+using parlivo::X11GlobalHotkey;
 using parlivo::test::runTool;
 using parlivo::test::waitUntil;
 using namespace std::chrono_literals;
@@ -148,7 +148,7 @@ private:
     unsigned keycode_;
 };
 
-class HotKeyOnX11 : public testing::Test {
+class HotkeyOnX11 : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -165,7 +165,7 @@ protected:
 
     void TearDown() override
     {
-        hotKey.unregisterEventHotKey();
+        hotkey.unregisterEventHotKey();
         useLayout("us");
         // The locks stay as the test left them on the server: turn them off.
         if (modifierState() & numLockBit)
@@ -174,12 +174,12 @@ protected:
             xdotool({"key", "Caps_Lock"});
     }
 
-    parlivo::HotKeyResult registerDefault()
+    parlivo::HotkeyResult registerDefault()
     {
-        return hotKey.registerEventHotKey(virtualT, controlOptionCommand, onPress());
+        return hotkey.registerEventHotKey(virtualT, controlOptionCommand, onPress());
     }
 
-    parlivo::GlobalHotKey::Handler onPress()
+    parlivo::GlobalHotkey::Handler onPress()
     {
         return [this] {
             ++fired;
@@ -215,7 +215,7 @@ protected:
     }
 
     parlivo::QtMainQueue queue;
-    X11GlobalHotKey hotKey{queue};
+    X11GlobalHotkey hotkey{queue};
     KeySink sink;
     int fired = 0;
     bool onMainThread = true;
@@ -229,12 +229,12 @@ struct Combination {
     int sinkKey; // what the focused window sees of the near miss
 };
 
-class Combinations : public HotKeyOnX11, public testing::WithParamInterface<Combination> { };
+class Combinations : public HotkeyOnX11, public testing::WithParamInterface<Combination> { };
 
 TEST_P(Combinations, FireOncePerPressAndOnlyForTheirOwnModifiers)
 {
     const Combination& combination = GetParam();
-    ASSERT_TRUE(hotKey.registerEventHotKey(combination.keyCode, combination.modifiers, onPress()));
+    ASSERT_TRUE(hotkey.registerEventHotKey(combination.keyCode, combination.modifiers, onPress()));
     sink.keys.clear();
     pressAndExpect(combination.keys, 1);
     EXPECT_FALSE(sink.received(combination.sinkKey)) << "the grab takes the key from the focused window";
@@ -243,13 +243,13 @@ TEST_P(Combinations, FireOncePerPressAndOnlyForTheirOwnModifiers)
     pressAndExpect(combination.keys, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(HotKeyOnX11, Combinations,
+INSTANTIATE_TEST_SUITE_P(HotkeyOnX11, Combinations,
     testing::Values(Combination{virtualT, controlOptionCommand, "ctrl+alt+super+t", "ctrl+alt+t", Qt::Key_T},
         Combination{40, controlOption, "ctrl+alt+k", "ctrl+k", Qt::Key_K},
         Combination{96, 512 | 256, "shift+super+F5", "super+F5", Qt::Key_F5},
         Combination{49, 4096 | 512, "ctrl+shift+space", "shift+space", Qt::Key_Space}));
 
-TEST_F(HotKeyOnX11, FiresWithCapsLockAndNumLockOn)
+TEST_F(HotkeyOnX11, FiresWithCapsLockAndNumLockOn)
 {
     ASSERT_TRUE(registerDefault());
     // Num Lock alone, then both, then Caps Lock alone.
@@ -264,13 +264,13 @@ TEST_F(HotKeyOnX11, FiresWithCapsLockAndNumLockOn)
     }
 }
 
-TEST_F(HotKeyOnX11, TwoQuickPressesFireTwice)
+TEST_F(HotkeyOnX11, TwoQuickPressesFireTwice)
 {
     ASSERT_TRUE(registerDefault());
     pressAndExpect("ctrl+alt+super+t ctrl+alt+super+t", 2);
 }
 
-TEST_F(HotKeyOnX11, KeysHeldDownFireOnce)
+TEST_F(HotkeyOnX11, KeysHeldDownFireOnce)
 {
     xcb_change_keyboard_control(
         connection(), XCB_KB_AUTO_REPEAT_MODE, std::vector<std::uint32_t>{XCB_AUTO_REPEAT_MODE_ON}.data());
@@ -285,10 +285,10 @@ TEST_F(HotKeyOnX11, KeysHeldDownFireOnce)
     pressAndExpect("ctrl+alt+super+t", 2);
 }
 
-TEST_F(HotKeyOnX11, HandlerWaitsForTheMainQueue)
+TEST_F(HotkeyOnX11, HandlerWaitsForTheMainQueue)
 {
     parlivo::test::FakeMainQueue fakeQueue;
-    X11GlobalHotKey queued(fakeQueue);
+    X11GlobalHotkey queued(fakeQueue);
     ASSERT_TRUE(queued.registerEventHotKey(virtualT, controlOptionCommand, onPress()));
     xdotool({"key", "ctrl+alt+super+t"});
     ASSERT_TRUE(waitUntil([&] { return fakeQueue.pendingCount() > 0; }, 5s));
@@ -297,34 +297,34 @@ TEST_F(HotKeyOnX11, HandlerWaitsForTheMainQueue)
     EXPECT_EQ(fired, 1);
 }
 
-TEST_F(HotKeyOnX11, UnregisteredShortcutReachesTheFocusedWindow)
+TEST_F(HotkeyOnX11, UnregisteredShortcutReachesTheFocusedWindow)
 {
     ASSERT_TRUE(registerDefault());
-    hotKey.unregisterEventHotKey();
+    hotkey.unregisterEventHotKey();
     pressAndExpectSinkGets("ctrl+alt+super+t", Qt::Key_T);
     EXPECT_TRUE(freeForOthers(withLocks(keycodeT, controlBit | altBit | superBit)));
-    hotKey.unregisterEventHotKey(); // a second time changes nothing
+    hotkey.unregisterEventHotKey(); // a second time changes nothing
 }
 
-TEST_F(HotKeyOnX11, RegisteringAgainReplacesTheRegistration)
+TEST_F(HotkeyOnX11, RegisteringAgainReplacesTheRegistration)
 {
     ASSERT_TRUE(registerDefault());
-    ASSERT_TRUE(hotKey.registerEventHotKey(40, controlOption, onPress()));
+    ASSERT_TRUE(hotkey.registerEventHotKey(40, controlOption, onPress()));
     pressAndExpectSinkGets("ctrl+alt+super+t", Qt::Key_T);
     EXPECT_TRUE(freeForOthers(withLocks(keycodeT, controlBit | altBit | superBit)));
     pressAndExpect("ctrl+alt+k", 1);
     // The same combination again is one registration, not two.
-    ASSERT_TRUE(hotKey.registerEventHotKey(40, controlOption, onPress()));
+    ASSERT_TRUE(hotkey.registerEventHotKey(40, controlOption, onPress()));
     pressAndExpect("ctrl+alt+k", 2);
 }
 
 // Which of the four grabs the other program holds.
-class OwnedElsewhere : public HotKeyOnX11, public testing::WithParamInterface<unsigned> { };
+class OwnedElsewhere : public HotkeyOnX11, public testing::WithParamInterface<unsigned> { };
 
-TEST_F(HotKeyOnX11, AKeyNoKeyOfTheLayoutGivesIsRefusedAsSuch)
+TEST_F(HotkeyOnX11, AKeyNoKeyOfTheLayoutGivesIsRefusedAsSuch)
 {
     // 255 is no key code of any keyboard the recorder knows.
-    EXPECT_EQ(hotKey.registerEventHotKey(255, controlOption, onPress()).refusal(), parlivo::HotKeyRefusal::NoSuchKey);
+    EXPECT_EQ(hotkey.registerEventHotKey(255, controlOption, onPress()).refusal(), parlivo::HotkeyRefusal::NoSuchKey);
     ASSERT_TRUE(registerDefault()) << "the refusal left nothing in the way";
     pressAndExpect("ctrl+alt+super+t", 1);
 }
@@ -340,8 +340,8 @@ TEST_P(OwnedElsewhere, FailsAndLeavesNoGrabBehind)
     {
         const OtherClientGrab other({{keycodeT, held}});
         ASSERT_TRUE(other.held());
-        ASSERT_TRUE(hotKey.registerEventHotKey(40, controlOption, onPress()));
-        EXPECT_EQ(registerDefault().refusal(), parlivo::HotKeyRefusal::HeldElsewhere);
+        ASSERT_TRUE(hotkey.registerEventHotKey(40, controlOption, onPress()));
+        EXPECT_EQ(registerDefault().refusal(), parlivo::HotkeyRefusal::HeldElsewhere);
         EXPECT_TRUE(freeForOthers(others)) << "the variants we were granted are released";
         // The failed attempt removed the earlier registration first.
         pressAndExpectSinkGets("ctrl+alt+k", Qt::Key_K);
@@ -350,15 +350,15 @@ TEST_P(OwnedElsewhere, FailsAndLeavesNoGrabBehind)
     pressAndExpect("ctrl+alt+super+t", 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(HotKeyOnX11, OwnedElsewhere, testing::Values(0u, lockBit, numLockBit | lockBit),
+INSTANTIATE_TEST_SUITE_P(HotkeyOnX11, OwnedElsewhere, testing::Values(0u, lockBit, numLockBit | lockBit),
     [](const testing::TestParamInfo<unsigned>& testCase) {
         return testCase.param == 0 ? "Plain" : testCase.param == lockBit ? "CapsLock" : "CapsAndNumLock";
     });
 
-TEST_F(HotKeyOnX11, LayoutSwitchMovesTheGrabToTheKeyTypingTheLetter)
+TEST_F(HotkeyOnX11, LayoutSwitchMovesTheGrabToTheKeyTypingTheLetter)
 {
     // German keyboards swap Y and Z.
-    ASSERT_TRUE(hotKey.registerEventHotKey(virtualY, controlOption, onPress()));
+    ASSERT_TRUE(hotkey.registerEventHotKey(virtualY, controlOption, onPress()));
     useLayout("de");
     waitUntilHeld({{keycodeZ, controlBit | altBit}});
     pressAndExpect("ctrl+alt+y", 1);
@@ -370,16 +370,16 @@ TEST_F(HotKeyOnX11, LayoutSwitchMovesTheGrabToTheKeyTypingTheLetter)
     pressAndExpect("ctrl+alt+y", 2);
 }
 
-TEST_F(HotKeyOnX11, RegistersOnTheLayoutInUse)
+TEST_F(HotkeyOnX11, RegistersOnTheLayoutInUse)
 {
     useLayout("de");
-    ASSERT_TRUE(hotKey.registerEventHotKey(virtualY, controlOption, onPress()));
+    ASSERT_TRUE(hotkey.registerEventHotKey(virtualY, controlOption, onPress()));
     pressAndExpect("ctrl+alt+y", 1);
     ASSERT_TRUE(registerDefault());
     pressAndExpect("ctrl+alt+super+t", 2);
 }
 
-TEST_F(HotKeyOnX11, EditedKeymapMovesTheGrab)
+TEST_F(HotkeyOnX11, EditedKeymapMovesTheGrab)
 {
     ASSERT_TRUE(registerDefault());
     // What xmodmap does: T and Q trade places.

@@ -1,4 +1,4 @@
-#include "platform/linux/X11GlobalHotKey.h"
+#include "platform/linux/X11GlobalHotkey.h"
 
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
@@ -50,10 +50,10 @@ std::vector<xcb_keycode_t> keysFor(std::uint32_t keyCode)
 
 } // namespace
 
-X11GlobalHotKey::X11GlobalHotKey(MainQueue& mainQueue)
+X11GlobalHotkey::X11GlobalHotkey(MainQueue& mainQueue)
     : mainQueue_(mainQueue)
     , connection_(qtX11Connection())
-    , self_(std::make_shared<X11GlobalHotKey*>(this))
+    , self_(std::make_shared<X11GlobalHotkey*>(this))
 {
     if (!connection_)
         return;
@@ -66,7 +66,7 @@ X11GlobalHotKey::X11GlobalHotKey(MainQueue& mainQueue)
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-X11GlobalHotKey::~X11GlobalHotKey()
+X11GlobalHotkey::~X11GlobalHotkey()
 {
     // Without the application Qt's connection is closed, and the server has
     // dropped our grabs with it.
@@ -77,21 +77,21 @@ X11GlobalHotKey::~X11GlobalHotKey()
     ungrab();
 }
 
-HotKeyResult X11GlobalHotKey::registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress)
+HotkeyResult X11GlobalHotkey::registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress)
 {
     unregisterEventHotKey();
     if (!connection_) {
         qCWarning(lcHotkey) << "no X display to grab the shortcut on";
-        return HotKeyRefusal::NoDisplay;
+        return HotkeyRefusal::NoDisplay;
     }
-    const HotKeyResult grabbed = grab(keyCode, modifiers);
+    const HotkeyResult grabbed = grab(keyCode, modifiers);
     if (!grabbed)
         return grabbed;
     registration_ = Registration{keyCode, modifiers, std::move(onPress)};
     return {};
 }
 
-void X11GlobalHotKey::unregisterEventHotKey()
+void X11GlobalHotkey::unregisterEventHotKey()
 {
     if (!registration_)
         return;
@@ -99,33 +99,33 @@ void X11GlobalHotKey::unregisterEventHotKey()
     ungrab();
 }
 
-HotKeyResult X11GlobalHotKey::grab(std::uint32_t keyCode, std::uint32_t modifiers)
+HotkeyResult X11GlobalHotkey::grab(std::uint32_t keyCode, std::uint32_t modifiers)
 {
     const X11Keyboard keyboard(connection_);
     if (!keyboard.valid()) {
         qCWarning(lcHotkey) << "the X server gave no keyboard mapping to grab the shortcut with";
-        return HotKeyRefusal::NoDisplay;
+        return HotkeyRefusal::NoDisplay;
     }
     const auto alt = modifierBit(keyboard, {XK_Alt_L, XK_Alt_R}, {XK_Meta_L, XK_Meta_R});
     const auto super = modifierBit(keyboard, {XK_Super_L, XK_Super_R}, {XK_Hyper_L, XK_Hyper_R});
     std::uint16_t wanted = 0;
-    if (modifiers & HotKeyModifier::Shift)
+    if (modifiers & HotkeyModifier::Shift)
         wanted |= XCB_MOD_MASK_SHIFT;
-    if (modifiers & HotKeyModifier::Control)
+    if (modifiers & HotkeyModifier::Control)
         wanted |= XCB_MOD_MASK_CONTROL;
     // A modifier no key drives cannot be pressed, so neither can the shortcut.
-    if (((modifiers & HotKeyModifier::Option) && !alt) || ((modifiers & HotKeyModifier::Command) && !super)) {
+    if (((modifiers & HotkeyModifier::Option) && !alt) || ((modifiers & HotkeyModifier::Command) && !super)) {
         qCWarning(lcHotkey) << "no key of this keyboard drives" << (alt ? "Super" : "Alt") << "for the shortcut";
-        return HotKeyRefusal::NoModifierKey;
+        return HotkeyRefusal::NoModifierKey;
     }
-    if (modifiers & HotKeyModifier::Option)
+    if (modifiers & HotkeyModifier::Option)
         wanted |= *alt;
-    if (modifiers & HotKeyModifier::Command)
+    if (modifiers & HotkeyModifier::Command)
         wanted |= *super;
     const std::vector<xcb_keycode_t> keys = keysFor(keyCode);
     if (keys.empty()) {
         qCWarning(lcHotkey) << "no key of the current layout gives key code" << keyCode;
-        return HotKeyRefusal::NoSuchKey;
+        return HotkeyRefusal::NoSuchKey;
     }
 
     const std::uint16_t numLock = modifierBit(keyboard, {XK_Num_Lock}).value_or(0);
@@ -152,13 +152,13 @@ HotKeyResult X11GlobalHotKey::grab(std::uint32_t keyCode, std::uint32_t modifier
     if (refused) {
         qCWarning(lcHotkey) << "another client grabs key code" << keyCode << "with modifiers" << modifiers;
         ungrab();
-        return HotKeyRefusal::HeldElsewhere;
+        return HotkeyRefusal::HeldElsewhere;
     }
     lastRelease_.reset();
     return {};
 }
 
-void X11GlobalHotKey::ungrab()
+void X11GlobalHotkey::ungrab()
 {
     for (const Grab& grab : grabs_)
         xcb_ungrab_key(connection_, grab.keycode, root_, grab.modifiers);
@@ -167,7 +167,7 @@ void X11GlobalHotKey::ungrab()
     grabs_.clear();
 }
 
-bool X11GlobalHotKey::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+bool X11GlobalHotkey::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
     if (!registration_ || eventType != "xcb_generic_event_t")
         return false;
@@ -188,7 +188,7 @@ bool X11GlobalHotKey::nativeEventFilter(const QByteArray& eventType, void* messa
     return false;
 }
 
-void X11GlobalHotKey::onKey(const xcb_key_press_event_t& event, bool press)
+void X11GlobalHotkey::onKey(const xcb_key_press_event_t& event, bool press)
 {
     // Only our grabs report keys to the root window, and a grab matches the
     // modifiers exactly, so the key alone tells the shortcut.
@@ -207,7 +207,7 @@ void X11GlobalHotKey::onKey(const xcb_key_press_event_t& event, bool press)
     mainQueue_.async(registration_->onPress);
 }
 
-void X11GlobalHotKey::onKeymapChanged()
+void X11GlobalHotkey::onKeymapChanged()
 {
     // A layout switch announces itself several times; one new grab is enough.
     if (regrabQueued_)
@@ -217,14 +217,14 @@ void X11GlobalHotKey::onKeymapChanged()
         const auto self = weak.lock();
         if (!self)
             return;
-        X11GlobalHotKey& hotKey = **self;
-        hotKey.regrabQueued_ = false;
-        if (!hotKey.registration_)
+        X11GlobalHotkey& hotkey = **self;
+        hotkey.regrabQueued_ = false;
+        if (!hotkey.registration_)
             return;
         // The keys move with the layout; a key that is now another client's
         // leaves the shortcut without grabs until the next change or registration.
-        hotKey.ungrab();
-        hotKey.grab(hotKey.registration_->keyCode, hotKey.registration_->modifiers);
+        hotkey.ungrab();
+        hotkey.grab(hotkey.registration_->keyCode, hotkey.registration_->modifiers);
     });
 }
 

@@ -1,4 +1,4 @@
-#include "platform/wayland/KGlobalAccelHotKey.h"
+#include "platform/wayland/KGlobalAccelHotkey.h"
 
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
@@ -39,10 +39,10 @@ constexpr int replyLimitMs = 2000;
 } // namespace
 
 // Signals of the bus arrive at slots, which only a QObject has.
-class KGlobalAccelHotKey::Receiver : public QObject {
+class KGlobalAccelHotkey::Receiver : public QObject {
     Q_OBJECT
 public:
-    explicit Receiver(KGlobalAccelHotKey& owner)
+    explicit Receiver(KGlobalAccelHotkey& owner)
         : owner_(owner)
     {
     }
@@ -52,33 +52,33 @@ public slots:
     void released(const QString& component, const QString& action, qlonglong) { owner_.onReleased(component, action); }
 
 private:
-    KGlobalAccelHotKey& owner_;
+    KGlobalAccelHotkey& owner_;
 };
 
-KGlobalAccelHotKey::KGlobalAccelHotKey(
+KGlobalAccelHotkey::KGlobalAccelHotkey(
     MainQueue& mainQueue, const wayland::UsKeyboard& keyboard, const QDBusConnection& bus)
     : mainQueue_(mainQueue)
     , keyboard_(keyboard)
     , bus_(bus)
     , receiver_(std::make_unique<Receiver>(*this))
-    , self_(std::make_shared<KGlobalAccelHotKey*>(this))
+    , self_(std::make_shared<KGlobalAccelHotkey*>(this))
 {
     if (!available())
         qCWarning(lcHotkey) << "KDE's shortcut service" << service << "is not on the session bus";
 }
 
-KGlobalAccelHotKey::~KGlobalAccelHotKey()
+KGlobalAccelHotkey::~KGlobalAccelHotkey()
 {
     unregisterEventHotKey();
     *self_ = nullptr;
 }
 
-bool KGlobalAccelHotKey::available() const
+bool KGlobalAccelHotkey::available() const
 {
     return bus_.isConnected() && bus_.interface() && bus_.interface()->isServiceRegistered(service);
 }
 
-bool KGlobalAccelHotKey::call(const QString& method, const QVariantList& arguments)
+bool KGlobalAccelHotkey::call(const QString& method, const QVariantList& arguments)
 {
     auto message = QDBusMessage::createMethodCall(service, servicePath, serviceInterface, method);
     message.setArguments(arguments);
@@ -90,7 +90,7 @@ bool KGlobalAccelHotKey::call(const QString& method, const QVariantList& argumen
     return true;
 }
 
-std::optional<QList<int>> KGlobalAccelHotKey::assign(const QList<int>& keys)
+std::optional<QList<int>> KGlobalAccelHotkey::assign(const QList<int>& keys)
 {
     auto message
         = QDBusMessage::createMethodCall(service, servicePath, serviceInterface, QStringLiteral("setShortcut"));
@@ -103,7 +103,7 @@ std::optional<QList<int>> KGlobalAccelHotKey::assign(const QList<int>& keys)
     return qdbus_cast<QList<int>>(reply.arguments().first());
 }
 
-void KGlobalAccelHotKey::subscribe()
+void KGlobalAccelHotkey::subscribe()
 {
     if (!componentPath_.isEmpty())
         return;
@@ -127,36 +127,36 @@ void KGlobalAccelHotKey::subscribe()
     componentPath_ = path;
 }
 
-HotKeyResult KGlobalAccelHotKey::registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress)
+HotkeyResult KGlobalAccelHotkey::registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress)
 {
     unregisterEventHotKey();
     const auto keysym = keyboard_.keysymOfVirtualKey(keyCode);
     const auto shortcut = keysym ? kde::qtShortcutOf(*keysym, modifiers) : std::nullopt;
     if (!shortcut) {
         qCWarning(lcHotkey) << "The key of code" << keyCode << "has no Qt key KDE could bind";
-        return HotKeyRefusal::NoSuchKey;
+        return HotkeyRefusal::NoSuchKey;
     }
     if (!call(QStringLiteral("doRegister"), {actionKey()}))
-        return HotKeyRefusal::NoDisplay;
+        return HotkeyRefusal::NoDisplay;
     subscribe();
     if (componentPath_.isEmpty())
-        return HotKeyRefusal::NoDisplay;
+        return HotkeyRefusal::NoDisplay;
     const auto assigned = assign({*shortcut});
     if (!assigned)
-        return HotKeyRefusal::NoDisplay;
+        return HotkeyRefusal::NoDisplay;
     if (*assigned != QList<int>{*shortcut}) {
         // The service keeps the action, without a key; it just is not ours.
         qCWarning(lcHotkey) << "Another program holds the shortcut" << Qt::hex << *shortcut
                             << "in KDE's shortcut service";
         call(QStringLiteral("setInactive"), {actionKey()});
-        return HotKeyRefusal::HeldElsewhere;
+        return HotkeyRefusal::HeldElsewhere;
     }
     onPress_ = std::move(onPress);
     down_ = false;
     return {};
 }
 
-void KGlobalAccelHotKey::unregisterEventHotKey()
+void KGlobalAccelHotkey::unregisterEventHotKey()
 {
     if (!onPress_)
         return;
@@ -166,7 +166,7 @@ void KGlobalAccelHotKey::unregisterEventHotKey()
     call(QStringLiteral("setInactive"), {actionKey()});
 }
 
-void KGlobalAccelHotKey::onPressed(const QString& component, const QString& action)
+void KGlobalAccelHotkey::onPressed(const QString& component, const QString& action)
 {
     if (component != componentId || action != actionId || !onPress_)
         return;
@@ -185,7 +185,7 @@ void KGlobalAccelHotKey::onPressed(const QString& component, const QString& acti
     });
 }
 
-void KGlobalAccelHotKey::onReleased(const QString& component, const QString& action)
+void KGlobalAccelHotkey::onReleased(const QString& component, const QString& action)
 {
     if (component == componentId && action == actionId)
         down_ = false;
@@ -193,4 +193,4 @@ void KGlobalAccelHotKey::onReleased(const QString& component, const QString& act
 
 } // namespace parlivo
 
-#include "KGlobalAccelHotKey.moc"
+#include "KGlobalAccelHotkey.moc"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/GlobalHotKey.h"
+#include "platform/GlobalHotkey.h"
 
 #include <QAbstractNativeEventFilter>
 #include <xcb/xcb.h>
@@ -25,16 +25,16 @@ class MainQueue;
 // The X server repeats a held key as release and press pairs with one time
 // stamp; such a press is no new one. A changed keymap or modifier map grabs
 // the combination again on the keys that stand for it now.
-class X11GlobalHotKey final : public GlobalHotKey, private QAbstractNativeEventFilter {
+class X11GlobalHotkey final : public GlobalHotkey, private QAbstractNativeEventFilter {
 public:
     // Needs the QGuiApplication on X11; without it nothing registers. Presses
     // and new grabs after a keymap change run from `mainQueue`.
-    explicit X11GlobalHotKey(MainQueue& mainQueue);
-    ~X11GlobalHotKey() override;
-    X11GlobalHotKey(const X11GlobalHotKey&) = delete;
-    X11GlobalHotKey& operator=(const X11GlobalHotKey&) = delete;
+    explicit X11GlobalHotkey(MainQueue& mainQueue);
+    ~X11GlobalHotkey() override;
+    X11GlobalHotkey(const X11GlobalHotkey&) = delete;
+    X11GlobalHotkey& operator=(const X11GlobalHotkey&) = delete;
 
-    HotKeyResult registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) override;
+    HotkeyResult registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) override;
     void unregisterEventHotKey() override;
 
 private:
@@ -55,7 +55,7 @@ private:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
     void onKey(const xcb_key_press_event_t& event, bool press);
     void onKeymapChanged();
-    HotKeyResult grab(std::uint32_t keyCode, std::uint32_t modifiers);
+    HotkeyResult grab(std::uint32_t keyCode, std::uint32_t modifiers);
     void ungrab();
 
     MainQueue& mainQueue_;
@@ -66,7 +66,7 @@ private:
     std::vector<Grab> grabs_;
     std::optional<Release> lastRelease_;
     bool regrabQueued_ = false;
-    std::shared_ptr<X11GlobalHotKey*> self_; // queued tasks find the object through it, or that it is gone
+    std::shared_ptr<X11GlobalHotkey*> self_; // queued tasks find the object through it, or that it is gone
 };
 
 } // namespace parlivo

@@ -1,8 +1,8 @@
 // The global shortcut on a headless sway: keys typed with wtype on a virtual
 // keyboard, as sway sees them from any keyboard; sway's own binding events
 // watched with swaymsg.
-#include "platform/wayland/SwayGlobalHotKey.h"
-#include "platform/GlobalHotKey.h"
+#include "platform/wayland/SwayGlobalHotkey.h"
+#include "platform/GlobalHotkey.h"
 #include "platform/linux/QtMainQueue.h"
 #include "platform/wayland/UsKeyboard.h"
 
@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::uint32_t keyT = 17, keyU = 32, keyK = 40, keyY = 16;
 constexpr std::uint32_t controlOptionCommand
-    = HotKeyModifier::Control | HotKeyModifier::Option | HotKeyModifier::Command;
+    = HotkeyModifier::Control | HotkeyModifier::Option | HotkeyModifier::Command;
 
 // What the test's sway binds itself.
 const QString swayConfig = QStringLiteral("set $mod Mod4\n"
@@ -68,12 +68,12 @@ private:
     QProcess watch_;
 };
 
-class SwayGlobalHotKeyTest : public ::testing::Test {
+class SwayGlobalHotkeyTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        hotKey = std::make_unique<SwayGlobalHotKey>(mainQueue, keyboard, qEnvironmentVariable("SWAYSOCK"));
-        ASSERT_TRUE(hotKey->connected());
+        hotkey = std::make_unique<SwayGlobalHotkey>(mainQueue, keyboard, qEnvironmentVariable("SWAYSOCK"));
+        ASSERT_TRUE(hotkey->connected());
     }
 
     bool pressedWithin(int expected, std::chrono::milliseconds timeout)
@@ -88,13 +88,13 @@ protected:
 
     QtMainQueue mainQueue;
     wayland::UsKeyboard keyboard;
-    std::unique_ptr<SwayGlobalHotKey> hotKey;
+    std::unique_ptr<SwayGlobalHotkey> hotkey;
     int presses = 0;
 };
 
-TEST_F(SwayGlobalHotKeyTest, APressRunsTheHandlerOnceEvenWhenHeldAndNotAfterUnbinding)
+TEST_F(SwayGlobalHotkeyTest, APressRunsTheHandlerOnceEvenWhenHeldAndNotAfterUnbinding)
 {
-    ASSERT_TRUE(hotKey->registerEventHotKey(keyT, controlOptionCommand, count()));
+    ASSERT_TRUE(hotkey->registerEventHotKey(keyT, controlOptionCommand, count()));
     BindingWatch watch;
     press("t", 900);
     EXPECT_TRUE(pressedWithin(1, 2s));
@@ -102,54 +102,54 @@ TEST_F(SwayGlobalHotKeyTest, APressRunsTheHandlerOnceEvenWhenHeldAndNotAfterUnbi
     EXPECT_EQ(presses, 1) << "held past sway's repeat delay";
     EXPECT_TRUE(watch.seen().contains("parlivo-translate-selection"));
 
-    hotKey->unregisterEventHotKey();
+    hotkey->unregisterEventHotKey();
     press("t");
     EXPECT_FALSE(watch.seen().contains("parlivo-translate-selection")) << "sway still has our binding";
     EXPECT_EQ(presses, 1);
 }
 
-TEST_F(SwayGlobalHotKeyTest, ANewCombinationReplacesTheOld)
+TEST_F(SwayGlobalHotkeyTest, ANewCombinationReplacesTheOld)
 {
-    ASSERT_TRUE(hotKey->registerEventHotKey(keyT, controlOptionCommand, count()));
-    ASSERT_TRUE(hotKey->registerEventHotKey(keyU, controlOptionCommand, count()));
+    ASSERT_TRUE(hotkey->registerEventHotKey(keyT, controlOptionCommand, count()));
+    ASSERT_TRUE(hotkey->registerEventHotKey(keyU, controlOptionCommand, count()));
     press("t");
     spinUntil([] { return false; }, 300ms);
     EXPECT_EQ(presses, 0) << "the old combination still runs the handler";
     press("u");
     EXPECT_TRUE(pressedWithin(1, 2s));
     // The same combination again is a new registration too.
-    ASSERT_TRUE(hotKey->registerEventHotKey(keyU, controlOptionCommand, count()));
+    ASSERT_TRUE(hotkey->registerEventHotKey(keyU, controlOptionCommand, count()));
     press("u");
     EXPECT_TRUE(pressedWithin(2, 2s));
 }
 
-TEST_F(SwayGlobalHotKeyTest, ACombinationSwaysConfigBindsIsTaken)
+TEST_F(SwayGlobalHotkeyTest, ACombinationSwaysConfigBindsIsTaken)
 {
-    EXPECT_FALSE(hotKey->registerEventHotKey(keyK, HotKeyModifier::Command | HotKeyModifier::Option, count()));
-    EXPECT_FALSE(hotKey->registerEventHotKey(keyY, controlOptionCommand, count()));
+    EXPECT_FALSE(hotkey->registerEventHotKey(keyK, HotkeyModifier::Command | HotkeyModifier::Option, count()));
+    EXPECT_FALSE(hotkey->registerEventHotKey(keyY, controlOptionCommand, count()));
     BindingWatch watch;
     press("y");
     EXPECT_TRUE(watch.seen().contains("someone-else")) << "the owner's binding was overwritten";
     EXPECT_EQ(presses, 0);
     // A free one afterwards works, and nothing of the failed ones is left.
-    EXPECT_TRUE(hotKey->registerEventHotKey(keyT, controlOptionCommand, count()));
+    EXPECT_TRUE(hotkey->registerEventHotKey(keyT, controlOptionCommand, count()));
     press("t");
     EXPECT_TRUE(pressedWithin(1, 2s));
 }
 
-TEST_F(SwayGlobalHotKeyTest, SurvivesAConfigReload)
+TEST_F(SwayGlobalHotkeyTest, SurvivesAConfigReload)
 {
-    ASSERT_TRUE(hotKey->registerEventHotKey(keyT, controlOptionCommand, count()));
+    ASSERT_TRUE(hotkey->registerEventHotKey(keyT, controlOptionCommand, count()));
     ASSERT_EQ(runTool("swaymsg", {"reload"}).exitCode, 0);
     spinUntil([] { return false; }, 300ms);
     press("t");
     EXPECT_TRUE(pressedWithin(1, 2s));
 }
 
-TEST_F(SwayGlobalHotKeyTest, GoingAwayUnbinds)
+TEST_F(SwayGlobalHotkeyTest, GoingAwayUnbinds)
 {
-    ASSERT_TRUE(hotKey->registerEventHotKey(keyT, controlOptionCommand, count()));
-    hotKey.reset();
+    ASSERT_TRUE(hotkey->registerEventHotKey(keyT, controlOptionCommand, count()));
+    hotkey.reset();
     BindingWatch watch;
     press("t");
     EXPECT_FALSE(watch.seen().contains("parlivo-translate-selection"));

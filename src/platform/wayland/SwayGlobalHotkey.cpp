@@ -1,4 +1,4 @@
-#include "platform/wayland/SwayGlobalHotKey.h"
+#include "platform/wayland/SwayGlobalHotkey.h"
 
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
@@ -21,10 +21,10 @@ constexpr const char* boundCommand = "nop parlivo-translate-selection";
 
 } // namespace
 
-SwayGlobalHotKey::SwayGlobalHotKey(MainQueue& mainQueue, const wayland::UsKeyboard& keyboard, const QString& socketPath)
+SwayGlobalHotkey::SwayGlobalHotkey(MainQueue& mainQueue, const wayland::UsKeyboard& keyboard, const QString& socketPath)
     : mainQueue_(mainQueue)
     , keyboard_(keyboard)
-    , self_(std::make_shared<SwayGlobalHotKey*>(this))
+    , self_(std::make_shared<SwayGlobalHotkey*>(this))
     , sway_(!socketPath.isEmpty())
 {
     if (socketPath.isEmpty()) {
@@ -42,18 +42,18 @@ SwayGlobalHotKey::SwayGlobalHotKey(MainQueue& mainQueue, const wayland::UsKeyboa
     events_.flush();
 }
 
-SwayGlobalHotKey::~SwayGlobalHotKey()
+SwayGlobalHotkey::~SwayGlobalHotkey()
 {
     unregisterEventHotKey();
     *self_ = nullptr;
 }
 
-bool SwayGlobalHotKey::connected() const
+bool SwayGlobalHotkey::connected() const
 {
     return commands_.state() == QLocalSocket::ConnectedState && events_.state() == QLocalSocket::ConnectedState;
 }
 
-std::optional<QJsonDocument> SwayGlobalHotKey::request(std::uint32_t type, const QByteArray& payload)
+std::optional<QJsonDocument> SwayGlobalHotkey::request(std::uint32_t type, const QByteArray& payload)
 {
     if (commands_.state() != QLocalSocket::ConnectedState)
         return std::nullopt;
@@ -76,7 +76,7 @@ std::optional<QJsonDocument> SwayGlobalHotKey::request(std::uint32_t type, const
     }
 }
 
-bool SwayGlobalHotKey::runCommand(const std::string& command)
+bool SwayGlobalHotkey::runCommand(const std::string& command)
 {
     const auto reply = request(sway::MessageType::RunCommand, QByteArray::fromStdString(command));
     if (!reply || !reply->isArray() || reply->array().isEmpty())
@@ -91,7 +91,7 @@ bool SwayGlobalHotKey::runCommand(const std::string& command)
     return true;
 }
 
-bool SwayGlobalHotKey::heldByConfig(const sway::Chord& chord)
+bool SwayGlobalHotkey::heldByConfig(const sway::Chord& chord)
 {
     const auto reply = request(sway::MessageType::GetConfig, {});
     if (!reply)
@@ -101,34 +101,34 @@ bool SwayGlobalHotKey::heldByConfig(const sway::Chord& chord)
     return std::find(bound.begin(), bound.end(), chord) != bound.end();
 }
 
-HotKeyResult SwayGlobalHotKey::registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress)
+HotkeyResult SwayGlobalHotkey::registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress)
 {
     unregisterEventHotKey();
     // No sway to ask: this compositor has no way to bind a key for us.
     if (!sway_)
-        return HotKeyRefusal::NotOffered;
+        return HotkeyRefusal::NotOffered;
     const auto keysym = keyboard_.keysymOfVirtualKey(keyCode);
     if (!keysym) {
         qCWarning(lcHotkey) << "No key stands for key code" << keyCode;
-        return HotKeyRefusal::NoSuchKey;
+        return HotkeyRefusal::NoSuchKey;
     }
-    const auto chord = sway::chordForShortcut(*keysym, modifiers);
+    const auto chord = sway::chordForHotkey(*keysym, modifiers);
     const auto text = sway::chordText(chord);
     if (!text) {
         qCWarning(lcHotkey) << "The key of code" << keyCode << "has no name sway could bind";
-        return HotKeyRefusal::NoSuchKey;
+        return HotkeyRefusal::NoSuchKey;
     }
     if (heldByConfig(chord)) {
         qCWarning(lcHotkey) << "sway's configuration binds" << QString::fromStdString(*text) << "already";
-        return HotKeyRefusal::HeldElsewhere;
+        return HotkeyRefusal::HeldElsewhere;
     }
     if (!runCommand("bindsym --no-repeat " + *text + " " + boundCommand))
-        return HotKeyRefusal::NoDisplay;
+        return HotkeyRefusal::NoDisplay;
     registration_ = Registration{*text, std::move(onPress)};
     return {};
 }
 
-void SwayGlobalHotKey::unregisterEventHotKey()
+void SwayGlobalHotkey::unregisterEventHotKey()
 {
     if (!registration_)
         return;
@@ -137,7 +137,7 @@ void SwayGlobalHotKey::unregisterEventHotKey()
     registration_.reset();
 }
 
-void SwayGlobalHotKey::readEvents()
+void SwayGlobalHotkey::readEvents()
 {
     eventStream_.feed(events_.readAll());
     while (auto message = eventStream_.next())
@@ -146,7 +146,7 @@ void SwayGlobalHotKey::readEvents()
         qCWarning(lcHotkey) << "sway's event stream is no i3 framing; shortcut events lost";
 }
 
-void SwayGlobalHotKey::onEvent(const sway::Message& message)
+void SwayGlobalHotkey::onEvent(const sway::Message& message)
 {
     const auto event = QJsonDocument::fromJson(message.payload).object();
     const auto change = event.value("change").toString();
@@ -169,7 +169,7 @@ void SwayGlobalHotKey::onEvent(const sway::Message& message)
     }
 }
 
-void SwayGlobalHotKey::bindAgain()
+void SwayGlobalHotkey::bindAgain()
 {
     if (!registration_)
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/GlobalHotKey.h"
+#include "platform/GlobalHotkey.h"
 
 #include <QDBusConnection>
 #include <QObject>
@@ -25,18 +25,18 @@ class UsKeyboard;
 // what the service remembers from earlier runs: the program's own setting
 // decides. The service assigns nothing when another program's action holds
 // the key already, and that is how a taken combination shows.
-class KGlobalAccelHotKey final : public GlobalHotKey {
+class KGlobalAccelHotkey final : public GlobalHotkey {
 public:
-    KGlobalAccelHotKey(MainQueue& mainQueue, const wayland::UsKeyboard& keyboard,
+    KGlobalAccelHotkey(MainQueue& mainQueue, const wayland::UsKeyboard& keyboard,
         const QDBusConnection& bus = QDBusConnection::sessionBus());
-    ~KGlobalAccelHotKey() override;
-    KGlobalAccelHotKey(const KGlobalAccelHotKey&) = delete;
-    KGlobalAccelHotKey& operator=(const KGlobalAccelHotKey&) = delete;
+    ~KGlobalAccelHotkey() override;
+    KGlobalAccelHotkey(const KGlobalAccelHotkey&) = delete;
+    KGlobalAccelHotkey& operator=(const KGlobalAccelHotkey&) = delete;
 
     // False when no shortcut service is on the bus.
     bool available() const;
 
-    HotKeyResult registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) override;
+    HotkeyResult registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) override;
     void unregisterEventHotKey() override;
 
 private:
@@ -55,7 +55,7 @@ private:
     QString componentPath_;
     std::optional<Handler> onPress_;
     bool down_ = false;
-    std::shared_ptr<KGlobalAccelHotKey*> self_; // queued tasks find the object through it, or that it is gone
+    std::shared_ptr<KGlobalAccelHotkey*> self_; // queued tasks find the object through it, or that it is gone
 };
 
 } // namespace parlivo

@@ -1,7 +1,7 @@
 #include "app/App.h"
 
 #include "hotkey/Hotkey.h"
-#include "platform/GlobalHotKey.h"
+#include "platform/GlobalHotkey.h"
 #include "platform/Services.h"
 
 #include <QAction>
@@ -12,20 +12,20 @@ namespace parlivo {
 namespace {
 
 // The card's words for a shortcut that could not be had.
-std::string refusalText(HotKeyRefusal refusal, const std::string& label)
+std::string refusalText(HotkeyRefusal refusal, const std::string& label)
 {
     switch (refusal) {
-    case HotKeyRefusal::HeldElsewhere:
+    case HotkeyRefusal::HeldElsewhere:
         return "Couldn't register " + label + " — another app already owns it. Pick another in Settings.";
-    case HotKeyRefusal::NoSuchKey:
+    case HotkeyRefusal::NoSuchKey:
         return "Couldn't register " + label + " — no key of this keyboard layout types it. Pick another in Settings.";
-    case HotKeyRefusal::NoModifierKey:
+    case HotkeyRefusal::NoModifierKey:
         return "Couldn't register " + label
             + " — this keyboard has no key for one of its modifiers. Pick another in Settings.";
-    case HotKeyRefusal::NoDisplay:
+    case HotkeyRefusal::NoDisplay:
         return "Couldn't register " + label
             + " — the desktop did not take it. The Translate entry in the menu still works.";
-    case HotKeyRefusal::NotOffered:
+    case HotkeyRefusal::NotOffered:
         // Nothing the user picks in Settings could change this.
         return "This desktop gives programs no global shortcut. Bind \"parlivo --translate\" to a key in the "
                "desktop's keyboard settings.";
@@ -41,15 +41,15 @@ void App::registerHotKey()
     // combination is the same one, so there is never more than one. It runs
     // the handler from the main queue, never inside the key event itself.
     QPointer<App> self(this);
-    const HotKeyResult registered
-        = services().globalHotKey->registerEventHotKey(Hotkey::keyCode(), Hotkey::carbonMods(), [self] {
+    const HotkeyResult registered
+        = services().globalHotkey->registerEventHotKey(Hotkey::keyCode(), Hotkey::carbonMods(), [self] {
               if (self)
                   self->trigger();
           });
     // The entry names the stored combination even when it could not be had:
     // the entry itself still runs the command.
     if (statusMenu_)
-        statusMenu_->nameShortcut();
+        statusMenu_->nameHotkey();
     if (const auto refusal = registered.refusal())
         showCard({"Translate", refusalText(*refusal, Hotkey::displayLabel()), std::nullopt, false});
 }

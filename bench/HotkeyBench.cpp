@@ -2,7 +2,7 @@
 // From a key press posted by another client to our handler on the main thread,
 // and the cost of registering (the checked grabs, one round trip).
 #include "platform/linux/QtMainQueue.h"
-#include "platform/linux/X11GlobalHotKey.h"
+#include "platform/linux/X11GlobalHotkey.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,9 +51,9 @@ template <typename Done> bool spinUntil(Done done)
 void pressToHandler(benchmark::State& state)
 {
     parlivo::QtMainQueue queue;
-    parlivo::X11GlobalHotKey hotKey(queue);
+    parlivo::X11GlobalHotkey hotkey(queue);
     int fired = 0;
-    if (!hotKey.registerEventHotKey(virtualT, controlOptionCommand, [&] { ++fired; })) {
+    if (!hotkey.registerEventHotKey(virtualT, controlOptionCommand, [&] { ++fired; })) {
         state.SkipWithError("the shortcut could not be registered");
         return;
     }
@@ -79,20 +79,20 @@ void pressToHandler(benchmark::State& state)
         const auto released = std::chrono::steady_clock::now();
         spinUntil([&] { return std::chrono::steady_clock::now() - released > std::chrono::milliseconds(3); });
     }
-    hotKey.unregisterEventHotKey();
+    hotkey.unregisterEventHotKey();
 }
 BENCHMARK(pressToHandler)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 void registerAndUnregister(benchmark::State& state)
 {
     parlivo::QtMainQueue queue;
-    parlivo::X11GlobalHotKey hotKey(queue);
+    parlivo::X11GlobalHotkey hotkey(queue);
     for (auto _ : state) {
-        if (!hotKey.registerEventHotKey(virtualT, controlOptionCommand, [] {})) {
+        if (!hotkey.registerEventHotKey(virtualT, controlOptionCommand, [] {})) {
             state.SkipWithError("the shortcut could not be registered");
             break;
         }
-        hotKey.unregisterEventHotKey();
+        hotkey.unregisterEventHotKey();
     }
 }
 BENCHMARK(registerAndUnregister)->Unit(benchmark::kMicrosecond);

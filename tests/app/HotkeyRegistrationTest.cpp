@@ -8,45 +8,45 @@
 
 using namespace parlivo::test;
 namespace Hotkey = parlivo::Hotkey;
-namespace Mask = parlivo::HotKeyModifier;
+namespace Mask = parlivo::HotkeyModifier;
 
 namespace {
 
-using Combination = FakeGlobalHotKey::Combination;
+using Combination = FakeGlobalHotkey::Combination;
 const Combination defaultShortcut{17, Mask::Control | Mask::Option | Mask::Command};
 const Combination controlShiftY{16, Mask::Control | Mask::Shift};
 
-class HotKeyRegistration : public AppOnDoubles {
+class HotkeyRegistration : public AppOnDoubles {
 protected:
-    HotKeyRegistration() { recognizer.otherwise = "de"; }
+    HotkeyRegistration() { recognizer.otherwise = "de"; }
 
     std::string translateTitle() const { return app->statusMenu().translateItem()->text().toStdString(); }
 };
 
 } // namespace
 
-TEST_F(HotKeyRegistration, StartUpRegistersTheStoredShortcutOnceAndAPressRunsTheCommand)
+TEST_F(HotkeyRegistration, StartUpRegistersTheStoredShortcutOnceAndAPressRunsTheCommand)
 {
     started();
-    ASSERT_EQ(hotKey.attempts.size(), 1u);
-    EXPECT_EQ(hotKey.attempts[0], (FakeGlobalHotKey::Attempt{defaultShortcut, true}));
+    ASSERT_EQ(hotkey.attempts.size(), 1u);
+    EXPECT_EQ(hotkey.attempts[0], (FakeGlobalHotkey::Attempt{defaultShortcut, true}));
     EXPECT_EQ(translateTitle(), "Translate selection (Ctrl+Alt+Super+T)");
     EXPECT_FALSE(card());
 
     frontProgramHolds("Guten Morgen");
-    ASSERT_TRUE(hotKey.press(defaultShortcut.keyCode, defaultShortcut.modifiers));
+    ASSERT_TRUE(hotkey.press(defaultShortcut.keyCode, defaultShortcut.modifiers));
     EXPECT_TRUE(focusedProgram.requests.empty()) << "the press only queues the command";
     captureRuns();
     EXPECT_EQ(sentText(), "Guten Morgen");
 }
 
-TEST_F(HotKeyRegistration, TwoQuickPressesRunTheCommandTwiceInOrder)
+TEST_F(HotkeyRegistration, TwoQuickPressesRunTheCommandTwiceInOrder)
 {
     started();
     frontProgramHolds("Guten Morgen");
     frontProgramHolds("Vielen Dank");
-    hotKey.press(defaultShortcut.keyCode, defaultShortcut.modifiers);
-    hotKey.press(defaultShortcut.keyCode, defaultShortcut.modifiers);
+    hotkey.press(defaultShortcut.keyCode, defaultShortcut.modifiers);
+    hotkey.press(defaultShortcut.keyCode, defaultShortcut.modifiers);
     captureRuns();
     EXPECT_EQ(focusedProgram.copies(), 2);
     // The last press wins: only its text is translated.
@@ -54,9 +54,9 @@ TEST_F(HotKeyRegistration, TwoQuickPressesRunTheCommandTwiceInOrder)
     EXPECT_EQ(sentText(), "Vielen Dank");
 }
 
-TEST_F(HotKeyRegistration, ARefusedCombinationIsToldOnTheCardWithItsLabelAndItsReason)
+TEST_F(HotkeyRegistration, ARefusedCombinationIsToldOnTheCardWithItsLabelAndItsReason)
 {
-    using Refusal = parlivo::HotKeyRefusal;
+    using Refusal = parlivo::HotkeyRefusal;
     struct Case {
         std::optional<Combination> stored; // nothing: none stored, the default
         std::string label; // as stored
@@ -76,7 +76,7 @@ TEST_F(HotKeyRegistration, ARefusedCombinationIsToldOnTheCardWithItsLabelAndItsR
     // What a person reads: from the code and the mask.
     const auto shown = [](const Case& c) { return c.stored ? std::string("Shift+Ctrl+Y") : "Ctrl+Alt+Super+T"; };
     for (const Case& c : cases) {
-        hotKey.refusals = {{c.stored.value_or(defaultShortcut), c.refusal}};
+        hotkey.refusals = {{c.stored.value_or(defaultShortcut), c.refusal}};
         if (c.stored)
             Hotkey::save(c.stored->keyCode, c.stored->modifiers, c.label);
         started();
@@ -87,14 +87,14 @@ TEST_F(HotKeyRegistration, ARefusedCombinationIsToldOnTheCardWithItsLabelAndItsR
         EXPECT_EQ(card()->original, std::nullopt);
         EXPECT_FALSE(card()->copyEnabled);
         EXPECT_EQ(translateTitle(), "Translate selection (" + shown(c) + ")") << "the entry names it all the same";
-        EXPECT_EQ(hotKey.registered(), std::nullopt);
+        EXPECT_EQ(hotkey.registered(), std::nullopt);
         app->card().close();
     }
 }
 
-TEST_F(HotKeyRegistration, ADesktopWithoutGlobalShortcutsSaysHowToBindTheCommandInstead)
+TEST_F(HotkeyRegistration, ADesktopWithoutGlobalShortcutsSaysHowToBindTheCommandInstead)
 {
-    hotKey.refusals = {{defaultShortcut, parlivo::HotKeyRefusal::NotOffered}};
+    hotkey.refusals = {{defaultShortcut, parlivo::HotkeyRefusal::NotOffered}};
     started();
     ASSERT_TRUE(card());
     EXPECT_EQ(card()->header, "TRANSLATE");
@@ -105,13 +105,13 @@ TEST_F(HotKeyRegistration, ADesktopWithoutGlobalShortcutsSaysHowToBindTheCommand
     EXPECT_EQ(translateTitle(), "Translate selection (Ctrl+Alt+Super+T)");
 }
 
-TEST_F(HotKeyRegistration, AfterAFailureTheShortcutIsDeadButTheMenuEntryWorks)
+TEST_F(HotkeyRegistration, AfterAFailureTheShortcutIsDeadButTheMenuEntryWorks)
 {
-    hotKey.refusals = {{defaultShortcut, parlivo::HotKeyRefusal::HeldElsewhere}};
+    hotkey.refusals = {{defaultShortcut, parlivo::HotkeyRefusal::HeldElsewhere}};
     started();
     app->card().close();
     frontProgramHolds("Guten Morgen");
-    EXPECT_FALSE(hotKey.press(defaultShortcut.keyCode, defaultShortcut.modifiers));
+    EXPECT_FALSE(hotkey.press(defaultShortcut.keyCode, defaultShortcut.modifiers));
     captureRuns();
     EXPECT_TRUE(focusedProgram.requests.empty());
 
@@ -120,33 +120,33 @@ TEST_F(HotKeyRegistration, AfterAFailureTheShortcutIsDeadButTheMenuEntryWorks)
     EXPECT_EQ(sentText(), "Guten Morgen");
 }
 
-TEST_F(HotKeyRegistration, ASaveReRegistersEvenTheSameShortcutAndAFreeOneReplacesAFailedOne)
+TEST_F(HotkeyRegistration, ASaveReRegistersEvenTheSameShortcutAndAFreeOneReplacesAFailedOne)
 {
-    hotKey.refusals = {{defaultShortcut, parlivo::HotKeyRefusal::HeldElsewhere}};
+    hotkey.refusals = {{defaultShortcut, parlivo::HotkeyRefusal::HeldElsewhere}};
     started();
     app->card().close();
 
     Hotkey::save(controlShiftY.keyCode, controlShiftY.modifiers, "⌃⇧Y");
     parlivo::services().notificationCenter.post("HotkeyChanged");
-    EXPECT_EQ(hotKey.registered(), controlShiftY);
+    EXPECT_EQ(hotkey.registered(), controlShiftY);
     EXPECT_EQ(translateTitle(), "Translate selection (Shift+Ctrl+Y)");
     EXPECT_FALSE(card()) << "a registration that worked says nothing";
 
     // Unchanged, it is still removed and taken again, once per notice.
-    const int removedBefore = hotKey.unregistrations;
+    const int removedBefore = hotkey.unregistrations;
     parlivo::services().notificationCenter.post("HotkeyChanged");
     parlivo::services().notificationCenter.post("HotkeyChanged");
-    EXPECT_EQ(hotKey.unregistrations, removedBefore + 2);
-    ASSERT_EQ(hotKey.attempts.size(), 4u);
-    EXPECT_EQ(hotKey.attempts.back(), (FakeGlobalHotKey::Attempt{controlShiftY, true}));
-    EXPECT_EQ(hotKey.registered(), controlShiftY);
-    EXPECT_FALSE(hotKey.press(defaultShortcut.keyCode, defaultShortcut.modifiers)) << "no stale registration";
+    EXPECT_EQ(hotkey.unregistrations, removedBefore + 2);
+    ASSERT_EQ(hotkey.attempts.size(), 4u);
+    EXPECT_EQ(hotkey.attempts.back(), (FakeGlobalHotkey::Attempt{controlShiftY, true}));
+    EXPECT_EQ(hotkey.registered(), controlShiftY);
+    EXPECT_FALSE(hotkey.press(defaultShortcut.keyCode, defaultShortcut.modifiers)) << "no stale registration";
 }
 
-TEST_F(HotKeyRegistration, TheListenerOutlivesNoApp)
+TEST_F(HotkeyRegistration, TheListenerOutlivesNoApp)
 {
     started();
     app.reset();
     parlivo::services().notificationCenter.post("HotkeyChanged");
-    EXPECT_EQ(hotKey.attempts.size(), 1u);
+    EXPECT_EQ(hotkey.attempts.size(), 1u);
 }

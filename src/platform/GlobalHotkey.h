@@ -7,7 +7,7 @@
 namespace parlivo {
 
 // Why a combination could not be registered.
-enum class HotKeyRefusal {
+enum class HotkeyRefusal {
     HeldElsewhere, // another client or program holds it
     NoSuchKey, // no key of the current layout gives its key
     NoModifierKey, // one of its modifiers is on no key of the keyboard
@@ -16,31 +16,31 @@ enum class HotKeyRefusal {
 };
 
 // What became of a registration: true when it is in place, else why not.
-class HotKeyResult {
+class HotkeyResult {
 public:
-    HotKeyResult() = default;
-    HotKeyResult(HotKeyRefusal refusal)
+    HotkeyResult() = default;
+    HotkeyResult(HotkeyRefusal refusal)
         : refusal_(refusal)
     {
     }
 
     explicit operator bool() const { return !refusal_; }
-    std::optional<HotKeyRefusal> refusal() const { return refusal_; }
-    bool operator==(const HotKeyResult&) const = default;
+    std::optional<HotkeyRefusal> refusal() const { return refusal_; }
+    bool operator==(const HotkeyResult&) const = default;
 
 private:
-    std::optional<HotKeyRefusal> refusal_;
+    std::optional<HotkeyRefusal> refusal_;
 };
 
 // The system-wide shortcut: one key combination that reaches this program
 // whichever program has the keyboard focus. A combination is the macOS virtual
 // key code of the key (T = 17) and a modifier mask in the classic hot-key
-// encoding (HotKeyModifier). One registration at most exists at a time.
-class GlobalHotKey {
+// encoding (HotkeyModifier). One registration at most exists at a time.
+class GlobalHotkey {
 public:
     using Handler = std::function<void()>;
 
-    virtual ~GlobalHotKey() = default;
+    virtual ~GlobalHotkey() = default;
 
     // Removes the current registration, even for the same combination, then
     // registers `keyCode` with `modifiers`. From then on every physical press
@@ -49,18 +49,18 @@ public:
     // nothing is registered and the result says why: another program owns the
     // combination, it cannot be pressed on this keyboard, or there is nothing
     // to register it with.
-    virtual HotKeyResult registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) = 0;
+    virtual HotkeyResult registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) = 0;
 
     // Removes the current registration; nothing happens without one.
     virtual void unregisterEventHotKey() = 0;
 };
 
 // Bits of the classic hot-key modifier mask.
-namespace HotKeyModifier {
+namespace HotkeyModifier {
 inline constexpr std::uint32_t Command = 256;
 inline constexpr std::uint32_t Shift = 512;
 inline constexpr std::uint32_t Option = 2048;
 inline constexpr std::uint32_t Control = 4096;
-} // namespace HotKeyModifier
+} // namespace HotkeyModifier
 
 } // namespace parlivo
