@@ -93,11 +93,46 @@ void* WaylandConnection::bind(const wl_interface& interface, std::uint32_t maxVe
     return wl_registry_bind(registry_, found->name, &interface, std::min(found->version, maxVersion));
 }
 
+std::vector<void*> WaylandConnection::bindEach(const wl_interface& interface, std::uint32_t maxVersion)
+{
+    std::vector<void*> bound;
+    if (!connected())
+        return bound;
+    for (const Global& global : globals_) {
+        if (global.interface == interface.name)
+            bound.push_back(wl_registry_bind(registry_, global.name, &interface, std::min(global.version, maxVersion)));
+    }
+    return bound;
+}
+
 wl_seat* WaylandConnection::seat()
 {
-    if (!seat_)
-        seat_ = static_cast<wl_seat*>(bind(wl_seat_interface, 1));
+    if (seat_)
+        return seat_;
+    // Version 3 lets a pointer of ours be released again.
+    seat_ = static_cast<wl_seat*>(bind(wl_seat_interface, 5));
+    if (seat_) {
+        static const wl_seat_listener listener{&WaylandConnection::onSeatCapabilities, &WaylandConnection::onSeatName};
+        wl_seat_add_listener(seat_, &listener, this);
+    }
     return seat_;
+}
+
+void WaylandConnection::onSeatCapabilities(void* data, wl_seat*, std::uint32_t capabilities)
+{
+    static_cast<WaylandConnection*>(data)->seatCapabilities_ = capabilities;
+}
+
+void WaylandConnection::onSeatName(void*, wl_seat*, const char*) { }
+
+std::uint32_t WaylandConnection::seatCapabilities(Clock::time_point deadline)
+{
+    if (!seat())
+        return 0;
+    dispatchPending();
+    if (!seatCapabilities_)
+        roundtrip(deadline);
+    return seatCapabilities_.value_or(0);
 }
 
 void WaylandConnection::flush()

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,16 @@ public:
     // owns the proxy.
     void* bind(const wl_interface& interface, std::uint32_t maxVersion);
 
+    // Binds every global of `interface` there is now, as bind() does one.
+    std::vector<void*> bindEach(const wl_interface& interface, std::uint32_t maxVersion);
+
     // The first seat, bound once and kept; null when the compositor has none.
     wl_seat* seat();
+
+    // What the first seat has now (wl_seat_capability bits: a pointer, a
+    // keyboard); 0 without a seat. Binds the seat and waits for its answer
+    // the first time, until `deadline` at most.
+    std::uint32_t seatCapabilities(Clock::time_point deadline);
 
     // Sends what is queued and waits until the compositor has handled it,
     // dispatching events meanwhile. False when `deadline` passed first or the
@@ -77,12 +86,15 @@ private:
     static void onGlobal(
         void* data, wl_registry* registry, std::uint32_t name, const char* interface, std::uint32_t version);
     static void onGlobalRemove(void* data, wl_registry* registry, std::uint32_t name);
+    static void onSeatCapabilities(void* data, wl_seat* seat, std::uint32_t capabilities);
+    static void onSeatName(void* data, wl_seat* seat, const char* name);
     void readAndDispatch();
     void checkError();
 
     wl_display* display_ = nullptr;
     wl_registry* registry_ = nullptr;
     wl_seat* seat_ = nullptr;
+    std::optional<std::uint32_t> seatCapabilities_;
     std::vector<Global> globals_;
     std::unique_ptr<QSocketNotifier> notifier_;
     bool broken_ = false;
