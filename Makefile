@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 CMAKE_FLAGS := -DPARLIVO_WERROR=$(WERROR)
 
-.PHONY: setup build build-asan run test package fuzz bench bench-road clean
+.PHONY: setup build build-asan run test package fuzz bench bench-road translations clean
 
 setup:
 	@scripts/setup
@@ -54,6 +54,11 @@ bench-road: build
 # The bug-prone and performance checks of .clang-tidy over every source file.
 tidy: build
 	run-clang-tidy -p build -j $(JOBS) -quiet '$(CURDIR)/(src|tests|bench)/'
+
+# The translation sources: every text of src/ into translations/*.ts, kept
+# translations as they are (translations/README.md).
+translations: setup
+	/usr/lib/qt6/bin/lupdate -locations none -no-obsolete -source-language en src -ts translations/parlivo_*.ts
 
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 format:

@@ -3,6 +3,7 @@
 #include "app/SpeechBubbleIcon.h"
 #include "app/Version.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace parlivo {
@@ -18,14 +19,18 @@ QString escaped(const std::string& text)
 
 std::string aboutCredits(const std::string& donationAddress)
 {
-    return "Translates the text you select in any app, with one shortcut.\n" + donationAddress
-        + "\n\nTranslations by DeepL, using your own API key.";
+    //: The About box; %1 is the donation page's address.
+    return QCoreApplication::translate("About",
+        "Translates the text you select in any app, with one shortcut.\n%1\n\nTranslations by DeepL, using your own "
+        "API key.")
+        .arg(QString::fromStdString(donationAddress))
+        .toStdString();
 }
 
 std::unique_ptr<QMessageBox> makeAboutPanel(const std::string& credits)
 {
     auto panel = std::make_unique<QMessageBox>();
-    panel->setWindowTitle(QStringLiteral("About Parlivo"));
+    panel->setWindowTitle(QCoreApplication::translate("About", "About Parlivo"));
     panel->setWindowModality(Qt::NonModal);
     panel->setIconPixmap(speechBubbleIcon().pixmap(64, 64));
     panel->setTextFormat(Qt::RichText);
@@ -33,9 +38,12 @@ std::unique_ptr<QMessageBox> makeAboutPanel(const std::string& credits)
     // a link, so the address stays plain text.
     QString creditLines = escaped(credits);
     creditLines.replace(u'\n', QStringLiteral("<br>"));
-    panel->setText(QStringLiteral("<p><big><b>Parlivo</b></big></p><p>Version %1</p><p>%2</p>")
-                       .arg(escaped(applicationVersion), creditLines));
-    panel->setInformativeText(QStringLiteral("Free software under the MIT License."));
+    //: %1 is the version number, as "0.1.0".
+    const QString version
+        = QCoreApplication::translate("About", "Version %1").arg(QString::fromUtf8(applicationVersion));
+    panel->setText(
+        QStringLiteral("<p><big><b>Parlivo</b></big></p><p>%1</p><p>%2</p>").arg(version.toHtmlEscaped(), creditLines));
+    panel->setInformativeText(QCoreApplication::translate("About", "Free software under the MIT License."));
     panel->setStandardButtons(QMessageBox::Ok);
     return panel;
 }

@@ -5,32 +5,42 @@
 #include "platform/Services.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace parlivo {
 
 namespace {
 
-// The card's words for a shortcut that could not be had.
+// The card's words for a shortcut that could not be had; %1 is the shortcut,
+// as "Ctrl+Alt+Super+T".
 std::string refusalText(HotkeyRefusal refusal, const std::string& label)
 {
+    const QString shortcut = QString::fromStdString(label);
+    const auto words = [&shortcut](const char* text) {
+        return QCoreApplication::translate("HotkeyRegistration", text).arg(shortcut).toStdString();
+    };
     switch (refusal) {
     case HotkeyRefusal::HeldElsewhere:
-        return "Couldn't register " + label + " — another app already owns it. Pick another in Settings.";
+        return words(QT_TRANSLATE_NOOP(
+            "HotkeyRegistration", "Couldn't register %1 — another app already owns it. Pick another in Settings."));
     case HotkeyRefusal::NoSuchKey:
-        return "Couldn't register " + label + " — no key of this keyboard layout types it. Pick another in Settings.";
+        return words(QT_TRANSLATE_NOOP("HotkeyRegistration",
+            "Couldn't register %1 — no key of this keyboard layout types it. Pick another in Settings."));
     case HotkeyRefusal::NoModifierKey:
-        return "Couldn't register " + label
-            + " — this keyboard has no key for one of its modifiers. Pick another in Settings.";
+        return words(QT_TRANSLATE_NOOP("HotkeyRegistration",
+            "Couldn't register %1 — this keyboard has no key for one of its modifiers. Pick another in Settings."));
     case HotkeyRefusal::NoDisplay:
-        return "Couldn't register " + label
-            + " — the desktop did not take it. The Translate entry in the menu still works.";
+        return words(QT_TRANSLATE_NOOP("HotkeyRegistration",
+            "Couldn't register %1 — the desktop did not take it. The Translate entry in the menu still works."));
     case HotkeyRefusal::NotOffered:
         // Nothing the user picks in Settings could change this.
-        return "This desktop gives programs no global shortcut. Bind \"parlivo --translate\" to a key in the "
-               "desktop's keyboard settings.";
+        return QCoreApplication::translate("HotkeyRegistration",
+            "This desktop gives programs no global shortcut. Bind \"parlivo --translate\" to a key in the "
+            "desktop's keyboard settings.")
+            .toStdString();
     }
-    return "Couldn't register " + label + ".";
+    return words(QT_TRANSLATE_NOOP("HotkeyRegistration", "Couldn't register %1."));
 }
 
 } // namespace
@@ -51,7 +61,8 @@ void App::registerHotKey()
     if (statusMenu_)
         statusMenu_->nameHotkey();
     if (const auto refusal = registered.refusal())
-        showCard({"Translate", refusalText(*refusal, Hotkey::displayLabel()), std::nullopt, false});
+        showCard({QCoreApplication::translate("OutcomeCard", "Translate").toStdString(),
+            refusalText(*refusal, Hotkey::displayLabel()), std::nullopt, false});
 }
 
 } // namespace parlivo

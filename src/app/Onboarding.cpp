@@ -11,6 +11,7 @@
 #include "platform/UserDefaults.h"
 #include "settings/SettingsWindowController.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace parlivo {
@@ -19,20 +20,33 @@ namespace {
 
 std::string welcomeText(const std::string& shortcut)
 {
-    return "Select text in any app and press " + shortcut
-        + ". A card shows the translation, ready to copy or paste over the original.\n\nTwo things to set up:\n1. A "
-          "DeepL API key (the free plan covers 1,000,000 characters a month — Settings shows how many you have "
-          "left).\n2. Permission to send key presses, so the app can copy your selection (an X11 desktop gives it "
-          "without asking).\n\nParlivo lives in the system tray (the speech-bubble icon).\n\nIt's free, from "
-          "Tavrinor. If it helps you, please buy us a coffee — that's what keeps it updated.";
+    //: The welcome; %1 is the shortcut, as "Ctrl+Alt+Super+T".
+    return QCoreApplication::translate("Onboarding",
+        "Select text in any app and press %1. A card shows the translation, ready to copy or paste over the "
+        "original.\n\nTwo things to set up:\n1. A DeepL API key (the free plan covers 1,000,000 characters a month "
+        "— Settings shows how many you have left).\n2. Permission to send key presses, so the app can copy your "
+        "selection (an X11 desktop gives it without asking).\n\nParlivo lives in the system tray (the "
+        "speech-bubble icon).\n\nIt's free, from Tavrinor. If it helps you, please buy us a coffee — that's what "
+        "keeps it updated.")
+        .arg(QString::fromStdString(shortcut))
+        .toStdString();
 }
 
-constexpr const char* keyPressesText
-    = "Parlivo copies your selection by pressing Ctrl+C for you, and pastes the translation with Ctrl+V. This X "
-      "server does not let Parlivo send key presses (the XTEST extension is missing).\n\nUse an X server with the "
-      "XTEST extension: desktops have it on unless it was turned off. Nothing you type is recorded; only the "
-      "selected text is sent to DeepL when you press the hotkey."
-      "\n\nOnce the X server offers it, click “Restart” — Parlivo checks for it when it starts.";
+std::string keyPressesText()
+{
+    return QCoreApplication::translate("Onboarding",
+        "Parlivo copies your selection by pressing Ctrl+C for you, and pastes the translation with Ctrl+V. This X "
+        "server does not let Parlivo send key presses (the XTEST extension is missing).\n\nUse an X server with the "
+        "XTEST extension: desktops have it on unless it was turned off. Nothing you type is recorded; only the "
+        "selected text is sent to DeepL when you press the hotkey."
+        "\n\nOnce the X server offers it, click “Restart” — Parlivo checks for it when it starts.")
+        .toStdString();
+}
+
+std::string text(const char* source)
+{
+    return QCoreApplication::translate("Onboarding", source).toStdString();
+}
 
 } // namespace
 
@@ -44,7 +58,8 @@ Onboarding::Onboarding(std::function<SettingsWindowController&()> settings)
 void Onboarding::welcome()
 {
     // However the alert goes away, the welcome goes on.
-    services().alerts->runModal({"Welcome to Parlivo", welcomeText(Hotkey::displayLabel()), {"Set Up"}});
+    services().alerts->runModal({text(QT_TRANSLATE_NOOP("Onboarding", "Welcome to Parlivo")),
+        welcomeText(Hotkey::displayLabel()), {text(QT_TRANSLATE_NOOP("Onboarding", "Set Up"))}});
     services().userDefaults->setBool("onboarded", true);
 
     QPointer<Onboarding> self(this);
@@ -63,8 +78,9 @@ void Onboarding::askAccessibility()
 {
     // An X server offers XTEST or not: there is no setting to open, so the
     // alert has no button for one.
-    const int answer
-        = services().alerts->runModal({"Allow Parlivo to send key presses", keyPressesText, {"Restart", "Later"}});
+    const int answer = services().alerts->runModal(
+        {text(QT_TRANSLATE_NOOP("Onboarding", "Allow Parlivo to send key presses")), keyPressesText(),
+            {text(QT_TRANSLATE_NOOP("Onboarding", "Restart")), text(QT_TRANSLATE_NOOP("Onboarding", "Later"))}});
     if (answer == AlertResponse::firstButton)
         relaunch();
 }

@@ -1,6 +1,23 @@
 #include "app/ProgramOptions.h"
 
+#include <QCoreApplication>
+
 namespace parlivo {
+
+namespace {
+
+std::string text(const char* source)
+{
+    return QCoreApplication::translate("ProgramOptions", source).toStdString();
+}
+
+// The text with the argument in place of %1.
+std::string text(const char* source, const std::string& argument)
+{
+    return QCoreApplication::translate("ProgramOptions", source).arg(QString::fromStdString(argument)).toStdString();
+}
+
+} // namespace
 
 ProgramOptions parseProgramOptions(const std::vector<std::string>& arguments)
 {
@@ -23,34 +40,40 @@ ProgramOptions parseProgramOptions(const std::vector<std::string>& arguments)
             command = Command::Version;
         else
             return {Command::Invalid, false,
-                argument.starts_with('-') ? "unknown option " + argument : "unexpected argument " + argument};
+                argument.starts_with('-')
+                    ? text(QT_TRANSLATE_NOOP("ProgramOptions", "unknown option %1"), argument)
+                    : text(QT_TRANSLATE_NOOP("ProgramOptions", "unexpected argument %1"), argument)};
         if (commandGiven && command != options.command)
-            return {Command::Invalid, false, "one of --translate, --settings, --help and --version at a time"};
+            return {Command::Invalid, false,
+                text(QT_TRANSLATE_NOOP(
+                    "ProgramOptions", "one of --translate, --settings, --help and --version at a time"))};
         options.command = command;
         commandGiven = true;
     }
     if (options.selfTest && options.command != Command::Run && options.command != Command::Help
         && options.command != Command::Version)
-        return {Command::Invalid, false, "--selftest runs on its own"};
+        return {Command::Invalid, false, text(QT_TRANSLATE_NOOP("ProgramOptions", "--selftest runs on its own"))};
     return options;
 }
 
 std::string programUsage()
 {
-    return "Usage: parlivo [--translate | --settings | --selftest | --help | --version]\n"
-           "Translates the text you select in any program, with one shortcut. Lives in the tray.\n"
-           "\n"
-           "  --translate  the running Parlivo translates the current selection, as its shortcut\n"
-           "               does (one is started first when none runs). Bind this command to a\n"
-           "               shortcut in the desktop's own settings where Parlivo's cannot work.\n"
-           "  --settings   the running Parlivo opens its settings (one is started first when\n"
-           "               none runs)\n"
-           "  --selftest   captures the text of the first running text editor and writes the\n"
-           "               outcome to selftest.txt in the temporary directory\n"
-           "  --help       shows this text\n"
-           "  --version    shows the version\n"
-           "\n"
-           "Started while another Parlivo runs, parlivo opens that one's settings and ends.\n";
+    //: The text of parlivo --help. The options themselves stay as they are.
+    return text(QT_TRANSLATE_NOOP("ProgramOptions",
+        "Usage: parlivo [--translate | --settings | --selftest | --help | --version]\n"
+        "Translates the text you select in any program, with one shortcut. Lives in the tray.\n"
+        "\n"
+        "  --translate  the running Parlivo translates the current selection, as its shortcut\n"
+        "               does (one is started first when none runs). Bind this command to a\n"
+        "               shortcut in the desktop's own settings where Parlivo's cannot work.\n"
+        "  --settings   the running Parlivo opens its settings (one is started first when\n"
+        "               none runs)\n"
+        "  --selftest   captures the text of the first running text editor and writes the\n"
+        "               outcome to selftest.txt in the temporary directory\n"
+        "  --help       shows this text\n"
+        "  --version    shows the version\n"
+        "\n"
+        "Started while another Parlivo runs, parlivo opens that one's settings and ends.\n"));
 }
 
 } // namespace parlivo

@@ -1,10 +1,44 @@
 #include "app/QtTranslations.h"
 
+#include "translation/LanguageName.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 namespace parlivo {
+
+namespace {
+
+// Where the build puts the compiled catalogues (src/app/CMakeLists.txt).
+constexpr auto catalogueFolder = ":/translations";
+
+bool isEnglish(const QLocale& locale)
+{
+    return locale.language() == QLocale::English || locale.language() == QLocale::C;
+}
+
+// The program's catalogue for the first interface language that has one,
+// installed; the language it was found for, or English.
+QLocale installProgramCatalogue(const QLocale& locale)
+{
+    // A user who lists English before another language reads English: the
+    // texts are written in it, so no catalogue comes before it.
+    for (const QString& name : locale.uiLanguages()) {
+        const QLocale language(name);
+        if (isEnglish(language))
+            break;
+        auto* catalogue = new QTranslator(QCoreApplication::instance());
+        if (catalogue->load(
+                language, QStringLiteral("parlivo"), QStringLiteral("_"), QString::fromLatin1(catalogueFolder))
+            && QCoreApplication::installTranslator(catalogue))
+            return language;
+        delete catalogue;
+    }
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+} // namespace
 
 bool installQtTranslations(const QLocale& locale)
 {
@@ -16,6 +50,15 @@ bool installQtTranslations(const QLocale& locale)
         return false;
     }
     return QCoreApplication::installTranslator(qtbase);
+}
+
+bool installTranslations(const QLocale& locale)
+{
+    const QLocale language = installProgramCatalogue(locale);
+    const bool translated = !isEnglish(language);
+    setNameLanguage(translated ? language.name().toStdString() : std::string());
+    installQtTranslations(translated ? language : locale);
+    return translated;
 }
 
 } // namespace parlivo

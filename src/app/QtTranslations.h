@@ -10,4 +10,14 @@ namespace parlivo {
 // needs none.
 bool installQtTranslations(const QLocale& locale);
 
+// The program's own texts in the user's language: the catalogue built into
+// the program (translations/parlivo_*.ts) of the first of the locale's
+// interface languages (LANGUAGE, else LC_ALL, LC_MESSAGES or LANG, as Qt reads
+// them) that either is English or has one. English, C and a list with no
+// catalogue keep the texts as written. Language names then follow the same
+// language (setNameLanguage). Qt's own catalogue is installed as by
+// installQtTranslations. Needs the application object; false when the texts
+// stay English.
+bool installTranslations(const QLocale& locale = QLocale::system());
+
 } // namespace parlivo

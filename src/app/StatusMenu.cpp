@@ -10,10 +10,12 @@
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
 #include "translation/LanguageCatalogue.h"
+#include "translation/LanguageName.h"
 #include "translation/Prefs.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,12 +36,12 @@ QString text(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
-// The name of the first catalogue row with exactly this code, or the code.
+// The shown name of the first catalogue row with exactly this code, or the code.
 std::string displayName(const std::string& code)
 {
     for (const Lang& lang : deeplTargets()) {
         if (lang.code == code)
-            return lang.name;
+            return shownName(lang);
     }
     return code;
 }
@@ -69,7 +71,7 @@ void StatusMenu::show()
     item_ = std::make_unique<QSystemTrayIcon>(programIcon());
     // The tray protocols carry no separate accessible name: the tool tip is
     // what both hand to the panel and to screen readers.
-    item_->setToolTip(QStringLiteral("Parlivo — selection translator"));
+    item_->setToolTip(QCoreApplication::translate("StatusMenu", "Parlivo — selection translator"));
 
     buildStatusMenu();
 
@@ -102,7 +104,9 @@ void StatusMenu::nameHotkey()
 QString StatusMenu::translateEntryTitle()
 {
     // A doubled & is a plain & in a menu entry, not a mnemonic.
-    return text("Translate selection (" + Hotkey::displayLabel() + ")").replace(u'&', QStringLiteral("&&"));
+    //: The tray menu's first entry; %1 is the shortcut, as "Ctrl+Alt+Super+T".
+    return QCoreApplication::translate("StatusMenu", "Translate selection (%1)")
+        .arg(text(Hotkey::displayLabel()).replace(u'&', QStringLiteral("&&")));
 }
 
 void StatusMenu::buildStatusMenu()
@@ -118,7 +122,7 @@ void StatusMenu::buildStatusMenu()
     menu->addAction(otherItem_);
     refreshLanguageMenus();
 
-    QAction* login = menu->addAction(QStringLiteral("Open at login"));
+    QAction* login = menu->addAction(QCoreApplication::translate("StatusMenu", "Open at login"));
     login->setCheckable(true);
     login->setChecked(services().loginItem->isEnabled());
     connect(login, &QAction::triggered, this, [this, login] {
@@ -127,13 +131,15 @@ void StatusMenu::buildStatusMenu()
         toggleLogin(login);
     });
 
-    QAction* settingsEntry = menu->addAction(QStringLiteral("Settings…"), this, [this] { commands_.openSettings(); });
+    QAction* settingsEntry = menu->addAction(
+        QCoreApplication::translate("StatusMenu", "Settings…"), this, [this] { commands_.openSettings(); });
     settingsEntry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     menu->addSeparator();
-    menu->addAction(QStringLiteral("☕ Buy Me a Coffee…"), this, &StatusMenu::coffee);
-    menu->addAction(QStringLiteral("More Free Apps from Tavrinor…"), this, &StatusMenu::moreApps);
-    menu->addAction(QStringLiteral("About Parlivo"), this, &StatusMenu::about);
-    QAction* quit = menu->addAction(QStringLiteral("Quit"), qApp, &QCoreApplication::quit);
+    menu->addAction(QCoreApplication::translate("StatusMenu", "☕ Buy Me a Coffee…"), this, &StatusMenu::coffee);
+    menu->addAction(
+        QCoreApplication::translate("StatusMenu", "More Free Apps from Tavrinor…"), this, &StatusMenu::moreApps);
+    menu->addAction(QCoreApplication::translate("StatusMenu", "About Parlivo"), this, &StatusMenu::about);
+    QAction* quit = menu->addAction(QCoreApplication::translate("StatusMenu", "Quit"), qApp, &QCoreApplication::quit);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
@@ -147,20 +153,20 @@ void StatusMenu::installEditMenu()
     // Without a parent the bar is the application's own, the one a desktop
     // with a global menu bar shows; nowhere is it part of a window.
     mainMenu_ = std::make_unique<QMenuBar>();
-    QMenu* edit = mainMenu_->addMenu(QStringLiteral("Edit"));
+    QMenu* edit = mainMenu_->addMenu(QCoreApplication::translate("StatusMenu", "Edit"));
     struct Command {
         const char* title;
         const char* slot;
         QKeyCombination key;
     };
     const Command commands[] = {
-        {"Cut", "cut", Qt::CTRL | Qt::Key_X},
-        {"Copy", "copy", Qt::CTRL | Qt::Key_C},
-        {"Paste", "paste", Qt::CTRL | Qt::Key_V},
-        {"Select All", "selectAll", Qt::CTRL | Qt::Key_A},
+        {QT_TRANSLATE_NOOP("StatusMenu", "Cut"), "cut", Qt::CTRL | Qt::Key_X},
+        {QT_TRANSLATE_NOOP("StatusMenu", "Copy"), "copy", Qt::CTRL | Qt::Key_C},
+        {QT_TRANSLATE_NOOP("StatusMenu", "Paste"), "paste", Qt::CTRL | Qt::Key_V},
+        {QT_TRANSLATE_NOOP("StatusMenu", "Select All"), "selectAll", Qt::CTRL | Qt::Key_A},
     };
     for (const Command& command : commands) {
-        QAction* action = edit->addAction(QString::fromUtf8(command.title));
+        QAction* action = edit->addAction(QCoreApplication::translate("StatusMenu", command.title));
         action->setShortcut(QKeySequence(command.key));
         const char* slot = command.slot;
         connect(action, &QAction::triggered, this, [slot] { sendToFocusedWidget(slot); });
@@ -187,9 +193,9 @@ void StatusMenu::fillLanguageMenu(QMenu* submenu)
     auto* style = new CheckMarkStyle;
     style->setParent(submenu);
     submenu->setStyle(style);
-    for (const Lang& lang : deeplTargets()) {
-        QAction* item = submenu->addAction(text(lang.name));
-        item->setData(text(lang.code));
+    for (const ShownLanguage& shown : shownTargets()) {
+        QAction* item = submenu->addAction(text(shown.name));
+        item->setData(text(shown.lang->code));
         item->setProperty(languageTag, tag);
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, item] { pickLanguage(item); });
@@ -205,13 +211,13 @@ void StatusMenu::refreshLanguageMenus()
         const char* label;
     };
     const Pair pairs[] = {
-        {homeItem_, Prefs::homeLang(), "My language"},
-        {otherItem_, Prefs::otherLang(), "Translate into"},
+        {homeItem_, Prefs::homeLang(), QT_TRANSLATE_NOOP("StatusMenu", "My language: %1")},
+        {otherItem_, Prefs::otherLang(), QT_TRANSLATE_NOOP("StatusMenu", "Translate into: %1")},
     };
     for (const Pair& pair : pairs) {
         if (!pair.entry)
             continue;
-        pair.entry->setText(text(std::string(pair.label) + ": " + displayName(pair.code)));
+        pair.entry->setText(QCoreApplication::translate("StatusMenu", pair.label).arg(text(displayName(pair.code))));
         const QString code = text(pair.code);
         for (QAction* item : pair.entry->menu()->actions()) {
             const QVariant carried = item->data();

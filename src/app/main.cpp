@@ -15,11 +15,11 @@
 #include "platform/linux/SessionBusInstance.h"
 
 #include <QApplication>
-#include <QLocale>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,10 +29,20 @@ int main(int argc, char** argv)
     using namespace parlivo;
     // Before Qt takes out the options it knows.
     std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-    const ProgramOptions options = parseProgramOptions(arguments);
+    ProgramOptions options = parseProgramOptions(arguments);
+    // A message to write and nothing to run: the texts are in the user's
+    // language once an application object holds the catalogue.
+    std::optional<QCoreApplication> messages;
+    if (options.command == ProgramOptions::Command::Invalid || options.command == ProgramOptions::Command::Help) {
+        messages.emplace(argc, argv);
+        installTranslations();
+        // Read again, for the error in the user's language.
+        options = parseProgramOptions(arguments);
+    }
     switch (options.command) {
     case ProgramOptions::Command::Invalid:
-        std::fprintf(stderr, "parlivo: %s\nTry 'parlivo --help'.\n", options.error.c_str());
+        std::fprintf(stderr, "parlivo: %s\n%s\n", options.error.c_str(),
+            QCoreApplication::translate("ProgramOptions", "Try 'parlivo --help'.").toUtf8().constData());
         return 2;
     case ProgramOptions::Command::Help:
         std::fputs(programUsage().c_str(), stdout);
@@ -48,7 +58,11 @@ int main(int argc, char** argv)
     const auto layer = chooseDesktopLayer(session);
     const auto unavailable = layer ? desktopUnavailable(*layer, session) : whyNoDesktopLayer(session);
     if (unavailable) {
-        std::fprintf(stderr, "parlivo: %s\n", unavailable->c_str());
+        messages.emplace(argc, argv);
+        installTranslations();
+        // Asked again under the catalogue, for the reason in the user's language.
+        const auto reason = layer ? desktopUnavailable(*layer, session) : whyNoDesktopLayer(session);
+        std::fprintf(stderr, "parlivo: %s\n", reason.value_or(*unavailable).c_str());
         return 1;
     }
     selectQtPlatform(*layer);
@@ -60,7 +74,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Parlivo"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(parlivo::applicationVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.tavrinor.Parlivo"));
-    installQtTranslations(QLocale());
+    installTranslations();
     const QuitOnTerminationSignals quitOnSignals;
 
     const auto installed = installDesktopServices(*layer, services());
@@ -80,7 +94,11 @@ int main(int argc, char** argv)
             ? SessionBusInstance::Command::Translate
             : SessionBusInstance::Command::Settings;
         if (!SessionBusInstance::ask(command)) {
-            std::fprintf(stderr, "parlivo: another Parlivo runs in this session but did not answer\n");
+            std::fprintf(stderr, "parlivo: %s\n",
+                QCoreApplication::translate(
+                    "SessionBusInstance", "another Parlivo runs in this session but did not answer")
+                    .toUtf8()
+                    .constData());
             return 1;
         }
         return 0;

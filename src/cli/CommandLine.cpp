@@ -3,11 +3,24 @@
 #include "translation/LanguageCatalogue.h"
 #include "translation/LanguageName.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace parlivo::cli {
 
 namespace {
+
+// A text of parlivo-translate in the user's language, %1 and %2 filled in.
+std::string message(const char* source, const std::string& first = {}, const std::string& second = {})
+{
+    QString translated = QCoreApplication::translate("parlivo-translate", source);
+    if (translated.contains(QLatin1String("%2")))
+        translated = translated.arg(QString::fromStdString(first), QString::fromStdString(second));
+    else if (translated.contains(QLatin1String("%1")))
+        translated = translated.arg(QString::fromStdString(first));
+    return translated.toStdString();
+}
 
 std::string upper(std::string text)
 {
@@ -37,15 +50,21 @@ std::variant<std::string, UsageError> targetCode(const std::string& given)
     if (std::any_of(targets.begin(), targets.end(), [&](const Lang& lang) { return lang.code == code; }))
         return code;
     const std::string alternatives = given.empty() ? std::string() : codesOfLanguage(code);
-    return UsageError{"DeepL cannot translate into \"" + given + "\""
-        + (alternatives.empty() ? "." : "; it can into " + alternatives + ".")};
+    if (alternatives.empty())
+        return UsageError{
+            message(QT_TRANSLATE_NOOP("parlivo-translate", "DeepL cannot translate into \"%1\"."), given)};
+    //: %1 is the code given, %2 the codes of its language DeepL has, as "EN-GB, EN-US".
+    return UsageError{
+        message(QT_TRANSLATE_NOOP("parlivo-translate", "DeepL cannot translate into \"%1\"; it can into %2."), given,
+            alternatives)};
 }
 
 // A code or tag of a language the catalogue has, in upper case.
 std::variant<std::string, UsageError> sourceCode(const std::string& given)
 {
     if (given.empty() || codesOfLanguage(given).empty())
-        return UsageError{"\"" + given + "\" is not a language DeepL knows."};
+        return UsageError{
+            message(QT_TRANSLATE_NOOP("parlivo-translate", "\"%1\" is not a language DeepL knows."), given)};
     return upper(given);
 }
 
@@ -77,14 +96,15 @@ std::variant<Options, UsageError> parseCommandLine(const std::vector<std::string
         // --to CODE and --to=CODE, the same for --from.
         const std::string name = argument.substr(0, argument.find('='));
         if (name != "--to" && name != "--from")
-            return UsageError{"unknown option \"" + argument + "\"."};
+            return UsageError{message(QT_TRANSLATE_NOOP("parlivo-translate", "unknown option \"%1\"."), argument)};
         std::string value;
         if (name.size() < argument.size()) {
             value = argument.substr(name.size() + 1);
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
         } else {
-            return UsageError{name + " needs a language code."};
+            //: %1 is the option, --to or --from.
+            return UsageError{message(QT_TRANSLATE_NOOP("parlivo-translate", "%1 needs a language code."), name)};
         }
         auto code = name == "--to" ? targetCode(value) : sourceCode(value);
         if (auto* error = std::get_if<UsageError>(&code))
@@ -102,20 +122,22 @@ std::variant<Options, UsageError> parseCommandLine(const std::vector<std::string
 
 std::string usageText()
 {
-    return "usage: parlivo-translate [OPTION]... [--] [WORDS]...\n"
-           "Translates the words, joined with spaces, or standard input when there are none,\n"
-           "with the DeepL key stored in the keyring. Text in your language goes into the\n"
-           "other language you chose, any other text into yours.\n"
-           "\n"
-           "  --to CODE      translate into this DeepL target language (EN-GB, DE, PT-BR, ...)\n"
-           "  --from CODE    the text is in this language (EN, DE, ...)\n"
-           "  -b, --brief    print only the translation, without the languages line\n"
-           "  -h, --help     print this help\n"
-           "      --version  print the version\n"
-           "  --             what follows are words, even if they start with \"-\"\n"
-           "\n"
-           "Exit status: 0 translated, 1 not translated (the reason on standard error),\n"
-           "2 a wrong command line.\n";
+    //: The text of parlivo-translate --help. The options themselves stay as they are.
+    return message(QT_TRANSLATE_NOOP("parlivo-translate",
+        "usage: parlivo-translate [OPTION]... [--] [WORDS]...\n"
+        "Translates the words, joined with spaces, or standard input when there are none,\n"
+        "with the DeepL key stored in the keyring. Text in your language goes into the\n"
+        "other language you chose, any other text into yours.\n"
+        "\n"
+        "  --to CODE      translate into this DeepL target language (EN-GB, DE, PT-BR, ...)\n"
+        "  --from CODE    the text is in this language (EN, DE, ...)\n"
+        "  -b, --brief    print only the translation, without the languages line\n"
+        "  -h, --help     print this help\n"
+        "      --version  print the version\n"
+        "  --             what follows are words, even if they start with \"-\"\n"
+        "\n"
+        "Exit status: 0 translated, 1 not translated (the reason on standard error),\n"
+        "2 a wrong command line.\n"));
 }
 
 } // namespace parlivo::cli

@@ -1,6 +1,7 @@
 // parlivo-translate: the translation core from the command line. Prints what
 // the result card would show: the header on the first line, the body after it.
 
+#include "app/QtTranslations.h"
 #include "cli/CommandLine.h"
 #include "platform/MainQueue.h"
 #include "platform/Services.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -54,7 +56,11 @@ int main(int argc, char** argv)
 {
     parlivo::hardenProcess();
     using parlivo::cli::Options;
-    const auto parsed = parlivo::cli::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    // Before any text is written: the messages and the usage are in the user's language.
+    QCoreApplication application(argc, argv);
+    parlivo::installTranslations();
+    const auto parsed = parlivo::cli::parseCommandLine(arguments);
     if (const auto* error = std::get_if<parlivo::cli::UsageError>(&parsed)) {
         std::cerr << "parlivo-translate: " << error->message << "\n\n" << parlivo::cli::usageText();
         return exitUsage;
@@ -75,7 +81,6 @@ int main(int argc, char** argv)
         return exitFailed;
     }
 
-    QCoreApplication application(argc, argv);
     const auto installed = parlivo::installCoreServices(parlivo::services());
 
     const auto card = translate(text, {options.to, options.from});

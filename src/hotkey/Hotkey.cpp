@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 #include "platform/UserDefaults.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <limits>
@@ -159,17 +160,18 @@ std::string displayLabel(std::uint32_t keyCode, std::uint32_t mods)
         std::uint32_t mask;
         const char* name;
     };
-    // GTK's order: the order GNOME and Xfce show shortcuts in.
+    // GTK's order: the order GNOME and Xfce show shortcuts in; their names
+    // as the desktop writes them in the user's language ("Strg" in German).
     constexpr Named named[] = {
-        {Mask::Shift, "Shift+"},
-        {Mask::Control, "Ctrl+"},
-        {Mask::Option, "Alt+"},
-        {Mask::Command, "Super+"},
+        {Mask::Shift, QT_TRANSLATE_NOOP("Hotkey", "Shift")},
+        {Mask::Control, QT_TRANSLATE_NOOP("Hotkey", "Ctrl")},
+        {Mask::Option, QT_TRANSLATE_NOOP("Hotkey", "Alt")},
+        {Mask::Command, QT_TRANSLATE_NOOP("Hotkey", "Super")},
     };
     std::string label;
     for (const Named& modifier : named)
         if (mods & modifier.mask)
-            label += modifier.name;
+            label += QCoreApplication::translate("Hotkey", modifier.name).toStdString() + "+";
     KeyCodes* keyCodes = services().keyCodes;
     return label + (keyCodes ? keyCodes->keyLabel(keyCode) : "?");
 }

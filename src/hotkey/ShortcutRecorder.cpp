@@ -3,6 +3,7 @@
 #include "hotkey/Hotkey.h"
 #include "platform/Services.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace parlivo {
@@ -81,10 +82,11 @@ void ShortcutRecorder::focusOutEvent(QFocusEvent* event)
 void ShortcutRecorder::showTitle()
 {
     // The stored label is the model's; a person reads the desktop's words.
-    const std::string title
-        = model_.showsPrompt() ? model_.title() : Hotkey::displayLabel(model_.keyCode(), model_.carbonMods());
+    const QString title = model_.showsPrompt()
+        ? QCoreApplication::translate("ShortcutRecorder", model_.title().c_str())
+        : QString::fromStdString(Hotkey::displayLabel(model_.keyCode(), model_.carbonMods()));
     // A doubled & is a plain & in a button's text, not a mnemonic.
-    setText(QString::fromStdString(title).replace(u'&', QStringLiteral("&&")));
+    setText(QString(title).replace(u'&', QStringLiteral("&&")));
 }
 
 } // namespace parlivo

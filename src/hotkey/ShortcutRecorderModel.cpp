@@ -5,12 +5,15 @@
 #include "platform/ModifierState.h"
 #include "platform/Services.h"
 
+#include <QtGlobal>
+
 namespace parlivo {
 
 namespace {
 
 constexpr std::uint32_t escapeKeyCode = 53;
-constexpr const char* prompt = "Type a shortcut…";
+// As written: the recorder shows it in the user's language.
+constexpr const char* prompt = QT_TRANSLATE_NOOP("ShortcutRecorder", "Type a shortcut…");
 constexpr std::uint64_t qualifyingFlags = ModifierFlag::Control | ModifierFlag::Option | ModifierFlag::Command;
 
 } // namespace

@@ -142,8 +142,9 @@ void SettingsForm::save(const std::function<void(SaveResult)>& saved)
                 self.showUsageFor(outcome.stored);
             } else {
                 // A usage answer would soon cover the refusal, so the refusal stays instead.
-                self.showUsage(outcome.result == KeySaveResult::Locked ? UsageText::keyringLockedNotStored
-                                                                       : UsageText::keyNotStored);
+                self.showUsage(
+                    shownUsageText(outcome.result == KeySaveResult::Locked ? UsageText::keyringLockedNotStored
+                                                                           : UsageText::keyNotStored));
             }
             if (saved)
                 saved(outcome.result == KeySaveResult::Saved ? SaveResult::Saved : SaveResult::KeyNotStored);
@@ -162,24 +163,24 @@ void SettingsForm::refreshUsage()
 void SettingsForm::showUsageFor(const StoredKey& stored)
 {
     if (stored.state == StoredKey::State::NoAnswer) {
-        showUsage(UsageText::keyringNoAnswer);
+        showUsage(shownUsageText(UsageText::keyringNoAnswer));
         return;
     }
     if (stored.state == StoredKey::State::Locked) {
-        showUsage(UsageText::keyringLocked);
+        showUsage(shownUsageText(UsageText::keyringLocked));
         return;
     }
     const std::string& key = stored.key;
     if (key.empty()) {
-        showUsage(UsageText::noKey);
+        showUsage(shownUsageText(UsageText::noKey));
         return;
     }
     // Header injection: a line break in the key would start a header of its own.
     if (!isSendableKey(key)) {
-        showUsage(UsageText::unsendableKey);
+        showUsage(shownUsageText(UsageText::unsendableKey));
         return;
     }
-    showUsage(UsageText::checking);
+    showUsage(shownUsageText(UsageText::checking));
 
     MainQueue* mainQueue = services().mainQueue;
     std::weak_ptr<SettingsForm*> form = self_;

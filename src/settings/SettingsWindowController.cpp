@@ -4,9 +4,11 @@
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
 #include "translation/LanguageCatalogue.h"
+#include "translation/LanguageName.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -65,11 +67,13 @@ QLabel* hintLabel(const QString& text)
     return label;
 }
 
+// A pop-up's items show a language's name in the user's language and carry
+// the catalogue's English name, which is the form's title of it.
 void selectTitle(QComboBox* popUp, const std::optional<std::string>& title)
 {
     if (!title)
         return;
-    if (const int index = popUp->findText(QString::fromStdString(*title), Qt::MatchExactly); index >= 0)
+    if (const int index = popUp->findData(QString::fromStdString(*title), Qt::UserRole, Qt::MatchExactly); index >= 0)
         popUp->setCurrentIndex(index);
 }
 
@@ -77,7 +81,8 @@ std::optional<std::string> selectedTitle(const QComboBox* popUp)
 {
     if (popUp->currentIndex() < 0)
         return std::nullopt;
-    return popUp->currentText().toStdString();
+    const QVariant carried = popUp->currentData();
+    return (carried.typeId() == QMetaType::QString ? carried.toString() : popUp->currentText()).toStdString();
 }
 
 } // namespace
@@ -96,7 +101,7 @@ void SettingsWindowController::build()
 {
     window_ = std::make_unique<QWidget>(
         nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    window_->setWindowTitle(QStringLiteral("Parlivo Settings"));
+    window_->setWindowTitle(QCoreApplication::translate("Settings", "Parlivo Settings"));
     window_->installEventFilter(this);
 
     grid_ = new QGridLayout(window_.get());
@@ -111,23 +116,24 @@ void SettingsWindowController::build()
     keyField_->setEchoMode(QLineEdit::Password);
     keyField_->setFixedWidth(fieldWidth);
 
-    QLabel* keyHint = hintLabel(
-        QStringLiteral("Free keys end in :fx. Get one at ") + shortAddress(services().config.deeplSignupPage));
+    //: %1 is DeepL's sign-up address without its scheme, as "deepl.com/pro-api".
+    QLabel* keyHint = hintLabel(QCoreApplication::translate("Settings", "Free keys end in :fx. Get one at %1")
+                                    .arg(shortAddress(services().config.deeplSignupPage)));
 
-    getKey_ = new QPushButton(QStringLiteral("Get a free key…"));
+    getKey_ = new QPushButton(QCoreApplication::translate("Settings", "Get a free key…"));
     connect(getKey_, &QPushButton::clicked, this, &SettingsWindowController::openDeepL);
 
     homePopUp_ = new QComboBox;
     otherPopUp_ = new QComboBox;
     for (QComboBox* popUp : {homePopUp_, otherPopUp_}) {
-        for (const Lang& lang : deeplTargets())
-            popUp->addItem(QString::fromStdString(lang.name));
+        for (const ShownLanguage& shown : shownTargets())
+            popUp->addItem(QString::fromStdString(shown.name), QString::fromStdString(shown.lang->name));
         popUp->setFixedWidth(fieldWidth);
     }
 
-    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"));
+    auto* cancelButton = new QPushButton(QCoreApplication::translate("Settings", "Cancel"));
     connect(cancelButton, &QPushButton::clicked, this, &SettingsWindowController::cancel);
-    auto* saveButton = new QPushButton(QStringLiteral("Save"));
+    auto* saveButton = new QPushButton(QCoreApplication::translate("Settings", "Save"));
     saveButton->setDefault(true);
     connect(saveButton, &QPushButton::clicked, this, &SettingsWindowController::save);
     auto* buttons = new QHBoxLayout;
@@ -143,7 +149,7 @@ void SettingsWindowController::build()
     useSecondaryColour(usageLabel_);
 
     recorder_ = new ShortcutRecorder;
-    auto* resetButton = new QPushButton(QStringLiteral("Reset"));
+    auto* resetButton = new QPushButton(QCoreApplication::translate("Settings", "Reset"));
     // A click must leave the keyboard with the recorder, or it would stop recording.
     resetButton->setFocusPolicy(Qt::TabFocus);
     connect(resetButton, &QPushButton::clicked, this, &SettingsWindowController::resetShortcut);
@@ -154,29 +160,30 @@ void SettingsWindowController::build()
 
     // Each label is its control's buddy, which is how a screen reader relates them.
     const auto rowLabel = [this](int row, const char* text, QWidget* control) {
-        auto* label = new QLabel(QString::fromUtf8(text));
+        auto* label = new QLabel(QCoreApplication::translate("Settings", text));
         label->setBuddy(control);
         grid_->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignVCenter);
     };
     const Qt::Alignment leading = Qt::AlignLeft | Qt::AlignVCenter;
-    rowLabel(0, "DeepL API key:", keyField_);
+    rowLabel(0, QT_TRANSLATE_NOOP("Settings", "DeepL API key:"), keyField_);
     grid_->addWidget(keyField_, 0, 1, leading);
     grid_->addWidget(keyHint, 1, 1, leading);
     grid_->addWidget(getKey_, 2, 1, leading);
-    rowLabel(3, "Usage this month:", usageLabel_);
+    rowLabel(3, QT_TRANSLATE_NOOP("Settings", "Usage this month:"), usageLabel_);
     grid_->addWidget(usageLabel_, 3, 1, leading);
-    rowLabel(4, "Shortcut:", recorder_);
+    rowLabel(4, QT_TRANSLATE_NOOP("Settings", "Shortcut:"), recorder_);
     grid_->addLayout(shortcutRow, 4, 1, leading);
     grid_->addWidget(
-        hintLabel(QStringLiteral("Click, then press the keys. Include Ctrl, Alt or Super.")), 5, 1, leading);
-    rowLabel(6, "My language:", homePopUp_);
+        hintLabel(QCoreApplication::translate("Settings", "Click, then press the keys. Include Ctrl, Alt or Super.")),
+        5, 1, leading);
+    rowLabel(6, QT_TRANSLATE_NOOP("Settings", "My language:"), homePopUp_);
     grid_->addWidget(homePopUp_, 6, 1, leading);
-    rowLabel(7, "Translate my language into:", otherPopUp_);
+    rowLabel(7, QT_TRANSLATE_NOOP("Settings", "Translate my language into:"), otherPopUp_);
     grid_->addWidget(otherPopUp_, 7, 1, leading);
     grid_->addLayout(buttons, 8, 1, Qt::AlignBottom);
     // Named without the colon its label ends in. Qt names a pop-up on Linux by
     // its selection and relates it to its buddy label instead.
-    keyField_->setAccessibleName(QStringLiteral("DeepL API key"));
+    keyField_->setAccessibleName(QCoreApplication::translate("Settings", "DeepL API key"));
     keepAtLeast(QSize(480, 320));
     grid_->activate();
 
@@ -303,11 +310,11 @@ void SettingsWindowController::showKey()
     const auto source = form_.keySource();
     keyField_->setEnabled(source != SettingsForm::KeySource::Loading);
     if (source == SettingsForm::KeySource::Loading)
-        keyField_->setPlaceholderText(QStringLiteral("Reading the keyring…"));
+        keyField_->setPlaceholderText(QCoreApplication::translate("Settings", "Reading the keyring…"));
     else if (source == SettingsForm::KeySource::Unread)
-        keyField_->setPlaceholderText(QStringLiteral("Stored key kept; type to replace"));
+        keyField_->setPlaceholderText(QCoreApplication::translate("Settings", "Stored key kept; type to replace"));
     else
-        keyField_->setPlaceholderText(QStringLiteral("Paste your DeepL API key"));
+        keyField_->setPlaceholderText(QCoreApplication::translate("Settings", "Paste your DeepL API key"));
     // The focus skipped the field while it waited; it belongs there.
     if (wasLoading && keyField_->isEnabled() && window_->focusWidget() == getKey_)
         keyField_->setFocus();

@@ -3,6 +3,8 @@
 #include "settings/DecimalFormat.h"
 #include "translation/DeepLRequest.h"
 
+#include <QCoreApplication>
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -38,6 +40,11 @@ std::optional<std::int64_t> integralMember(const json& object, const char* name)
 
 } // namespace
 
+std::string shownUsageText(const char* text)
+{
+    return QCoreApplication::translate("UsageText", text).toStdString();
+}
+
 HttpRequest buildUsageRequest(std::string_view key, const Config& config)
 {
     HttpRequest request;
@@ -55,14 +62,18 @@ std::string allowanceText(std::int64_t count, std::int64_t limit, const std::str
         left = count < 0 ? std::numeric_limits<std::int64_t>::max() : 0;
     if (left < 0)
         left = 0;
-    return formatDecimal(left, numericLocale) + " of " + formatDecimal(limit, numericLocale) + " characters left";
+    //: The usage line: %1 characters are left of the month's %2, both written with the locale's digit groups.
+    return QCoreApplication::translate("UsageText", "%1 of %2 characters left")
+        .arg(QString::fromStdString(formatDecimal(left, numericLocale)),
+            QString::fromStdString(formatDecimal(limit, numericLocale)))
+        .toStdString();
 }
 
 std::string usageText(const HttpResponse& response, const std::string& numericLocale)
 {
     if (response.transportError)
-        return UsageText::unreachable;
-    std::string text = response.status == 403 ? UsageText::keyRejected : UsageText::unreachable;
+        return shownUsageText(UsageText::unreachable);
+    std::string text = shownUsageText(response.status == 403 ? UsageText::keyRejected : UsageText::unreachable);
     if (response.body.empty())
         return text;
     const json reply = json::parse(response.body, nullptr, /*allow_exceptions=*/false);

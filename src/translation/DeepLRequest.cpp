@@ -2,6 +2,8 @@
 
 #include "translation/LanguageName.h"
 
+#include <QCoreApplication>
+
 #include <nlohmann/json.hpp>
 
 namespace parlivo {
@@ -58,15 +60,28 @@ TranslateOutcome failure(std::string message)
     return {std::nullopt, std::nullopt, std::move(message)};
 }
 
+std::string text(const char* source)
+{
+    return QCoreApplication::translate("DeepL", source).toStdString();
+}
+
+// A text with the HTTP status in place of %1.
+std::string withStatus(const char* source, long status)
+{
+    return QCoreApplication::translate("DeepL", source).arg(status).toStdString();
+}
+
 std::string badResponse(long status)
 {
-    return "Bad response from DeepL (HTTP " + std::to_string(status) + ").";
+    //: %1 is the HTTP status code, as "502".
+    return withStatus(QT_TRANSLATE_NOOP("DeepL", "Bad response from DeepL (HTTP %1)."), status);
 }
 
 } // namespace
 
-const char* const unsendableKeyMessage = "Your DeepL API key contains a line break or another invisible control "
-                                         "character. Paste it again in Parlivo → Settings…";
+const char* const unsendableKeyMessage = QT_TRANSLATE_NOOP("DeepL",
+    "Your DeepL API key contains a line break or another invisible control character. Paste it again in Parlivo → "
+    "Settings…");
 
 std::string deeplHost(std::string_view key, const Config& config)
 {
@@ -143,12 +158,12 @@ TranslateOutcome interpretTranslateReply(const HttpResponse& response)
         return {*stringMember(*translation, "text"), detected ? std::optional(*detected) : std::nullopt, std::nullopt};
     }
     if (status == 456)
-        return failure("DeepL monthly quota used up.");
+        return failure(text(QT_TRANSLATE_NOOP("DeepL", "DeepL monthly quota used up.")));
     if (status == 403)
-        return failure("DeepL rejected the API key.");
+        return failure(text(QT_TRANSLATE_NOOP("DeepL", "DeepL rejected the API key.")));
     if (const std::string* message = stringMember(*reply, "message"))
         return failure(*message);
-    return failure("DeepL error (HTTP " + std::to_string(status) + ")");
+    return failure(withStatus(QT_TRANSLATE_NOOP("DeepL", "DeepL error (HTTP %1)"), status));
 }
 
 } // namespace parlivo

@@ -18,7 +18,8 @@ struct TranslateOutcome {
     bool operator==(const TranslateOutcome&) const = default;
 };
 
-// The shown text when a stored key cannot go into a header.
+// The shown text when a stored key cannot go into a header, as written: its
+// translation is QCoreApplication::translate("DeepL", unsendableKeyMessage).
 extern const char* const unsendableKeyMessage;
 
 // The DeepL host for this key: free-plan keys end in ":fx" (case matters).

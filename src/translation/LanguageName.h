@@ -1,7 +1,10 @@
 #pragma once
 
+#include "translation/LanguageCatalogue.h"
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace parlivo {
 
@@ -10,8 +13,32 @@ namespace parlivo {
 // lower-cased as it is.
 std::string languageBase(std::string_view code);
 
-// The short English name of the code's language ("EN-GB" gives "English"), or
-// the code exactly as passed when there is no such name. Safe on any thread.
+// The language language names are shown in, as an ICU locale id ("de_DE",
+// "cs"): the language of the program's texts, set once at start-up before
+// any name is asked for. Empty, the default, is English.
+void setNameLanguage(std::string locale);
+std::string nameLanguage();
+
+// The short name of the code's language ("EN-GB" gives "English", "Englisch"
+// in German), or the code exactly as passed when there is no such name: ICU's
+// name in the name language, its English name where ICU has none there. Safe
+// on any thread.
 std::string languageName(std::string_view code);
+
+// The name a person reads for a catalogue language: in English the
+// catalogue's own name ("English (UK)"); in another language ICU's name of
+// the whole code there ("Englisch (Vereinigtes Königreich)"), written as a
+// menu item starts, or the catalogue's name where ICU has none.
+std::string shownName(const Lang& lang);
+
+// A catalogue language and the name it is shown by.
+struct ShownLanguage {
+    const Lang* lang;
+    std::string name;
+};
+
+// Every DeepL target with its shown name, in the order of the name language's
+// alphabet; in English the catalogue's own order.
+std::vector<ShownLanguage> shownTargets();
 
 } // namespace parlivo

@@ -10,6 +10,8 @@
 #include "translation/LanguageName.h"
 #include "translation/Prefs.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 namespace parlivo {
@@ -21,7 +23,9 @@ std::optional<std::string> keyProblem(const StoredKey& stored)
 {
     switch (stored.state) {
     case StoredKey::State::Locked:
-        return "Your keyring is locked, so the DeepL API key cannot be read. Unlock it, then try again.";
+        return QCoreApplication::translate(
+            "DeepL", "Your keyring is locked, so the DeepL API key cannot be read. Unlock it, then try again.")
+            .toStdString();
     case StoredKey::State::NoAnswer:
         return keyringSilentCard().body;
     case StoredKey::State::Absent:
@@ -29,10 +33,10 @@ std::optional<std::string> keyProblem(const StoredKey& stored)
         break;
     }
     if (stored.key.empty())
-        return "Add your DeepL API key in Parlivo → Settings…";
+        return QCoreApplication::translate("DeepL", "Add your DeepL API key in Parlivo → Settings…").toStdString();
     // Header injection: a line break in the key would start a header of its own.
     if (!isSendableKey(stored.key))
-        return unsendableKeyMessage;
+        return QCoreApplication::translate("DeepL", unsendableKeyMessage).toStdString();
     return std::nullopt;
 }
 
@@ -81,7 +85,8 @@ std::string targetFor(const std::optional<std::string>& language, const std::str
 
 std::string sourceName(const std::optional<std::string>& detected)
 {
-    return detected ? languageName(*detected) : "Auto";
+    //: The header's source language when DeepL did not say which one it found, as in "Auto → English".
+    return detected ? languageName(*detected) : QCoreApplication::translate("OutcomeCard", "Auto").toStdString();
 }
 
 // The target DeepL's detected language calls for, when it is not the one the

@@ -2,6 +2,8 @@
 
 #include "platform/SecretWipe.h"
 
+#include <QCoreApplication>
+
 #include <curl/curl.h>
 #include <malloc.h>
 
@@ -37,14 +39,23 @@ bool isSafeHeaderValue(std::string_view value)
         value.begin(), value.end(), [](unsigned char c) { return c == '\t' || (c >= 0x20 && c != 0x7f); });
 }
 
+std::string cancelled()
+{
+    return QCoreApplication::translate("CurlTransport", "Request cancelled").toStdString();
+}
+
 std::optional<std::string> problemWith(const HttpRequest& request)
 {
     if (request.method != "GET" && request.method != "POST")
-        return "Unsupported request method \"" + request.method + "\"";
+        return QCoreApplication::translate("CurlTransport", "Unsupported request method \"%1\"")
+            .arg(QString::fromStdString(request.method))
+            .toStdString();
     for (const auto& [name, value] : request.headers) {
         // The message names neither: the value may be the API key.
         if (!isSafeHeaderName(name) || !isSafeHeaderValue(value))
-            return "The request was not sent: a header holds a line break or another character headers cannot carry";
+            return QCoreApplication::translate("CurlTransport",
+                "The request was not sent: a header holds a line break or another character headers cannot carry")
+                .toStdString();
     }
     return std::nullopt;
 }
@@ -276,8 +287,10 @@ private:
                 curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &response.status);
                 response.body = std::move(transfer->body);
             } else if (transfer->tooLarge) {
-                response = failure("The reply was larger than "
-                    + std::to_string(maxReplyBytes / (std::size_t{1024} * 1024)) + " MB and was not read to the end");
+                response = failure(QCoreApplication::translate(
+                    "CurlTransport", "The reply was larger than %1 MB and was not read to the end")
+                                       .arg(maxReplyBytes / (std::size_t{1024} * 1024))
+                                       .toStdString());
             } else {
                 response = failure(transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(result));
             }
@@ -296,8 +309,11 @@ private:
         for (Transfer* transfer : expired) {
             const auto idle = std::chrono::duration_cast<milliseconds>(now - transfer->lastMoved);
             finish(*transfer,
-                failure("Operation timed out: no data moved for " + std::to_string(idle.count()) + " milliseconds, "
-                    + std::to_string(transfer->body.size()) + " bytes received"));
+                failure(QCoreApplication::translate(
+                    "CurlTransport", "Operation timed out: no data moved for %1 milliseconds, %2 bytes received")
+                            .arg(idle.count())
+                            .arg(transfer->body.size())
+                            .toStdString()));
         }
     }
 
@@ -332,7 +348,7 @@ private:
     void cancelAll(std::vector<Pending> notStarted)
     {
         while (!active_.empty())
-            finish(*active_.front(), failure("Request cancelled"));
+            finish(*active_.front(), failure(cancelled()));
         for (;;) {
             {
                 std::lock_guard lock(owner_.mutex_);
@@ -342,7 +358,7 @@ private:
             if (notStarted.empty())
                 return;
             for (auto& pending : notStarted)
-                pending.completion(failure("Request cancelled"));
+                pending.completion(failure(cancelled()));
             notStarted.clear();
         }
     }

@@ -105,7 +105,9 @@ std::optional<std::string> x11DisplayUnavailable(const Session& session)
     const bool failed = xcb_connection_has_error(connection) != 0;
     xcb_disconnect(connection);
     if (failed)
-        return "cannot open the X display \"" + session.x11Display + "\"";
+        return QCoreApplication::translate("LinuxServices", "cannot open the X display \"%1\"")
+            .arg(QString::fromStdString(session.x11Display))
+            .toStdString();
     return std::nullopt;
 }
 
@@ -129,7 +131,9 @@ std::optional<DesktopLayer> chooseDesktopLayer(const Session& session)
 
 std::string whyNoDesktopLayer(const Session&)
 {
-    return "no display to run on: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return QCoreApplication::translate(
+        "LinuxServices", "no display to run on: neither DISPLAY nor WAYLAND_DISPLAY is set")
+        .toStdString();
 }
 
 const char* desktopLayerName(DesktopLayer layer)

@@ -1,5 +1,7 @@
 #include "platform/linux/X11KeyLabels.h"
 
+#include <QCoreApplication>
+
 #include <xkbcommon/xkbcommon.h>
 
 #include <algorithm>
@@ -13,17 +15,18 @@ struct NamedKeysym {
     const char* label;
 };
 
-// Where a keysym's own name is not what a person reads.
+// Where a keysym's own name is not what a person reads; shown in the user's
+// language.
 constexpr NamedKeysym namedKeysyms[] = {
-    {XKB_KEY_space, "Space"},
-    {XKB_KEY_BackSpace, "Backspace"},
-    {XKB_KEY_Prior, "Page Up"},
-    {XKB_KEY_Next, "Page Down"},
-    {XKB_KEY_KP_Prior, "KP Page Up"},
-    {XKB_KEY_KP_Next, "KP Page Down"},
-    {XKB_KEY_Print, "Print"},
-    {XKB_KEY_Scroll_Lock, "Scroll Lock"},
-    {XKB_KEY_Sys_Req, "SysRq"},
+    {XKB_KEY_space, QT_TRANSLATE_NOOP("KeyLabels", "Space")},
+    {XKB_KEY_BackSpace, QT_TRANSLATE_NOOP("KeyLabels", "Backspace")},
+    {XKB_KEY_Prior, QT_TRANSLATE_NOOP("KeyLabels", "Page Up")},
+    {XKB_KEY_Next, QT_TRANSLATE_NOOP("KeyLabels", "Page Down")},
+    {XKB_KEY_KP_Prior, QT_TRANSLATE_NOOP("KeyLabels", "KP Page Up")},
+    {XKB_KEY_KP_Next, QT_TRANSLATE_NOOP("KeyLabels", "KP Page Down")},
+    {XKB_KEY_Print, QT_TRANSLATE_NOOP("KeyLabels", "Print")},
+    {XKB_KEY_Scroll_Lock, QT_TRANSLATE_NOOP("KeyLabels", "Scroll Lock")},
+    {XKB_KEY_Sys_Req, QT_TRANSLATE_NOOP("KeyLabels", "SysRq")},
 };
 
 bool isKeypad(std::uint32_t keysym)
@@ -53,7 +56,7 @@ std::string keysymLabel(std::uint32_t keysym)
         return "?";
     for (const NamedKeysym& named : namedKeysyms)
         if (named.keysym == keysym)
-            return named.label;
+            return QCoreApplication::translate("KeyLabels", named.label).toStdString();
     const std::string character = printable(keysym);
     if (!character.empty())
         return isKeypad(keysym) ? "KP " + character : character;

@@ -8,6 +8,8 @@
 
 #include <xkbcommon/xkbcommon.h>
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace parlivo::wayland {
@@ -47,8 +49,10 @@ FakeInputKeyboard::FakeInputKeyboard(WaylandConnection& connection, const UsKeyb
     input_
         = static_cast<org_kde_kwin_fake_input*>(connection_.bind(org_kde_kwin_fake_input_interface, keyboardVersion));
     if (input_)
-        org_kde_kwin_fake_input_authenticate(
-            input_, "Parlivo", "Copies the selection to translate it and pastes the translation");
+        org_kde_kwin_fake_input_authenticate(input_, "Parlivo",
+            QCoreApplication::translate("KWin", "Copies the selection to translate it and pastes the translation")
+                .toUtf8()
+                .constData());
 }
 
 FakeInputKeyboard::~FakeInputKeyboard()

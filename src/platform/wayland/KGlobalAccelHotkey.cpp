@@ -5,6 +5,7 @@
 #include "platform/wayland/KdeShortcutKeys.h"
 #include "platform/wayland/UsKeyboard.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -25,7 +26,9 @@ const QString actionId = QStringLiteral("translate-selection");
 
 QStringList actionKey()
 {
-    return {componentId, actionId, QStringLiteral("Parlivo"), QStringLiteral("Translate selection")};
+    //: The shortcut's name in KDE's shortcut settings.
+    return {
+        componentId, actionId, QStringLiteral("Parlivo"), QCoreApplication::translate("KWin", "Translate selection")};
 }
 
 // setShortcut's flags: the action is there to be pressed, and the keys we

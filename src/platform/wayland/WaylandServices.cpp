@@ -105,7 +105,9 @@ std::optional<std::string> waylandDisplayUnavailable(const std::string& display)
 {
     wl_display* connection = wl_display_connect(display.c_str());
     if (!connection)
-        return "cannot connect to the Wayland compositor \"" + display + "\"";
+        return QCoreApplication::translate("LinuxServices", "cannot connect to the Wayland compositor \"%1\"")
+            .arg(QString::fromStdString(display))
+            .toStdString();
     wl_display_disconnect(connection);
     return std::nullopt;
 }

@@ -1,0 +1,567 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs" sourcelanguage="en">
+<context>
+    <name>About</name>
+    <message>
+        <source>Translates the text you select in any app, with one shortcut.
+%1
+
+Translations by DeepL, using your own API key.</source>
+        <extracomment>The About box; %1 is the donation page&apos;s address.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Parlivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version number, as &quot;0.1.0&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free software under the MIT License.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CurlTransport</name>
+    <message>
+        <source>Request cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported request method &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The request was not sent: a header holds a line break or another character headers cannot carry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reply was larger than %1 MB and was not read to the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation timed out: no data moved for %1 milliseconds, %2 bytes received</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeepL</name>
+    <message>
+        <source>Bad response from DeepL (HTTP %1).</source>
+        <extracomment>%1 is the HTTP status code, as &quot;502&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your DeepL API key contains a line break or another invisible control character. Paste it again in Parlivo → Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeepL monthly quota used up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeepL rejected the API key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeepL error (HTTP %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your keyring is locked, so the DeepL API key cannot be read. Unlock it, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add your DeepL API key in Parlivo → Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Hotkey</name>
+    <message>
+        <source>Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyRegistration</name>
+    <message>
+        <source>Couldn&apos;t register %1 — another app already owns it. Pick another in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t register %1 — no key of this keyboard layout types it. Pick another in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t register %1 — this keyboard has no key for one of its modifiers. Pick another in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t register %1 — the desktop did not take it. The Translate entry in the menu still works.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop gives programs no global shortcut. Bind &quot;parlivo --translate&quot; to a key in the desktop&apos;s keyboard settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t register %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KWin</name>
+    <message>
+        <source>Copies the selection to translate it and pastes the translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translate selection</source>
+        <extracomment>The shortcut&apos;s name in KDE&apos;s shortcut settings.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyLabels</name>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP Page Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP Page Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SysRq</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyStoreCards</name>
+    <message>
+        <source>Keyring locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your keyring is locked, so the DeepL API key cannot be read. Unlock it in the window your desktop shows, then press the shortcut again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyring not answering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keyring did not answer, so the DeepL API key could not be read. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LinuxServices</name>
+    <message>
+        <source>cannot open the X display &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no display to run on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot connect to the Wayland compositor &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Onboarding</name>
+    <message>
+        <source>Select text in any app and press %1. A card shows the translation, ready to copy or paste over the original.
+
+Two things to set up:
+1. A DeepL API key (the free plan covers 1,000,000 characters a month — Settings shows how many you have left).
+2. Permission to send key presses, so the app can copy your selection (an X11 desktop gives it without asking).
+
+Parlivo lives in the system tray (the speech-bubble icon).
+
+It&apos;s free, from Tavrinor. If it helps you, please buy us a coffee — that&apos;s what keeps it updated.</source>
+        <extracomment>The welcome; %1 is the shortcut, as &quot;Ctrl+Alt+Super+T&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlivo copies your selection by pressing Ctrl+C for you, and pastes the translation with Ctrl+V. This X server does not let Parlivo send key presses (the XTEST extension is missing).
+
+Use an X server with the XTEST extension: desktops have it on unless it was turned off. Nothing you type is recorded; only the selected text is sent to DeepL when you press the hotkey.
+
+Once the X server offers it, click “Restart” — Parlivo checks for it when it starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Parlivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Parlivo to send key presses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutcomeCard</name>
+    <message>
+        <source>Translate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The app that owns the clipboard did not answer. Nothing was copied and your clipboard was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>A translation&apos;s header: the language of the text, then the one it was translated into.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <extracomment>The header&apos;s source language when DeepL did not say which one it found, as in &quot;Auto → English&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>Try &apos;parlivo --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one of --translate, --settings, --help and --version at a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--selftest runs on its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: parlivo [--translate | --settings | --selftest | --help | --version]
+Translates the text you select in any program, with one shortcut. Lives in the tray.
+
+  --translate  the running Parlivo translates the current selection, as its shortcut
+               does (one is started first when none runs). Bind this command to a
+               shortcut in the desktop&apos;s own settings where Parlivo&apos;s cannot work.
+  --settings   the running Parlivo opens its settings (one is started first when
+               none runs)
+  --selftest   captures the text of the first running text editor and writes the
+               outcome to selftest.txt in the temporary directory
+  --help       shows this text
+  --version    shows the version
+
+Started while another Parlivo runs, parlivo opens that one&apos;s settings and ends.
+</source>
+        <extracomment>The text of parlivo --help. The options themselves stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SessionBusInstance</name>
+    <message>
+        <source>another Parlivo runs in this session but did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Parlivo Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free keys end in :fx. Get one at %1</source>
+        <extracomment>%1 is DeepL&apos;s sign-up address without its scheme, as &quot;deepl.com/pro-api&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get a free key…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeepL API key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage this month:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click, then press the keys. Include Ctrl, Alt or Super.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translate my language into:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeepL API key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the keyring…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored key kept; type to replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste your DeepL API key</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorder</name>
+    <message>
+        <source>Type a shortcut…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatusMenu</name>
+    <message>
+        <source>Parlivo — selection translator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translate selection (%1)</source>
+        <extracomment>The tray menu&apos;s first entry; %1 is the shortcut, as &quot;Ctrl+Alt+Super+T&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>☕ Buy Me a Coffee…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More Free Apps from Tavrinor…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Parlivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My language: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translate into: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UsageText</name>
+    <message>
+        <source>%1 of %2 characters left</source>
+        <extracomment>The usage line: %1 characters are left of the month&apos;s %2, both written with the locale&apos;s digit groups.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a key to see your allowance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeepL didn&apos;t accept this key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach DeepL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key has a line break or control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t store the key in the keyring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keyring did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keyring is locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keyring is locked: the key was not stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>parlivo-translate</name>
+    <message>
+        <source>DeepL cannot translate into &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeepL cannot translate into &quot;%1&quot;; it can into %2.</source>
+        <extracomment>%1 is the code given, %2 the codes of its language DeepL has, as &quot;EN-GB, EN-US&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language DeepL knows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a language code.</source>
+        <extracomment>%1 is the option, --to or --from.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: parlivo-translate [OPTION]... [--] [WORDS]...
+Translates the words, joined with spaces, or standard input when there are none,
+with the DeepL key stored in the keyring. Text in your language goes into the
+other language you chose, any other text into yours.
+
+  --to CODE      translate into this DeepL target language (EN-GB, DE, PT-BR, ...)
+  --from CODE    the text is in this language (EN, DE, ...)
+  -b, --brief    print only the translation, without the languages line
+  -h, --help     print this help
+      --version  print the version
+  --             what follows are words, even if they start with &quot;-&quot;
+
+Exit status: 0 translated, 1 not translated (the reason on standard error),
+2 a wrong command line.
+</source>
+        <extracomment>The text of parlivo-translate --help. The options themselves stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
