@@ -2,7 +2,7 @@
 
 #include "platform/wayland/WaylandConnection.h"
 
-#include "plasma-window-management-client.h"
+#include "platform/wayland/PlasmaWindowEvents.h"
 
 #include <algorithm>
 
@@ -21,50 +21,37 @@ KwinWindowWatch::KwinWindowWatch(WaylandConnection& connection)
         connection_.bind(org_kde_plasma_window_management_interface, 16));
     if (!manager_)
         return;
-    static const org_kde_plasma_window_listener windowListener{
-        .title_changed = [](void* entry, org_kde_plasma_window*, const char* title) { of(entry).title = title; },
-        .app_id_changed = [](void* entry, org_kde_plasma_window*, const char* appId) { of(entry).appId = appId; },
-        .state_changed
-        = [](void* entry, org_kde_plasma_window*,
-              std::uint32_t flags) { of(entry).active = (flags & ORG_KDE_PLASMA_WINDOW_MANAGEMENT_STATE_ACTIVE) != 0; },
-        .virtual_desktop_changed = [](void*, org_kde_plasma_window*, std::int32_t) {},
-        .themed_icon_name_changed = [](void*, org_kde_plasma_window*, const char*) {},
-        .unmapped =
-            [](void* data, org_kde_plasma_window*) {
-                auto* gone = static_cast<Entry*>(data);
-                org_kde_plasma_window_destroy(gone->handle);
-                std::erase_if(gone->owner->entries_, [gone](const auto& kept) { return kept.get() == gone; });
-            },
-        .initial_state = [](void*, org_kde_plasma_window*) {},
-        .parent_window = [](void*, org_kde_plasma_window*, org_kde_plasma_window*) {},
-        .geometry =
-            [](void* entry, org_kde_plasma_window*, std::int32_t x, std::int32_t y, std::uint32_t width,
-                std::uint32_t height) {
-                of(entry).rect = QRect(x, y, static_cast<int>(width), static_cast<int>(height));
-            },
-        .icon_changed = [](void*, org_kde_plasma_window*) {},
-        .pid_changed = [](void* entry, org_kde_plasma_window*, std::uint32_t pid) { of(entry).pid = pid; },
-        .virtual_desktop_entered = [](void*, org_kde_plasma_window*, const char*) {},
-        .virtual_desktop_left = [](void*, org_kde_plasma_window*, const char*) {},
-        .application_menu = [](void*, org_kde_plasma_window*, const char*, const char*) {},
-        .activity_entered = [](void*, org_kde_plasma_window*, const char*) {},
-        .activity_left = [](void*, org_kde_plasma_window*, const char*) {},
-        .resource_name_changed = [](void*, org_kde_plasma_window*, const char*) {},
-    };
-    static const org_kde_plasma_window_management_listener listener{
-        .show_desktop_changed = [](void*, org_kde_plasma_window_management*, std::uint32_t) {},
-        .window = [](void*, org_kde_plasma_window_management*, std::uint32_t) {},
-        .stacking_order_changed = [](void*, org_kde_plasma_window_management*, wl_array*) {},
-        .stacking_order_uuid_changed = [](void*, org_kde_plasma_window_management*, const char*) {},
-        .window_with_uuid =
-            [](void* data, org_kde_plasma_window_management* manager, std::uint32_t, const char* uuid) {
-                auto* self = static_cast<KwinWindowWatch*>(data);
-                auto entry = std::make_unique<Entry>(
-                    Entry{self, org_kde_plasma_window_management_get_window_by_uuid(manager, uuid), {}});
-                org_kde_plasma_window_add_listener(entry->handle, &windowListener, entry.get());
-                self->entries_.push_back(std::move(entry));
-            },
-    };
+    static const org_kde_plasma_window_listener windowListener = [] {
+        auto events = wayland::ignoringPlasmaWindowEvents();
+        events.title_changed = [](void* entry, org_kde_plasma_window*, const char* title) { of(entry).title = title; };
+        events.app_id_changed = [](void* entry, org_kde_plasma_window*, const char* appId) { of(entry).appId = appId; };
+        events.state_changed = [](void* entry, org_kde_plasma_window*, std::uint32_t flags) {
+            of(entry).active = (flags & ORG_KDE_PLASMA_WINDOW_MANAGEMENT_STATE_ACTIVE) != 0;
+        };
+        events.unmapped = [](void* data, org_kde_plasma_window*) {
+            auto* gone = static_cast<Entry*>(data);
+            org_kde_plasma_window_destroy(gone->handle);
+            std::erase_if(gone->owner->entries_, [gone](const auto& kept) { return kept.get() == gone; });
+        };
+        events.geometry = [](void* entry, org_kde_plasma_window*, std::int32_t x, std::int32_t y, std::uint32_t width,
+                              std::uint32_t height) {
+            of(entry).rect = QRect(x, y, static_cast<int>(width), static_cast<int>(height));
+        };
+        events.pid_changed = [](void* entry, org_kde_plasma_window*, std::uint32_t pid) { of(entry).pid = pid; };
+        return events;
+    }();
+    static const org_kde_plasma_window_management_listener listener = [] {
+        auto events = wayland::ignoringPlasmaWindowManagementEvents();
+        events.window_with_uuid
+            = [](void* data, org_kde_plasma_window_management* manager, std::uint32_t, const char* uuid) {
+                  auto* self = static_cast<KwinWindowWatch*>(data);
+                  auto entry = std::make_unique<Entry>(
+                      Entry{self, org_kde_plasma_window_management_get_window_by_uuid(manager, uuid), {}});
+                  org_kde_plasma_window_add_listener(entry->handle, &windowListener, entry.get());
+                  self->entries_.push_back(std::move(entry));
+              };
+        return events;
+    }();
     org_kde_plasma_window_management_add_listener(manager_, &listener, this);
     connection_.roundtrip(std::chrono::steady_clock::now() + std::chrono::seconds(1));
 }

@@ -9,21 +9,17 @@
 
 namespace parlivo::wayland {
 
-struct ForeignToplevels::Toplevel {
+struct ForeignToplevels::Toplevel final : Listed {
     ForeignToplevels* owner;
     zwlr_foreign_toplevel_handle_v1* handle;
-    Window window;
-    std::string appId;
-    bool active = false;
     bool activeAfterDone = false; // state events take effect on done
 
-    Toplevel(ForeignToplevels* list, zwlr_foreign_toplevel_handle_v1* proxy, Window number)
+    Toplevel(ForeignToplevels* list, zwlr_foreign_toplevel_handle_v1* proxy)
         : owner(list)
         , handle(proxy)
-        , window(number)
     {
     }
-    ~Toplevel() { zwlr_foreign_toplevel_handle_v1_destroy(handle); }
+    ~Toplevel() override { zwlr_foreign_toplevel_handle_v1_destroy(handle); }
     Toplevel(const Toplevel&) = delete;
     Toplevel& operator=(const Toplevel&) = delete;
 };
@@ -40,7 +36,7 @@ bool carriesActivated(wl_array* states)
 } // namespace
 
 ForeignToplevels::ForeignToplevels(WaylandConnection& connection)
-    : connection_(connection)
+    : ListedWindows(connection)
 {
     manager_ = static_cast<zwlr_foreign_toplevel_manager_v1*>(
         connection_.bind(zwlr_foreign_toplevel_manager_v1_interface, 3));
@@ -60,7 +56,7 @@ ForeignToplevels::ForeignToplevels(WaylandConnection& connection)
 
 ForeignToplevels::~ForeignToplevels()
 {
-    toplevels_.clear();
+    forgetAll();
     if (manager_)
         zwlr_foreign_toplevel_manager_v1_destroy(manager_);
     connection_.flush();
@@ -87,67 +83,31 @@ void ForeignToplevels::onToplevel(
         .closed =
             [](void* toplevel, zwlr_foreign_toplevel_handle_v1*) {
                 auto* window = static_cast<Toplevel*>(toplevel);
-                std::erase_if(window->owner->toplevels_, [window](const auto& kept) { return kept.get() == window; });
+                window->owner->forget(window);
             },
         .parent = [](void*, zwlr_foreign_toplevel_handle_v1*, zwlr_foreign_toplevel_handle_v1*) {},
     };
-    auto toplevel = std::make_unique<Toplevel>(self, handle, self->nextWindow_++);
+    auto toplevel = std::make_unique<Toplevel>(self, handle);
     zwlr_foreign_toplevel_handle_v1_add_listener(handle, &listener, toplevel.get());
-    self->toplevels_.push_back(std::move(toplevel));
+    self->add(std::move(toplevel));
 }
 
 void ForeignToplevels::onFinished(void* data, zwlr_foreign_toplevel_manager_v1*)
 {
     auto* self = static_cast<ForeignToplevels*>(data);
     qCWarning(lcFocus) << "The compositor stopped listing its windows";
-    self->toplevels_.clear();
+    self->forgetAll();
     zwlr_foreign_toplevel_manager_v1_destroy(self->manager_);
     self->manager_ = nullptr;
 }
 
-const ForeignToplevels::Toplevel* ForeignToplevels::find(Window window) const
+bool ForeignToplevels::requestActivation(const Listed& listed)
 {
-    const auto found = std::find_if(
-        toplevels_.begin(), toplevels_.end(), [window](const auto& toplevel) { return toplevel->window == window; });
-    return found == toplevels_.end() ? nullptr : found->get();
-}
-
-std::optional<ForeignToplevels::Window> ForeignToplevels::activeWindow()
-{
-    connection_.dispatchPending();
-    for (const auto& toplevel : toplevels_) {
-        if (toplevel->active)
-            return toplevel->window;
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> ForeignToplevels::appIdOf(Window window) const
-{
-    const Toplevel* toplevel = find(window);
-    if (!toplevel)
-        return std::nullopt;
-    return toplevel->appId;
-}
-
-bool ForeignToplevels::activate(Window window, std::chrono::steady_clock::time_point deadline)
-{
-    if (activeWindow() == window)
-        return true;
-    const Toplevel* toplevel = find(window);
     wl_seat* seat = connection_.seat();
-    if (!toplevel || !seat)
+    if (!seat)
         return false;
-    zwlr_foreign_toplevel_handle_v1_activate(toplevel->handle, seat);
-    std::vector<pollfd> none;
-    while (std::chrono::steady_clock::now() < deadline && connection_.connected()) {
-        connection_.waitOnce(none, deadline);
-        if (activeWindow() == window)
-            return true;
-        if (!find(window))
-            return false;
-    }
-    return activeWindow() == window;
+    zwlr_foreign_toplevel_handle_v1_activate(static_cast<const Toplevel&>(listed).handle, seat);
+    return true;
 }
 
 } // namespace parlivo::wayland
