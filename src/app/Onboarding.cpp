@@ -32,8 +32,18 @@ std::string welcomeText(const std::string& shortcut)
         .toStdString();
 }
 
-std::string keyPressesText()
+// What the user can do depends on who withholds the permission.
+std::string keyPressesText(EventGate gate)
 {
+    if (gate == EventGate::KdeDesktopFile)
+        return QCoreApplication::translate("Onboarding",
+            "Parlivo copies your selection by pressing Ctrl+C for you, and pastes the translation with Ctrl+V. KDE "
+            "lets Parlivo press keys and see windows only when its desktop file is installed.\n\nInstall Parlivo's "
+            "package, or put com.tavrinor.Parlivo.desktop, with Exec= giving the full path of the parlivo program, "
+            "in ~/.local/share/applications. Nothing you type is recorded; only the selected text is sent to DeepL "
+            "when you press the hotkey.\n\nOnce the desktop file is installed, click “Restart” — Parlivo checks for "
+            "it when it starts.")
+            .toStdString();
     return QCoreApplication::translate("Onboarding",
         "Parlivo copies your selection by pressing Ctrl+C for you, and pastes the translation with Ctrl+V. This X "
         "server does not let Parlivo send key presses (the XTEST extension is missing).\n\nUse an X server with the "
@@ -76,10 +86,11 @@ void Onboarding::welcome()
 
 void Onboarding::askAccessibility()
 {
-    // An X server offers XTEST or not: there is no setting to open, so the
-    // alert has no button for one.
-    const int answer = services().alerts->runModal(
-        {text(QT_TRANSLATE_NOOP("Onboarding", "Allow Parlivo to send key presses")), keyPressesText(),
+    // An X server offers XTEST or not, and KDE reads installed desktop files:
+    // there is no setting to open, so the alert has no button for one.
+    const int answer
+        = services().alerts->runModal({text(QT_TRANSLATE_NOOP("Onboarding", "Allow Parlivo to send key presses")),
+            keyPressesText(services().eventPermission->gate()),
             {text(QT_TRANSLATE_NOOP("Onboarding", "Restart")), text(QT_TRANSLATE_NOOP("Onboarding", "Later"))}});
     if (answer == AlertResponse::firstButton)
         relaunch();

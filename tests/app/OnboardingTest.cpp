@@ -27,6 +27,14 @@ const std::string keyPressesText
       "selected text is sent to DeepL when you press the hotkey.\n\nOnce the X server offers it, click “Restart” — "
       "Parlivo checks for it when it starts.";
 
+const std::string kdeKeyPressesText
+    = "Parlivo copies your selection by pressing Ctrl+C for you, and pastes the translation with Ctrl+V. KDE lets "
+      "Parlivo press keys and see windows only when its desktop file is installed.\n\nInstall Parlivo's package, or "
+      "put com.tavrinor.Parlivo.desktop, with Exec= giving the full path of the parlivo program, in "
+      "~/.local/share/applications. Nothing you type is recorded; only the selected text is sent to DeepL when you "
+      "press the hotkey.\n\nOnce the desktop file is installed, click “Restart” — Parlivo checks for it when it "
+      "starts.";
+
 const std::string keyPressesTitle = "Allow Parlivo to send key presses";
 
 class Onboarding : public AppOnDoubles {
@@ -78,6 +86,20 @@ TEST_F(Onboarding, LaterRunsRemindOnlyWithoutThePermission)
     ASSERT_EQ(alertTitles(), std::vector<std::string>{keyPressesTitle});
     EXPECT_EQ(alerts.shown[0].informativeText, keyPressesText);
     EXPECT_EQ(alerts.shown[0].buttons, (std::vector<std::string>{"Restart", "Later"}));
+}
+
+// KWin types only for a program whose desktop file is installed: the alert
+// says so instead of pointing at the X server, and Restart still restarts.
+TEST_F(Onboarding, OnKdeTheAlertSaysToInstallTheDesktopFile)
+{
+    permission.granted = false;
+    permission.gateKind = parlivo::EventGate::KdeDesktopFile;
+    alerts.answers = {firstButton};
+    started();
+    ASSERT_EQ(alertTitles(), std::vector<std::string>{keyPressesTitle});
+    EXPECT_EQ(alerts.shown[0].informativeText, kdeKeyPressesText);
+    EXPECT_EQ(alerts.shown[0].buttons, (std::vector<std::string>{"Restart", "Later"}));
+    EXPECT_EQ(launcher.launches, 1);
 }
 
 TEST_F(Onboarding, ASaveWithThePermissionShowsNoAlertAndNeitherDoesASecondOne)

@@ -8,6 +8,7 @@ namespace parlivo::test {
 // itself, as on a system where the user still has to grant it.
 class FakeEventPermission final : public EventPermission {
 public:
+    EventGate gate() const override { return gateKind; }
     bool preflightPostEventAccess() override { return granted; }
 
     bool requestPostEventAccess() override
@@ -17,6 +18,7 @@ public:
     }
 
     bool granted = true;
+    EventGate gateKind = EventGate::XServer;
     int requests = 0;
 };
 

@@ -45,7 +45,7 @@ struct Layer {
     wayland::PlasmaWindows windows{connection};
     WaylandFocusedProgram program{mainQueue, keyboard, windows, pasteboard};
     WaylandFocusKeeper keeper{windows};
-    VirtualKeyboardPermission permission{keyboard};
+    VirtualKeyboardPermission permission{keyboard, EventGate::KdeDesktopFile};
     KwinKeys hands{connection};
 };
 

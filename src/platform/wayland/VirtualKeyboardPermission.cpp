@@ -4,8 +4,9 @@
 
 namespace parlivo {
 
-VirtualKeyboardPermission::VirtualKeyboardPermission(const wayland::KeyTyper& keyboard)
+VirtualKeyboardPermission::VirtualKeyboardPermission(const wayland::KeyTyper& keyboard, EventGate gate)
     : keyboard_(keyboard)
+    , gate_(gate)
 {
 }
 

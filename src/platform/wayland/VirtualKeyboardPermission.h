@@ -13,13 +13,15 @@ class KeyTyper;
 // desktop file only. There is nobody to ask at run time.
 class VirtualKeyboardPermission final : public EventPermission {
 public:
-    explicit VirtualKeyboardPermission(const wayland::KeyTyper& keyboard);
+    VirtualKeyboardPermission(const wayland::KeyTyper& keyboard, EventGate gate);
 
+    EventGate gate() const override { return gate_; }
     bool preflightPostEventAccess() override;
     bool requestPostEventAccess() override;
 
 private:
     const wayland::KeyTyper& keyboard_;
+    EventGate gate_;
 };
 
 } // namespace parlivo

@@ -52,7 +52,8 @@ public:
         , parts_(connection_, keymap_, *mainQueue_)
         , focusedProgram_(into.focusedProgram, *mainQueue_, parts_.keyboard(), parts_.windows(), *pasteboard_)
         , modifierState_(into.modifierState)
-        , eventPermission_(into.eventPermission, parts_.keyboard())
+        , eventPermission_(
+              into.eventPermission, parts_.keyboard(), parts_.isKwin() ? EventGate::KdeDesktopFile : EventGate::XServer)
         , focusKeeper_(into.focusKeeper, parts_.windows())
         , mouseDownMonitor_(into.mouseDownMonitor)
         , keyCodes_(into.keyCodes, eventKeysymsOnly)
