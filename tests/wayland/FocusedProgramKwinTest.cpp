@@ -5,7 +5,10 @@
 #include "platform/linux/QtMainQueue.h"
 #include "platform/wayland/DataControlPasteboard.h"
 #include "platform/wayland/FakeInputKeyboard.h"
+#include "platform/wayland/KdeKeyboardLayout.h"
+#include "platform/wayland/KeymapKeys.h"
 #include "platform/wayland/PlasmaWindows.h"
+#include "platform/wayland/SeatKeymap.h"
 #include "platform/wayland/UsKeyboard.h"
 #include "platform/wayland/VirtualKeyboardPermission.h"
 #include "platform/wayland/WaylandConnection.h"
@@ -19,6 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -50,6 +56,9 @@ struct Layer {
 };
 
 Layer* layer = nullptr;
+// The keyboard layout KWin runs with (--keyboard=LAYOUT:VARIANT); US without.
+QString layoutName;
+QString variantName;
 
 // A program on the test's KWin in a process group of its own, all of it gone
 // with the object (mousepad outlives the dbus-run-session it runs under).
@@ -216,6 +225,36 @@ TEST(KwinTerminal, ATerminalGetsItsOwnKeysAndTheProgramInItRunsOn)
     EXPECT_TRUE(spinUntil([&] { return QFile::exists(interrupted); }, 3s)) << "our keys do not reach it at all";
 }
 
+// KWin gives a program in the background the user's keymap too, and KDE's
+// keyboard service says which layout is on; keys are looked up there: on
+// Dvorak the key that types c is where US has I.
+TEST(KwinKeymap, TheUsersKeymapAndLayoutComeFromKwin)
+{
+    wayland::SeatKeymap keymap(layer->connection);
+    wayland::KdeKeyboardLayout layout;
+    ASSERT_NE(keymap.keymap(), nullptr);
+    constexpr std::uint32_t evdevOffset = 8;
+    const std::uint32_t expected = (variantName.endsWith("dvorak") ? 23 : evdev::c) + evdevOffset;
+    EXPECT_TRUE(
+        spinUntil([&] { return wayland::keycodeTyping(keymap.keymap(), layout.current(), XKB_KEY_c) == expected; }, 1s))
+        << "layout " << layout.current();
+}
+
+// The user switches to the last of the layouts, as with the layout key.
+bool switchToTheLastLayout()
+{
+    const auto layouts = static_cast<uint>(layoutName.count(QLatin1Char(','))) + 1;
+    if (layouts == 1)
+        return true;
+    auto bus = QDBusConnection::sessionBus();
+    // KWin offers the keyboard service once it has read the layouts.
+    spinUntil([&] { return bus.interface()->isServiceRegistered("org.kde.keyboard").value(); }, 5s);
+    auto call = QDBusMessage::createMethodCall("org.kde.keyboard", "/Layouts", "org.kde.KeyboardLayouts", "setLayout");
+    call.setArguments({QVariant::fromValue(layouts - 1)});
+    const auto reply = bus.call(call);
+    return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
+}
+
 // KWin's gate: the same program under another path has no desktop file, and
 // KWin offers it neither fake input nor its window list.
 TEST(KwinGate, WithoutTheDesktopFileThereIsNoPermission)
@@ -246,9 +285,22 @@ int main(int argc, char** argv)
     if (argc == 2 && std::string_view(argv[1]) == "--report-gate")
         return reportGate();
     ::testing::InitGoogleTest(&argc, argv);
-    KwinSession kwin;
+    const QString keyboardOption = "--keyboard=";
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument.startsWith(keyboardOption)) {
+            const QStringList names = argument.mid(keyboardOption.size()).split(':');
+            layoutName = names.value(0);
+            variantName = names.value(1);
+        }
+    }
+    KwinSession kwin(KwinSession::Bus::Own, {}, layoutName, variantName);
     if (!kwin.running()) {
         std::fprintf(stderr, "no headless KWin\n");
+        return 1;
+    }
+    if (!switchToTheLastLayout()) {
+        std::fprintf(stderr, "KWin did not switch the keyboard layout\n");
         return 1;
     }
     Layer kwinLayer;

@@ -44,7 +44,7 @@ void stop(std::unique_ptr<QProcess>& process)
 
 } // namespace
 
-KwinSession::KwinSession(Bus bus, const QStringList& gatedPrograms)
+KwinSession::KwinSession(Bus bus, const QStringList& gatedPrograms, const QString& layout, const QString& variant)
 {
     char pattern[] = "/tmp/parlivo-kwin.XXXXXX";
     if (!::mkdtemp(pattern))
@@ -63,6 +63,15 @@ KwinSession::KwinSession(Bus bus, const QStringList& gatedPrograms)
             return;
         desktopFile.write("[Desktop Entry]\nType=Application\nName=Parlivo test\nExec=" + gated[i].toLocal8Bit()
             + "\nX-KDE-Wayland-Interfaces=org_kde_kwin_fake_input,org_kde_plasma_window_management\n");
+    }
+
+    // KWin reads the user's layouts from KDE's keyboard settings.
+    if (!layout.isEmpty()) {
+        QFile keyboard(base_ + "/config/kxkbrc");
+        if (!keyboard.open(QIODevice::WriteOnly))
+            return;
+        keyboard.write(
+            "[Layout]\nUse=true\nLayoutList=" + layout.toUtf8() + "\nVariantList=" + variant.toUtf8() + "\n");
     }
 
     const QString kwinCopy = base_ + "/kwin_wayland";

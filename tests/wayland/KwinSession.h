@@ -9,7 +9,8 @@
 namespace parlivo::test {
 
 // A headless KWin of the test's own, with its own runtime, configuration,
-// data and cache directories, on a private session bus that this process
+// data and cache directories, its keyboard layout given as `layout` and
+// `variant` (XKB names; empty: US), on a private session bus that this process
 // joins too (KWin runs KDE's shortcut service there), or on the session bus
 // this process has already. KWin offers fake input and window management only
 // to a program that a desktop file declares them for: one for this test
@@ -24,7 +25,8 @@ class KwinSession {
 public:
     enum class Bus { Own, Inherited };
 
-    explicit KwinSession(Bus bus = Bus::Own, const QStringList& gatedPrograms = {});
+    explicit KwinSession(Bus bus = Bus::Own, const QStringList& gatedPrograms = {}, const QString& layout = {},
+        const QString& variant = {});
     ~KwinSession();
     KwinSession(const KwinSession&) = delete;
     KwinSession& operator=(const KwinSession&) = delete;

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/wayland/KdeKeyboardLayout.h"
 #include "platform/wayland/KeyTyper.h"
+#include "platform/wayland/SeatKeymap.h"
+
+#include <optional>
+#include <vector>
 
 struct org_kde_kwin_fake_input;
 
@@ -16,11 +21,14 @@ class UsKeyboard;
 // they go into the same keyboard state as the physical keys: a modifier the
 // user still holds would mix into what we type, so every chord first releases
 // them all. KWin offers fake input only to a program whose installed desktop
-// file declares it (X-KDE-Wayland-Interfaces). Keys are sent at their place on
-// a US keyboard; KWin reads them with the user's layout.
+// file declares it (X-KDE-Wayland-Interfaces). KWin reads the keys it is
+// sent with the user's keymap and layout, so each key is looked up there by
+// what it types: Ctrl+C is the key that types c on Dvorak or AZERTY too. Only
+// without the user's keymap do keys go by their place on a US keyboard.
 class FakeInputKeyboard final : public KeyTyper {
 public:
-    FakeInputKeyboard(WaylandConnection& connection, const UsKeyboard& keymap);
+    // `usKeymap` places the keys when KWin gives no keymap.
+    FakeInputKeyboard(WaylandConnection& connection, const UsKeyboard& usKeymap);
     ~FakeInputKeyboard() override;
     FakeInputKeyboard(const FakeInputKeyboard&) = delete;
     FakeInputKeyboard& operator=(const FakeInputKeyboard&) = delete;
@@ -38,10 +46,16 @@ public:
 private:
     void key(std::uint32_t keycode, bool down);
     void releaseModifiers();
+    // The key that types `keysym` now: on the user's keymap in the current
+    // layout, or where a US keyboard has it.
+    std::optional<std::uint32_t> keycodeOf(std::uint32_t keysym);
 
     WaylandConnection& connection_;
-    const UsKeyboard& keymap_;
+    const UsKeyboard& usKeymap_;
+    SeatKeymap userKeymap_;
+    KdeKeyboardLayout layout_;
     org_kde_kwin_fake_input* input_ = nullptr;
+    bool toldUsPlaces_ = false;
 };
 
 } // namespace wayland

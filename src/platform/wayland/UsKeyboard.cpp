@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/linux/X11KeyCodes.h"
+#include "platform/wayland/KeymapKeys.h"
 
 #include <xkbcommon/xkbcommon.h>
 
@@ -23,7 +24,8 @@ std::uint32_t firstLevelKeysym(xkb_keymap* keymap, xkb_keycode_t keycode)
 
 UsKeyboard::UsKeyboard()
 {
-    context_ = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+    // XKB_DEFAULT_* in the environment would change the plain US keymap.
+    context_ = xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES);
     if (!context_)
         return;
     const xkb_rule_names names{"evdev", "pc105", "us", "", ""};
@@ -49,14 +51,7 @@ std::string UsKeyboard::keymapText() const
 
 std::optional<std::uint32_t> UsKeyboard::keycodeOf(std::uint32_t keysym) const
 {
-    if (!keymap_)
-        return std::nullopt;
-    for (xkb_keycode_t keycode = xkb_keymap_min_keycode(keymap_); keycode <= xkb_keymap_max_keycode(keymap_);
-         ++keycode) {
-        if (firstLevelKeysym(keymap_, keycode) == keysym)
-            return keycode;
-    }
-    return std::nullopt;
+    return keycodeTyping(keymap_, 0, keysym);
 }
 
 std::uint32_t UsKeyboard::modifierMask(const char* name) const
