@@ -254,6 +254,14 @@ Once the X server offers it, click “Restart” — Parlivo checks for it when 
         <source>Later</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Parlivo copies your selection by pressing Ctrl+C for you, and pastes the translation with Ctrl+V. KDE lets Parlivo press keys and see windows only when its desktop file is installed.
+
+Install Parlivo&apos;s package, or put com.tavrinor.Parlivo.desktop, with Exec= giving the full path of the parlivo program, in ~/.local/share/applications. Nothing you type is recorded; only the selected text is sent to DeepL when you press the hotkey.
+
+Once the desktop file is installed, click “Restart” — Parlivo checks for it when it starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OutcomeCard</name>
