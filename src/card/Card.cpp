@@ -6,6 +6,7 @@
 #include "platform/KeyCodes.h"
 #include "platform/ModifierState.h"
 #include "platform/Services.h"
+#include "platform/WindowPositioner.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -46,7 +47,7 @@ void Card::setDefaultButton(QAbstractButton* button)
     defaultButton_ = button;
 }
 
-void Card::present(QPoint topLeft)
+void Card::present(std::optional<QPoint> topLeft)
 {
     if (auto* keeper = services().focusKeeper)
         keeper->remember();
@@ -54,7 +55,14 @@ void Card::present(QPoint topLeft)
     // while it still counts as shown.
     if (auto* pinning = services().desktopPinning)
         pinning->pinToEveryDesktop(winId());
-    move(topLeft);
+    if (topLeft) {
+        move(*topLeft);
+        // Where a window cannot move itself, it is put there as it appears.
+        if (auto* positioner = services().windowPositioner) {
+            winId();
+            positioner->placeWhenShown(*windowHandle(), *topLeft);
+        }
+    }
     show();
     raise();
     activateWindow();

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 
@@ -29,8 +30,9 @@ public:
     void setDefaultButton(QAbstractButton* button);
 
     // Remembers who has the keyboard, then shows the card with its top-left
-    // corner at `topLeft`, in front, with the keyboard.
-    void present(QPoint topLeft);
+    // corner at `topLeft`, in front, with the keyboard; without `topLeft`,
+    // where the desktop puts it.
+    void present(std::optional<QPoint> topLeft);
 
     // Closes the card and gives the keyboard back to the window that had it
     // before; true when that window has it again. A card already closed stays

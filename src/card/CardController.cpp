@@ -13,6 +13,7 @@
 #include "platform/MainQueue.h"
 #include "platform/Pasteboard.h"
 #include "platform/Services.h"
+#include "platform/WindowPositioner.h"
 
 #include <QCursor>
 #include <QFontDatabase>
@@ -168,8 +169,20 @@ QPushButton* button(const QString& title, bool enabled)
     return button;
 }
 
+// Nothing where the desktop does not say where the pointer is.
+std::optional<QPoint> pointerPosition()
+{
+    if (auto* positioner = services().windowPositioner)
+        return positioner->pointerPosition();
+    return QCursor::pos();
+}
+
+// Nothing where the desktop places the card itself.
 std::optional<QPoint> placeNearPointer(QSize card)
 {
+    const auto pointer = pointerPosition();
+    if (!pointer)
+        return std::nullopt;
     std::vector<CardScreen> screens;
     std::optional<std::size_t> main;
     const auto all = QGuiApplication::screens();
@@ -178,7 +191,7 @@ std::optional<QPoint> placeNearPointer(QSize card)
             main = screens.size();
         screens.push_back({screen->geometry(), screen->availableGeometry()});
     }
-    return cardTopLeft(QCursor::pos(), screens, main, card);
+    return cardTopLeft(*pointer, screens, main, card);
 }
 
 } // namespace
@@ -320,14 +333,13 @@ void CardController::show(const std::string& header, const std::string& body,
     close();
 
     auto card = buildCard(header, body, original, copyEnabled, spinner);
-    const auto topLeft = placeNearPointer(card->size());
-    if (!topLeft) {
+    if (QGuiApplication::screens().isEmpty()) {
         // No screen to show it on: there is no card, and nothing to watch for.
         return;
     }
 
     connectKeys(*card, copyEnabled);
-    card->present(*topLeft);
+    card->present(placeNearPointer(card->size()));
     panel_ = card.release();
 
     if (auto* monitor = services().mouseDownMonitor) {

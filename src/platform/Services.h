@@ -26,6 +26,7 @@ class RunningApplications;
 class SecretStore;
 class UrlOpener;
 class UserDefaults;
+class WindowPositioner;
 
 // The platform services the program runs on. The running program installs the
 // Linux implementations once at start-up; a test installs doubles. Nothing here
@@ -44,6 +45,7 @@ struct Services {
     EventPermission* eventPermission = nullptr;
     FocusKeeper* focusKeeper = nullptr;
     DesktopPinning* desktopPinning = nullptr;
+    WindowPositioner* windowPositioner = nullptr; // only where windows cannot place themselves
     MouseDownMonitor* mouseDownMonitor = nullptr;
     KeyCodes* keyCodes = nullptr;
     Beep* beep = nullptr;

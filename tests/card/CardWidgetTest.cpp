@@ -1,8 +1,10 @@
 #include "Doubles.h"
+#include "FakeWindowPositioner.h"
 #include "XcbKeyEvents.h"
 #include "card/Card.h"
 #include "card/CardController.h"
 #include "card/CardLook.h"
+#include "platform/Services.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -583,6 +585,30 @@ TEST_F(CardControllerTest, TheCardSitsBelowAndLeftOfThePointer)
     Card* card = showCard();
     ASSERT_TRUE(card);
     EXPECT_EQ(card->pos(), QPoint(270, 174));
+}
+
+// Where windows cannot place themselves, the pointer comes from the desktop
+// and the card is put where the same rule says, as it appears.
+TEST_F(CardControllerTest, WhereTheDesktopPlacesWindowsTheCardIsAskedForAtThePointerItTells)
+{
+    parlivo::test::FakeWindowPositioner positioner;
+    parlivo::services().windowPositioner = &positioner;
+    QCursor::setPos(900, 700);
+    positioner.pointer = QPoint(300, 150);
+    Card* card = showCard();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(positioner.placed,
+        (std::vector<parlivo::test::FakeWindowPositioner::Placement>{{"German → English", false, QPoint(270, 174)}}))
+        << "placed before it shows, by the pointer the desktop told";
+
+    // A desktop that does not say where the pointer is places the card itself.
+    positioner.pointer.reset();
+    card = showCard();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(positioner.placed.size(), 1u);
+    EXPECT_EQ(positioner.pointerQuestions, 2);
+    parlivo::services().windowPositioner = nullptr;
 }
 
 TEST_F(CardControllerTest, AGoneControllerLeavesTheCardKeysInert)

@@ -7,17 +7,20 @@ namespace parlivo {
 class GlobalHotkey;
 class MainQueue;
 class WaylandConnection;
+class WindowPositioner;
 
 namespace wayland {
 
 class KeyTyper;
+class PointerProbe;
 class UsKeyboard;
 class WindowList;
 
 // The pieces that differ between Wayland compositors, chosen by what the
 // compositor offers: on KWin (it alone offers the Plasma shell) its fake
 // input, its window list and KDE's shortcut service; elsewhere a virtual
-// keyboard of our own, wlroots' window list and sway's IPC.
+// keyboard of our own, wlroots' window list and sway's IPC, which also puts
+// the card at the pointer; elsewhere the compositor places it.
 class CompositorParts {
 public:
     CompositorParts(WaylandConnection& connection, const UsKeyboard& keymap, MainQueue& mainQueue);
@@ -29,12 +32,15 @@ public:
     KeyTyper& keyboard() { return *keyboard_; }
     WindowList& windows() { return *windows_; }
     GlobalHotkey& globalHotkey() { return *globalHotkey_; }
+    WindowPositioner& windowPositioner() { return *windowPositioner_; }
 
 private:
     bool kwin_;
     std::unique_ptr<KeyTyper> keyboard_;
     std::unique_ptr<WindowList> windows_;
     std::unique_ptr<GlobalHotkey> globalHotkey_;
+    std::unique_ptr<PointerProbe> pointerProbe_;
+    std::unique_ptr<WindowPositioner> windowPositioner_;
 };
 
 } // namespace wayland

@@ -22,6 +22,7 @@
 #include "platform/wayland/WaylandFocusedProgram.h"
 
 #include "platform/Log.h"
+#include "platform/WindowPositioner.h"
 
 #include <QCoreApplication>
 
@@ -55,6 +56,7 @@ public:
         , eventPermission_(
               into.eventPermission, parts_.keyboard(), parts_.isKwin() ? EventGate::KdeDesktopFile : EventGate::XServer)
         , focusKeeper_(into.focusKeeper, parts_.windows())
+        , windowPositioner_(into.windowPositioner, parts_.windowPositioner())
         , mouseDownMonitor_(into.mouseDownMonitor)
         , keyCodes_(into.keyCodes, eventKeysymsOnly)
         , beep_(into.beep)
@@ -87,6 +89,7 @@ private:
     Installed<OwnKeyboardModifierState, ModifierState> modifierState_;
     Installed<VirtualKeyboardPermission, EventPermission> eventPermission_;
     Installed<WaylandFocusKeeper, FocusKeeper> focusKeeper_;
+    Lent<WindowPositioner> windowPositioner_;
     Installed<ActivationLossMonitor, MouseDownMonitor> mouseDownMonitor_;
     Installed<XcbKeyCodes, KeyCodes> keyCodes_;
     Installed<QtBeep, Beep> beep_;

@@ -1,0 +1,145 @@
+#include "platform/wayland/SwayWindowPositioner.h"
+
+#include "platform/Log.h"
+#include "platform/MainQueue.h"
+#include "platform/wayland/PointerProbe.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QWindow>
+
+namespace parlivo::wayland {
+
+namespace {
+
+// sway answers within a millisecond; this only bounds a hung compositor.
+constexpr int replyLimitMs = 200;
+// From the window's show to its first frame, however slow the machine.
+constexpr auto showLimit = std::chrono::seconds(2);
+
+} // namespace
+
+SwayWindowPositioner::SwayWindowPositioner(PointerProbe& probe, MainQueue& mainQueue, const QString& socketPath)
+    : probe_(probe)
+    , mainQueue_(mainQueue)
+    , socketPath_(socketPath)
+    , self_(std::make_shared<SwayWindowPositioner*>(this))
+{
+    QObject::connect(&socket_, &QLocalSocket::readyRead, &socket_, [this] { readEvents(); });
+}
+
+SwayWindowPositioner::~SwayWindowPositioner()
+{
+    *self_ = nullptr;
+    stopWatching();
+}
+
+std::optional<QPoint> SwayWindowPositioner::pointerPosition()
+{
+    return probe_.locate();
+}
+
+void SwayWindowPositioner::placeWhenShown(QWindow& window, QPoint topLeft)
+{
+    stopWatching();
+    if (!subscribe()) {
+        qCWarning(lcApp) << "sway's IPC socket does not answer: sway places the card";
+        stopWatching();
+        return;
+    }
+    awaited_ = Awaited{window.title(), topLeft, ++round_, std::nullopt, std::chrono::steady_clock::now()};
+    mainQueue_.asyncAfter(std::chrono::duration_cast<std::chrono::milliseconds>(showLimit),
+        [self = std::weak_ptr(self_), round = round_] {
+            const auto alive = self.lock();
+            if (!alive || !*alive || (*alive)->round_ != round || !(*alive)->awaited_)
+                return;
+            qCWarning(lcApp) << "sway showed no card within" << showLimit.count() << "s: it stays where sway put it";
+            (*alive)->stopWatching();
+        });
+}
+
+bool SwayWindowPositioner::subscribe()
+{
+    socket_.connectToServer(socketPath_);
+    if (!socket_.waitForConnected(replyLimitMs))
+        return false;
+    subscribed_.reset();
+    socket_.write(sway::encodeMessage(sway::MessageType::Subscribe, R"(["window"])"));
+    socket_.flush();
+    // The window shows only once sway is sure to tell us about it.
+    QElapsedTimer clock;
+    clock.start();
+    while (!subscribed_) {
+        const auto left = replyLimitMs - static_cast<int>(clock.elapsed());
+        if (reader_.broken() || left <= 0)
+            return false;
+        socket_.waitForReadyRead(left);
+        readEvents();
+    }
+    return *subscribed_;
+}
+
+void SwayWindowPositioner::readEvents()
+{
+    reader_.feed(socket_.readAll());
+    while (auto message = reader_.next()) {
+        const auto payload = QJsonDocument::fromJson(message->payload);
+        if (message->type == sway::MessageType::Subscribe)
+            subscribed_ = payload.object().value("success").toBool();
+        else if (message->type == sway::MessageType::WindowEvent)
+            onWindowEvent(payload.object());
+        else if (message->type == sway::MessageType::RunCommand)
+            onCommandReply(payload);
+    }
+}
+
+void SwayWindowPositioner::onWindowEvent(const QJsonObject& event)
+{
+    if (!awaited_ || commandSent_)
+        return;
+    // Ours by the process that shows it: sway announces a window before its
+    // title, so which of ours it is shows in an event soon after.
+    const auto window = event.value("container").toObject();
+    const qint64 id = window.value("id").toInteger();
+    if (event.value("change").toString() == "new"
+        && window.value("pid").toInteger() == QCoreApplication::applicationPid())
+        awaited_->window = id;
+    if (id <= 0 || awaited_->window != id || window.value("name").toString() != awaited_->title)
+        return;
+    // The command names the window by sway's number for it, and carries
+    // nothing but numbers.
+    const QString command = QString("[con_id=%1] floating enable, border none, move absolute position %2 %3")
+                                .arg(id)
+                                .arg(awaited_->topLeft.x())
+                                .arg(awaited_->topLeft.y());
+    socket_.write(sway::encodeMessage(sway::MessageType::RunCommand, command.toUtf8()));
+    socket_.flush();
+    commandSent_ = true;
+}
+
+void SwayWindowPositioner::onCommandReply(const QJsonDocument& reply)
+{
+    if (awaited_) {
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - awaited_->asked;
+        qCInfo(lcTiming, "card placed by sway %.1f ms after its show", took.count());
+    }
+    for (const auto& outcome : reply.array()) {
+        if (!outcome.toObject().value("success").toBool())
+            qCWarning(lcApp) << "sway did not move the card:" << outcome.toObject().value("error").toString();
+    }
+    stopWatching();
+}
+
+void SwayWindowPositioner::stopWatching()
+{
+    awaited_.reset();
+    commandSent_ = false;
+    subscribed_.reset();
+    socket_.abort();
+    reader_ = sway::MessageReader();
+}
+
+} // namespace parlivo::wayland

@@ -1,0 +1,193 @@
+// The card at the pointer on a headless sway: the seat's pointer moved with
+// swaymsg, its position read back through a see-through surface, and the
+// card's place on sway's tree against the placement rule's answer.
+#include "card/Card.h"
+#include "card/CardController.h"
+#include "card/CardPlacement.h"
+#include "platform/Services.h"
+#include "platform/linux/QtMainQueue.h"
+#include "platform/wayland/PointerProbe.h"
+#include "platform/wayland/SwayWindowPositioner.h"
+#include "platform/wayland/WaylandConnection.h"
+
+#include "SwaySession.h"
+#include "VirtualPointer.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace parlivo;
+using namespace parlivo::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+bool movePointer(QPoint to)
+{
+    return runTool("swaymsg", {"seat", "-", "cursor", "set", QString::number(to.x()), QString::number(to.y())}).exitCode
+        == 0;
+}
+
+TEST(PointerProbe, WithoutAPointerOnTheSeatThereIsNoPositionAndNoWait)
+{
+    WaylandConnection connection;
+    wayland::PointerProbe probe(connection);
+    ASSERT_TRUE(probe.available());
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(probe.locate(), std::nullopt);
+    EXPECT_LT(clock.elapsed(), 20);
+}
+
+TEST(PointerProbe, ReadsWhereThePointerIsOnTheOutput)
+{
+    VirtualPointer pointer;
+    ASSERT_TRUE(pointer.available());
+    WaylandConnection connection;
+    wayland::PointerProbe probe(connection);
+    std::vector<double> took;
+    for (const QPoint at : {QPoint(640, 400), QPoint(0, 0), QPoint(1279, 799), QPoint(13, 777), QPoint(1200, 5)}) {
+        ASSERT_TRUE(movePointer(at));
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(probe.locate(), at);
+        took.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    std::sort(took.begin(), took.end());
+    std::printf(
+        "pointer probe: median %.2f ms, slowest %.2f ms of %zu\n", took[took.size() / 2], took.back(), took.size());
+}
+
+TEST(PointerProbe, ACompositorThatSaysNothingInTimeCostsTheBoundOnly)
+{
+    VirtualPointer pointer;
+    WaylandConnection connection;
+    wayland::PointerProbe probe(connection);
+    ASSERT_TRUE(movePointer({100, 100}));
+    ASSERT_EQ(probe.locate(), QPoint(100, 100));
+    // No compositor answers within no time at all.
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(probe.locate(0ms), std::nullopt);
+    EXPECT_LT(clock.elapsed(), 20);
+    // The answers that came too late confuse no later probe.
+    ASSERT_TRUE(movePointer({300, 200}));
+    EXPECT_EQ(probe.locate(), QPoint(300, 200));
+}
+
+struct SwayWindow {
+    QRect rect;
+    QString border;
+    QString type;
+};
+
+std::optional<SwayWindow> findIn(const QJsonObject& node, qint64 pid, const QString& title)
+{
+    if (node.value("pid").toInteger() == pid && node.value("name").toString() == title) {
+        const auto rect = node.value("rect").toObject();
+        return SwayWindow{QRect(rect.value("x").toInt(), rect.value("y").toInt(), rect.value("width").toInt(),
+                              rect.value("height").toInt()),
+            node.value("border").toString(), node.value("type").toString()};
+    }
+    for (const char* children : {"nodes", "floating_nodes"}) {
+        for (const auto& child : node.value(children).toArray()) {
+            if (auto found = findIn(child.toObject(), pid, title))
+                return found;
+        }
+    }
+    return std::nullopt;
+}
+
+// Our window of that title as sway shows it.
+std::optional<SwayWindow> swayWindow(const QString& title)
+{
+    const auto tree = runTool("swaymsg", {"-t", "get_tree", "-r"});
+    return findIn(QJsonDocument::fromJson(tree.out).object(), QCoreApplication::applicationPid(), title);
+}
+
+// The outputs as sway has them, not as Qt read them.
+std::vector<CardScreen> swayOutputs()
+{
+    std::vector<CardScreen> screens;
+    const auto outputs = QJsonDocument::fromJson(runTool("swaymsg", {"-t", "get_outputs", "-r"}).out).array();
+    for (const auto& output : outputs) {
+        const auto rect = output.toObject().value("rect").toObject();
+        const QRect frame(rect.value("x").toInt(), rect.value("y").toInt(), rect.value("width").toInt(),
+            rect.value("height").toInt());
+        screens.push_back({frame, frame});
+    }
+    return screens;
+}
+
+class CardOnSway : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pointer.available());
+        services().windowPositioner = &positioner;
+    }
+    void TearDown() override
+    {
+        controller.close();
+        services().windowPositioner = nullptr;
+    }
+
+    VirtualPointer pointer;
+    WaylandConnection connection;
+    QtMainQueue mainQueue;
+    wayland::PointerProbe probe{connection};
+    wayland::SwayWindowPositioner positioner{probe, mainQueue, qEnvironmentVariable("SWAYSOCK")};
+    CardController controller;
+};
+
+TEST_F(CardOnSway, TheCardIsWhereThePlacementRulePutsItForThePointer)
+{
+    const QString title = "German → English";
+    const auto outputs = swayOutputs();
+    ASSERT_EQ(outputs.size(), 1u);
+    // The middle, and near each corner, where the card is kept inside.
+    for (const QPoint at : {QPoint(640, 400), QPoint(3, 2), QPoint(1278, 798), QPoint(1250, 30), QPoint(20, 760)}) {
+        ASSERT_TRUE(movePointer(at));
+        controller.show(title.toStdString(), "Good morning", "Guten Morgen", true);
+        ASSERT_TRUE(controller.panel());
+        const QSize size = controller.panel()->size();
+        const auto expected = cardTopLeft(at, outputs, 0, size);
+        ASSERT_TRUE(expected);
+        std::optional<SwayWindow> shown;
+        spinUntil(
+            [&] {
+                shown = swayWindow(title);
+                return shown && shown->rect.topLeft() == *expected;
+            },
+            3s);
+        ASSERT_TRUE(shown) << "sway shows no card for the pointer at " << at.x() << "," << at.y();
+        EXPECT_EQ(shown->rect, QRect(*expected, size)) << "for the pointer at " << at.x() << "," << at.y();
+        EXPECT_EQ(shown->type, "floating_con");
+        EXPECT_EQ(shown->border, "none");
+        controller.close();
+        ASSERT_TRUE(spinUntil([&] { return !swayWindow(title); }, 3s));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    SwaySession sway;
+    if (!sway.running()) {
+        std::fprintf(stderr, "no headless sway\n");
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "wayland");
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
