@@ -9,43 +9,46 @@
 
 Translations by DeepL, using your own API key.</source>
         <extracomment>The About box; %1 is the donation page&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzt den Text, den Sie in einem beliebigen Programm markieren, mit einem einzigen Tastenkürzel.
+%1
+
+Die Übersetzungen kommen von DeepL, mit Ihrem eigenen API-Schlüssel.</translation>
     </message>
     <message>
         <source>About Parlivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Parlivo</translation>
     </message>
     <message>
         <source>Version %1</source>
         <extracomment>%1 is the version number, as &quot;0.1.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Free software under the MIT License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Software unter der MIT-Lizenz.</translation>
     </message>
 </context>
 <context>
     <name>CurlTransport</name>
     <message>
         <source>Request cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage abgebrochen</translation>
     </message>
     <message>
         <source>Unsupported request method &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützte Anfragemethode „%1“</translation>
     </message>
     <message>
         <source>The request was not sent: a header holds a line break or another character headers cannot carry</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage wurde nicht gesendet: Ein Header enthält einen Zeilenumbruch oder ein anderes Zeichen, das in Headern nicht stehen darf</translation>
     </message>
     <message>
         <source>The reply was larger than %1 MB and was not read to the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort war größer als %1 MB und wurde nicht bis zum Ende gelesen</translation>
     </message>
     <message>
         <source>Operation timed out: no data moved for %1 milliseconds, %2 bytes received</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung: %1 Millisekunden lang wurden keine Daten übertragen, %2 Byte empfangen</translation>
     </message>
 </context>
 <context>
@@ -53,162 +56,162 @@ Translations by DeepL, using your own API key.</source>
     <message>
         <source>Bad response from DeepL (HTTP %1).</source>
         <extracomment>%1 is the HTTP status code, as &quot;502&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Antwort von DeepL (HTTP %1).</translation>
     </message>
     <message>
         <source>Your DeepL API key contains a line break or another invisible control character. Paste it again in Parlivo → Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr DeepL-API-Schlüssel enthält einen Zeilenumbruch oder ein anderes unsichtbares Steuerzeichen. Fügen Sie ihn unter Parlivo → Einstellungen… erneut ein.</translation>
     </message>
     <message>
         <source>DeepL monthly quota used up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das monatliche DeepL-Kontingent ist aufgebraucht.</translation>
     </message>
     <message>
         <source>DeepL rejected the API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL hat den API-Schlüssel abgelehnt.</translation>
     </message>
     <message>
         <source>DeepL error (HTTP %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL-Fehler (HTTP %1)</translation>
     </message>
     <message>
         <source>Your keyring is locked, so the DeepL API key cannot be read. Unlock it, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Schlüsselbund ist gesperrt, daher kann der DeepL-API-Schlüssel nicht gelesen werden. Entsperren Sie ihn und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>Add your DeepL API key in Parlivo → Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Ihren DeepL-API-Schlüssel unter Parlivo → Einstellungen… ein.</translation>
     </message>
 </context>
 <context>
     <name>Hotkey</name>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
 </context>
 <context>
     <name>HotkeyRegistration</name>
     <message>
         <source>Couldn&apos;t register %1 — another app already owns it. Pick another in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tastenkürzel %1 konnte nicht belegt werden — ein anderes Programm verwendet es bereits. Wählen Sie in den Einstellungen ein anderes.</translation>
     </message>
     <message>
         <source>Couldn&apos;t register %1 — no key of this keyboard layout types it. Pick another in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tastenkürzel %1 konnte nicht belegt werden — keine Taste dieser Tastaturbelegung erzeugt es. Wählen Sie in den Einstellungen ein anderes.</translation>
     </message>
     <message>
         <source>Couldn&apos;t register %1 — this keyboard has no key for one of its modifiers. Pick another in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tastenkürzel %1 konnte nicht belegt werden — dieser Tastatur fehlt die Taste für eine seiner Zusatztasten. Wählen Sie in den Einstellungen ein anderes.</translation>
     </message>
     <message>
         <source>Couldn&apos;t register %1 — the desktop did not take it. The Translate entry in the menu still works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tastenkürzel %1 konnte nicht belegt werden — die Arbeitsumgebung hat es nicht angenommen. Der Eintrag „Auswahl übersetzen“ im Menü funktioniert weiterhin.</translation>
     </message>
     <message>
         <source>This desktop gives programs no global shortcut. Bind &quot;parlivo --translate&quot; to a key in the desktop&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Arbeitsumgebung gibt Programmen keine globalen Tastenkürzel. Legen Sie in ihren Tastatureinstellungen ein Tastenkürzel für „parlivo --translate“ an.</translation>
     </message>
     <message>
         <source>Couldn&apos;t register %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tastenkürzel %1 konnte nicht belegt werden.</translation>
     </message>
 </context>
 <context>
     <name>KWin</name>
     <message>
         <source>Copies the selection to translate it and pastes the translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert die Auswahl, um sie zu übersetzen, und fügt die Übersetzung ein</translation>
     </message>
     <message>
         <source>Translate selection</source>
         <extracomment>The shortcut&apos;s name in KDE&apos;s shortcut settings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl übersetzen</translation>
     </message>
 </context>
 <context>
     <name>KeyLabels</name>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücktaste</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auf</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild ab</translation>
     </message>
     <message>
         <source>KP Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Num Bild auf</translation>
     </message>
     <message>
         <source>KP Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Num Bild ab</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck</translation>
     </message>
     <message>
         <source>Scroll Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollen</translation>
     </message>
     <message>
         <source>SysRq</source>
-        <translation type="unfinished"></translation>
+        <translation>S-Abf</translation>
     </message>
 </context>
 <context>
     <name>KeyStoreCards</name>
     <message>
         <source>Keyring locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselbund gesperrt</translation>
     </message>
     <message>
         <source>Your keyring is locked, so the DeepL API key cannot be read. Unlock it in the window your desktop shows, then press the shortcut again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Schlüsselbund ist gesperrt, daher kann der DeepL-API-Schlüssel nicht gelesen werden. Entsperren Sie ihn in dem Fenster, das Ihre Arbeitsumgebung anzeigt, und drücken Sie dann das Tastenkürzel erneut.</translation>
     </message>
     <message>
         <source>Keyring not answering</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselbund antwortet nicht</translation>
     </message>
     <message>
         <source>The keyring did not answer, so the DeepL API key could not be read. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüsselbund hat nicht geantwortet, daher konnte der DeepL-API-Schlüssel nicht gelesen werden. Versuchen Sie es gleich noch einmal.</translation>
     </message>
 </context>
 <context>
     <name>LinuxServices</name>
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>die X-Anzeige „%1“ lässt sich nicht öffnen</translation>
     </message>
     <message>
         <source>no display to run on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Anzeige, auf der das Programm laufen kann: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
     </message>
     <message>
         <source>cannot connect to the Wayland compositor &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Verbindung zum Wayland-Compositor „%1“</translation>
     </message>
 </context>
 <context>
@@ -224,7 +227,15 @@ Parlivo lives in the system tray (the speech-bubble icon).
 
 It&apos;s free, from Tavrinor. If it helps you, please buy us a coffee — that&apos;s what keeps it updated.</source>
         <extracomment>The welcome; %1 is the shortcut, as &quot;Ctrl+Alt+Super+T&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Markieren Sie Text in einem beliebigen Programm und drücken Sie %1. Eine Karte zeigt die Übersetzung, bereit zum Kopieren oder zum Einfügen an Stelle des Originals.
+
+Zwei Dinge sind einzurichten:
+1. Ein DeepL-API-Schlüssel (der kostenlose Tarif umfasst 1.000.000 Zeichen im Monat — die Einstellungen zeigen, wie viele Ihnen noch bleiben).
+2. Die Erlaubnis, Tastendrücke zu senden, damit das Programm Ihre Auswahl kopieren kann (eine X11-Arbeitsumgebung erteilt sie, ohne zu fragen).
+
+Parlivo wohnt im Infobereich der Leiste (das Sprechblasen-Symbol).
+
+Parlivo ist kostenlos und kommt von Tavrinor. Wenn es Ihnen hilft, spendieren Sie uns bitte einen Kaffee — das hält es auf dem neuesten Stand.</translation>
     </message>
     <message>
         <source>Parlivo copies your selection by pressing Ctrl+C for you, and pastes the translation with Ctrl+V. This X server does not let Parlivo send key presses (the XTEST extension is missing).
@@ -232,27 +243,31 @@ It&apos;s free, from Tavrinor. If it helps you, please buy us a coffee — that&
 Use an X server with the XTEST extension: desktops have it on unless it was turned off. Nothing you type is recorded; only the selected text is sent to DeepL when you press the hotkey.
 
 Once the X server offers it, click “Restart” — Parlivo checks for it when it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlivo kopiert Ihre Auswahl, indem es für Sie Strg+C drückt, und fügt die Übersetzung mit Strg+V ein. Dieser X-Server lässt Parlivo keine Tastendrücke senden (die Erweiterung XTEST fehlt).
+
+Verwenden Sie einen X-Server mit der Erweiterung XTEST: Arbeitsumgebungen haben sie eingeschaltet, solange sie niemand abgeschaltet hat. Nichts, was Sie tippen, wird aufgezeichnet; nur der markierte Text geht an DeepL, wenn Sie das Tastenkürzel drücken.
+
+Sobald der X-Server sie anbietet, klicken Sie auf „Neu starten“ — Parlivo prüft beim Start, ob sie da ist.</translation>
     </message>
     <message>
         <source>Welcome to Parlivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Parlivo</translation>
     </message>
     <message>
         <source>Set Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichten</translation>
     </message>
     <message>
         <source>Allow Parlivo to send key presses</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlivo erlauben, Tastendrücke zu senden</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>Parlivo copies your selection by pressing Ctrl+C for you, and pastes the translation with Ctrl+V. KDE lets Parlivo press keys and see windows only when its desktop file is installed.
@@ -260,63 +275,67 @@ Once the X server offers it, click “Restart” — Parlivo checks for it when 
 Install Parlivo&apos;s package, or put com.tavrinor.Parlivo.desktop, with Exec= giving the full path of the parlivo program, in ~/.local/share/applications. Nothing you type is recorded; only the selected text is sent to DeepL when you press the hotkey.
 
 Once the desktop file is installed, click “Restart” — Parlivo checks for it when it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlivo kopiert Ihre Auswahl, indem es für Sie Strg+C drückt, und fügt die Übersetzung mit Strg+V ein. KDE lässt Parlivo nur dann Tasten drücken und Fenster sehen, wenn seine Desktop-Datei installiert ist.
+
+Installieren Sie das Paket von Parlivo, oder legen Sie com.tavrinor.Parlivo.desktop, mit dem vollständigen Pfad des Programms parlivo in Exec=, in ~/.local/share/applications ab. Nichts, was Sie tippen, wird aufgezeichnet; nur der markierte Text geht an DeepL, wenn Sie das Tastenkürzel drücken.
+
+Sobald die Desktop-Datei installiert ist, klicken Sie auf „Neu starten“ — Parlivo prüft beim Start, ob sie da ist.</translation>
     </message>
 </context>
 <context>
     <name>OutcomeCard</name>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzen</translation>
     </message>
     <message>
         <source>No text selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Text markiert.</translation>
     </message>
     <message>
         <source>The app that owns the clipboard did not answer. Nothing was copied and your clipboard was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm, dem die Zwischenablage gehört, hat nicht geantwortet. Es wurde nichts kopiert, und Ihre Zwischenablage ist unverändert.</translation>
     </message>
     <message>
         <source>%1 → %2</source>
         <extracomment>A translation&apos;s header: the language of the text, then the one it was translated into.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
     <message>
         <source>Auto</source>
         <extracomment>The header&apos;s source language when DeepL did not say which one it found, as in &quot;Auto → English&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
 </context>
 <context>
     <name>ProgramOptions</name>
     <message>
         <source>Try &apos;parlivo --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„parlivo --help“ zeigt, was möglich ist.</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option %1</translation>
     </message>
     <message>
         <source>unexpected argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument %1</translation>
     </message>
     <message>
         <source>one of --translate, --settings, --help and --version at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>nur eine von --translate, --settings, --help und --version auf einmal</translation>
     </message>
     <message>
         <source>--selftest runs on its own</source>
-        <translation type="unfinished"></translation>
+        <translation>--selftest läuft nur für sich allein</translation>
     </message>
     <message>
         <source>Usage: parlivo [--translate | --settings | --selftest | --help | --version]
@@ -335,153 +354,170 @@ Translates the text you select in any program, with one shortcut. Lives in the t
 Started while another Parlivo runs, parlivo opens that one&apos;s settings and ends.
 </source>
         <extracomment>The text of parlivo --help. The options themselves stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: parlivo [--translate | --settings | --selftest | --help | --version]
+Übersetzt den Text, den Sie in einem beliebigen Programm markieren, mit einem einzigen
+Tastenkürzel. Wohnt im Infobereich der Leiste.
+
+  --translate  das laufende Parlivo übersetzt die aktuelle Auswahl, wie sein Tastenkürzel
+               es tut (läuft keines, wird zuerst eines gestartet). Legen Sie diesen Befehl
+               in den Einstellungen der Arbeitsumgebung auf ein Tastenkürzel, wo Parlivos
+               eigenes nicht funktioniert.
+  --settings   das laufende Parlivo öffnet seine Einstellungen (läuft keines, wird zuerst
+               eines gestartet)
+  --selftest   liest den Text des ersten laufenden Texteditors und schreibt das Ergebnis
+               in selftest.txt im temporären Verzeichnis
+  --help       zeigt diesen Text
+  --version    zeigt die Version
+
+Wird parlivo gestartet, während schon ein Parlivo läuft, öffnet es dessen Einstellungen
+und endet.
+</translation>
     </message>
 </context>
 <context>
     <name>SessionBusInstance</name>
     <message>
         <source>another Parlivo runs in this session but did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>in dieser Sitzung läuft bereits ein Parlivo, hat aber nicht geantwortet</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Parlivo Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlivo-Einstellungen</translation>
     </message>
     <message>
         <source>Free keys end in :fx. Get one at %1</source>
         <extracomment>%1 is DeepL&apos;s sign-up address without its scheme, as &quot;deepl.com/pro-api&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kostenlose Schlüssel enden auf :fx. Einen erhalten Sie unter %1</translation>
     </message>
     <message>
         <source>Get a free key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenlosen Schlüssel holen…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>DeepL API key:</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL-API-Schlüssel:</translation>
     </message>
     <message>
         <source>Usage this month:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbrauch in diesem Monat:</translation>
     </message>
     <message>
         <source>Shortcut:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel:</translation>
     </message>
     <message>
         <source>Click, then press the keys. Include Ctrl, Alt or Super.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anklicken, dann die Tasten drücken. Mit Strg, Alt oder Super.</translation>
     </message>
     <message>
         <source>My language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Sprache:</translation>
     </message>
     <message>
         <source>Translate my language into:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Sprache übersetzen in:</translation>
     </message>
     <message>
         <source>DeepL API key</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL-API-Schlüssel</translation>
     </message>
     <message>
         <source>Reading the keyring…</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselbund wird gelesen…</translation>
     </message>
     <message>
         <source>Stored key kept; type to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherter Schlüssel bleibt; zum Ersetzen eintippen</translation>
     </message>
     <message>
         <source>Paste your DeepL API key</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL-API-Schlüssel hier einfügen</translation>
     </message>
 </context>
 <context>
     <name>ShortcutRecorder</name>
     <message>
         <source>Type a shortcut…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel drücken…</translation>
     </message>
 </context>
 <context>
     <name>StatusMenu</name>
     <message>
         <source>Parlivo — selection translator</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlivo — übersetzt markierten Text</translation>
     </message>
     <message>
         <source>Translate selection (%1)</source>
         <extracomment>The tray menu&apos;s first entry; %1 is the shortcut, as &quot;Ctrl+Alt+Super+T&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl übersetzen (%1)</translation>
     </message>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Anmelden starten</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen…</translation>
     </message>
     <message>
         <source>☕ Buy Me a Coffee…</source>
-        <translation type="unfinished"></translation>
+        <translation>☕ Einen Kaffee spendieren…</translation>
     </message>
     <message>
         <source>More Free Apps from Tavrinor…</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere kostenlose Programme von Tavrinor…</translation>
     </message>
     <message>
         <source>About Parlivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Parlivo</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>My language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Sprache: %1</translation>
     </message>
     <message>
         <source>Translate into: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzen in: %1</translation>
     </message>
 </context>
 <context>
@@ -489,63 +525,63 @@ Started while another Parlivo runs, parlivo opens that one&apos;s settings and e
     <message>
         <source>%1 of %2 characters left</source>
         <extracomment>The usage line: %1 characters are left of the month&apos;s %2, both written with the locale&apos;s digit groups.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Zeichen übrig</translation>
     </message>
     <message>
         <source>Add a key to see your allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einem Schlüssel sehen Sie Ihr Kontingent</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geprüft…</translation>
     </message>
     <message>
         <source>DeepL didn&apos;t accept this key</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL hat diesen Schlüssel nicht angenommen</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach DeepL</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL ist nicht erreichbar</translation>
     </message>
     <message>
         <source>The key has a line break or control character</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel enthält einen Zeilenumbruch oder ein Steuerzeichen</translation>
     </message>
     <message>
         <source>Couldn&apos;t store the key in the keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel ließ sich nicht im Schlüsselbund speichern</translation>
     </message>
     <message>
         <source>The keyring did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüsselbund hat nicht geantwortet</translation>
     </message>
     <message>
         <source>The keyring is locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüsselbund ist gesperrt</translation>
     </message>
     <message>
         <source>The keyring is locked: the key was not stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüsselbund ist gesperrt: Der Schlüssel wurde nicht gespeichert</translation>
     </message>
 </context>
 <context>
     <name>parlivo-translate</name>
     <message>
         <source>DeepL cannot translate into &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL kann nicht in „%1“ übersetzen.</translation>
     </message>
     <message>
         <source>DeepL cannot translate into &quot;%1&quot;; it can into %2.</source>
         <extracomment>%1 is the code given, %2 the codes of its language DeepL has, as &quot;EN-GB, EN-US&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DeepL kann nicht in „%1“ übersetzen, wohl aber in %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language DeepL knows.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Sprache, die DeepL kennt.</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option „%1“.</translation>
     </message>
     <message>
         <source>%1 needs a language code.</source>
@@ -569,7 +605,21 @@ Exit status: 0 translated, 1 not translated (the reason on standard error),
 2 a wrong command line.
 </source>
         <extracomment>The text of parlivo-translate --help. The options themselves stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: parlivo-translate [OPTION]... [--] [WÖRTER]...
+Übersetzt die Wörter, mit Leerzeichen verbunden, oder die Standardeingabe, wenn keine
+angegeben sind, mit dem im Schlüsselbund gespeicherten DeepL-Schlüssel. Text in Ihrer
+Sprache wird in die andere gewählte Sprache übersetzt, jeder andere Text in Ihre.
+
+  --to CODE      in diese DeepL-Zielsprache übersetzen (EN-GB, DE, PT-BR, ...)
+  --from CODE    der Text ist in dieser Sprache (EN, DE, ...)
+  -b, --brief    nur die Übersetzung ausgeben, ohne die Zeile mit den Sprachen
+  -h, --help     diese Hilfe ausgeben
+      --version  die Version ausgeben
+  --             was folgt, sind Wörter, auch wenn sie mit „-“ beginnen
+
+Rückgabewert: 0 übersetzt, 1 nicht übersetzt (der Grund steht auf der Standardfehlerausgabe),
+2 eine falsche Befehlszeile.
+</translation>
     </message>
 </context>
 </TS>

@@ -56,17 +56,52 @@ template <typename Call> std::string icuText(Call call)
     return utf8(text, length);
 }
 
-// ICU's name of a lower-case language code in `locale`, or an empty string
-// when it has none.
-std::string icuLanguageName(const std::string& language, const std::string& locale)
+// ICU reads anything it is given as a locale id ("_", "@" and "." start
+// further parts, "" is the root locale), so only plain letters can be a
+// language code.
+bool isLanguageCode(const std::string& language)
 {
-    // ICU reads anything it is given as a locale id ("_", "@" and "." start
-    // further parts, "" is the root locale), so only plain letters can be a
-    // language code; for an unknown code it echoes the code and warns.
-    if (language.empty() || !std::all_of(language.begin(), language.end(), isAsciiLetter))
+    return !language.empty() && std::all_of(language.begin(), language.end(), isAsciiLetter);
+}
+
+// ICU's English name of a lower-case language code, or an empty string when
+// it has none (for an unknown code ICU echoes the code and warns).
+std::string icuEnglishName(const std::string& language)
+{
+    if (!isLanguageCode(language))
         return {};
     return icuText([&](UChar* text, int32_t capacity, UErrorCode* status) {
-        return uloc_getDisplayLanguage(language.c_str(), locale.c_str(), text, capacity, status);
+        return uloc_getDisplayLanguage(language.c_str(), "en", text, capacity, status);
+    });
+}
+
+using DisplayNames = std::unique_ptr<ULocaleDisplayNames, decltype(&uldn_close)>;
+
+// ICU's names in `locale`, capitalised for `capitalization`, without
+// stand-ins for the names it does not have.
+DisplayNames displayNames(const std::string& locale, UDisplayContext capitalization)
+{
+    UDisplayContext contexts[]
+        = {UDISPCTX_STANDARD_NAMES, capitalization, UDISPCTX_LENGTH_FULL, UDISPCTX_NO_SUBSTITUTE};
+    UErrorCode status = U_ZERO_ERROR;
+    DisplayNames names(
+        uldn_openForContext(locale.c_str(), contexts, static_cast<int32_t>(std::size(contexts)), &status), uldn_close);
+    if (U_FAILURE(status))
+        names.reset();
+    return names;
+}
+
+// ICU's name of a lower-case language code in `locale`, written as a label of
+// its own starts, or an empty string when it has none.
+std::string icuLanguageName(const std::string& language, const std::string& locale)
+{
+    if (!isLanguageCode(language))
+        return {};
+    const DisplayNames names = displayNames(locale, UDISPCTX_CAPITALIZATION_FOR_STANDALONE);
+    if (!names)
+        return {};
+    return icuText([&](UChar* text, int32_t capacity, UErrorCode* status) {
+        return uldn_languageDisplayName(names.get(), language.c_str(), text, capacity, status);
     });
 }
 
@@ -107,26 +142,21 @@ std::string& nameLanguageSlot()
     return locale;
 }
 
+// English, or no language: "", "C", "POSIX", "en", "en_GB", "en-US".
 bool isEnglish(const std::string& locale)
 {
-    return locale.empty() || languageBase(locale) == "en" || locale == "C" || locale == "POSIX";
+    const std::string language = locale.substr(0, locale.find_first_of("_-.@"));
+    return language.empty() || language == "en" || language == "C" || language == "POSIX";
 }
 
-// ICU's name of the whole code in `locale`, as a menu item starts.
-std::string icuShownName(const std::string& code, const std::string& locale)
+// ICU's name of the whole code, from names made for menu items.
+std::string icuShownName(const ULocaleDisplayNames* names, const std::string& code)
 {
     const std::string id = icuLocaleId(code);
-    if (id.empty())
+    if (!names || id.empty())
         return {};
-    UDisplayContext contexts[] = {UDISPCTX_STANDARD_NAMES, UDISPCTX_CAPITALIZATION_FOR_UI_LIST_OR_MENU,
-        UDISPCTX_LENGTH_FULL, UDISPCTX_NO_SUBSTITUTE};
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<ULocaleDisplayNames, decltype(&uldn_close)> names(
-        uldn_openForContext(locale.c_str(), contexts, static_cast<int32_t>(std::size(contexts)), &status), uldn_close);
-    if (U_FAILURE(status) || !names)
-        return {};
-    return icuText([&](UChar* text, int32_t capacity, UErrorCode* callStatus) {
-        return uldn_localeDisplayName(names.get(), id.c_str(), text, capacity, callStatus);
+    return icuText([&](UChar* text, int32_t capacity, UErrorCode* status) {
+        return uldn_localeDisplayName(names, id.c_str(), text, capacity, status);
     });
 }
 
@@ -162,7 +192,7 @@ std::string languageName(std::string_view code)
     const std::string locale = nameLanguage();
     std::string name = isEnglish(locale) ? std::string() : icuLanguageName(base, locale);
     if (name.empty())
-        name = icuLanguageName(base, "en");
+        name = icuEnglishName(base);
     return name.empty() ? std::string(code) : name;
 }
 
@@ -171,18 +201,24 @@ std::string shownName(const Lang& lang)
     const std::string locale = nameLanguage();
     if (isEnglish(locale))
         return lang.name;
-    std::string name = icuShownName(lang.code, locale);
+    std::string name = icuShownName(displayNames(locale, UDISPCTX_CAPITALIZATION_FOR_UI_LIST_OR_MENU).get(), lang.code);
     return name.empty() ? lang.name : name;
 }
 
 std::vector<ShownLanguage> shownTargets()
 {
     std::vector<ShownLanguage> shown;
-    for (const Lang& lang : deeplTargets())
-        shown.push_back({&lang, shownName(lang)});
     const std::string locale = nameLanguage();
-    if (isEnglish(locale))
+    if (isEnglish(locale)) {
+        for (const Lang& lang : deeplTargets())
+            shown.push_back({&lang, lang.name});
         return shown;
+    }
+    const DisplayNames names = displayNames(locale, UDISPCTX_CAPITALIZATION_FOR_UI_LIST_OR_MENU);
+    for (const Lang& lang : deeplTargets()) {
+        std::string name = icuShownName(names.get(), lang.code);
+        shown.push_back({&lang, name.empty() ? lang.name : std::move(name)});
+    }
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<UCollator, decltype(&ucol_close)> collator(ucol_open(locale.c_str(), &status), ucol_close);
     if (U_FAILURE(status) || !collator)
