@@ -1,8 +1,11 @@
 // Shows the settings window as a user with a stored free key sees it and saves
 // a picture of it, window frame included; with "no-answer", as the user sees
-// it when the keyring does not answer:
+// it when the keyring does not answer. In the language of LANG, numbers too:
 //   scripts/with-desktop -- settings_screenshot OUT.png [no-answer]
+//   LANG=de_DE.UTF-8 scripts/with-desktop -- settings_screenshot docs/de/settings-window.png
 #include "settings/SettingsWindowController.h"
+
+#include "app/QtTranslations.h"
 
 #include "Doubles.h"
 #include "TestConstants.h"
@@ -31,7 +34,10 @@ int main(int argc, char** argv)
     }
     setenv("LOCPATH", PARLIVO_TEST_LOCALES, 1);
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "en_US.UTF-8");
+    // The numbers as the translation's locale writes them (the tests built it), else as in American English.
+    const char* lang = std::getenv("LANG");
+    if (!installTranslations() || !lang || !std::setlocale(LC_NUMERIC, lang))
+        std::setlocale(LC_NUMERIC, "en_US.UTF-8");
 
     // The doubles, but the real keymap and link opener: the window shows both.
     test::Doubles doubles;
