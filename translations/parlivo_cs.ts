@@ -9,43 +9,46 @@
 
 Translations by DeepL, using your own API key.</source>
         <extracomment>The About box; %1 is the donation page&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Přeloží text, který označíte v libovolné aplikaci, jedinou klávesovou zkratkou.
+%1
+
+Překládá DeepL s vaším vlastním klíčem API.</translation>
     </message>
     <message>
         <source>About Parlivo</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplikaci Parlivo</translation>
     </message>
     <message>
         <source>Version %1</source>
         <extracomment>%1 is the version number, as &quot;0.1.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verze %1</translation>
     </message>
     <message>
         <source>Free software under the MIT License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svobodný software pod licencí MIT.</translation>
     </message>
 </context>
 <context>
     <name>CurlTransport</name>
     <message>
         <source>Request cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Požadavek byl zrušen</translation>
     </message>
     <message>
         <source>Unsupported request method &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodporovaná metoda požadavku „%1“</translation>
     </message>
     <message>
         <source>The request was not sent: a header holds a line break or another character headers cannot carry</source>
-        <translation type="unfinished"></translation>
+        <translation>Požadavek nebyl odeslán: hlavička obsahuje konec řádku nebo jiný znak, který v hlavičkách nesmí být</translation>
     </message>
     <message>
         <source>The reply was larger than %1 MB and was not read to the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpověď byla větší než %1&#xa0;MB a nebyla dočtena do konce</translation>
     </message>
     <message>
         <source>Operation timed out: no data moved for %1 milliseconds, %2 bytes received</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypršel časový limit: %1&#xa0;ms se nepřenesla žádná data, přijato bajtů: %2</translation>
     </message>
 </context>
 <context>
@@ -53,162 +56,162 @@ Translations by DeepL, using your own API key.</source>
     <message>
         <source>Bad response from DeepL (HTTP %1).</source>
         <extracomment>%1 is the HTTP status code, as &quot;502&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chybná odpověď od DeepL (HTTP %1).</translation>
     </message>
     <message>
         <source>Your DeepL API key contains a line break or another invisible control character. Paste it again in Parlivo → Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Váš klíč DeepL API obsahuje konec řádku nebo jiný neviditelný řídicí znak. Vložte ho znovu v Parlivo → Nastavení…</translation>
     </message>
     <message>
         <source>DeepL monthly quota used up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Měsíční limit DeepL je vyčerpán.</translation>
     </message>
     <message>
         <source>DeepL rejected the API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL odmítl klíč API.</translation>
     </message>
     <message>
         <source>DeepL error (HTTP %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba DeepL (HTTP %1)</translation>
     </message>
     <message>
         <source>Your keyring is locked, so the DeepL API key cannot be read. Unlock it, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše klíčenka je zamčená, a proto nelze přečíst klíč DeepL API. Odemkněte ji a zkuste to znovu.</translation>
     </message>
     <message>
         <source>Add your DeepL API key in Parlivo → Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidejte svůj klíč DeepL API v Parlivo → Nastavení…</translation>
     </message>
 </context>
 <context>
     <name>Hotkey</name>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
 </context>
 <context>
     <name>HotkeyRegistration</name>
     <message>
         <source>Couldn&apos;t register %1 — another app already owns it. Pick another in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesovou zkratku %1 nelze zaregistrovat — už ji používá jiná aplikace. Zvolte jinou v Nastavení.</translation>
     </message>
     <message>
         <source>Couldn&apos;t register %1 — no key of this keyboard layout types it. Pick another in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesovou zkratku %1 nelze zaregistrovat — toto rozložení klávesnice nemá její klávesu. Zvolte jinou v Nastavení.</translation>
     </message>
     <message>
         <source>Couldn&apos;t register %1 — this keyboard has no key for one of its modifiers. Pick another in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesovou zkratku %1 nelze zaregistrovat — tato klávesnice nemá klávesu pro jeden z jejích modifikátorů. Zvolte jinou v Nastavení.</translation>
     </message>
     <message>
         <source>Couldn&apos;t register %1 — the desktop did not take it. The Translate entry in the menu still works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesovou zkratku %1 nelze zaregistrovat — pracovní prostředí ji nepřijalo. Položka „Přeložit označený text“ v nabídce funguje dál.</translation>
     </message>
     <message>
         <source>This desktop gives programs no global shortcut. Bind &quot;parlivo --translate&quot; to a key in the desktop&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto pracovní prostředí programům nedává globální klávesové zkratky. Přiřaďte příkazu „parlivo --translate“ klávesovou zkratku v nastavení klávesnice pracovního prostředí.</translation>
     </message>
     <message>
         <source>Couldn&apos;t register %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesovou zkratku %1 nelze zaregistrovat.</translation>
     </message>
 </context>
 <context>
     <name>KWin</name>
     <message>
         <source>Copies the selection to translate it and pastes the translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkopíruje označený text k překladu a vloží překlad</translation>
     </message>
     <message>
         <source>Translate selection</source>
         <extracomment>The shortcut&apos;s name in KDE&apos;s shortcut settings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Přeložit označený text</translation>
     </message>
 </context>
 <context>
     <name>KeyLabels</name>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezerník</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>KP Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>KP Page Up</translation>
     </message>
     <message>
         <source>KP Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>KP Page Down</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Scroll Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll Lock</translation>
     </message>
     <message>
         <source>SysRq</source>
-        <translation type="unfinished"></translation>
+        <translation>SysRq</translation>
     </message>
 </context>
 <context>
     <name>KeyStoreCards</name>
     <message>
         <source>Keyring locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíčenka je zamčená</translation>
     </message>
     <message>
         <source>Your keyring is locked, so the DeepL API key cannot be read. Unlock it in the window your desktop shows, then press the shortcut again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše klíčenka je zamčená, a proto nelze přečíst klíč DeepL API. Odemkněte ji v okně, které zobrazí pracovní prostředí, a pak znovu stiskněte klávesovou zkratku.</translation>
     </message>
     <message>
         <source>Keyring not answering</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíčenka neodpovídá</translation>
     </message>
     <message>
         <source>The keyring did not answer, so the DeepL API key could not be read. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíčenka neodpověděla, a proto se klíč DeepL API nepodařilo přečíst. Zkuste to za chvíli znovu.</translation>
     </message>
 </context>
 <context>
     <name>LinuxServices</name>
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze otevřít displej X „%1“</translation>
     </message>
     <message>
         <source>no display to run on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>není na čem běžet: není nastavena proměnná DISPLAY ani WAYLAND_DISPLAY</translation>
     </message>
     <message>
         <source>cannot connect to the Wayland compositor &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze se připojit ke kompozitoru Waylandu „%1“</translation>
     </message>
 </context>
 <context>
@@ -224,7 +227,15 @@ Parlivo lives in the system tray (the speech-bubble icon).
 
 It&apos;s free, from Tavrinor. If it helps you, please buy us a coffee — that&apos;s what keeps it updated.</source>
         <extracomment>The welcome; %1 is the shortcut, as &quot;Ctrl+Alt+Super+T&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Označte text v libovolné aplikaci a stiskněte %1. Zobrazí se karta s překladem, který můžete zkopírovat nebo jím nahradit původní text.
+
+Nastavit je potřeba dvě věci:
+1. Klíč DeepL API (bezplatný tarif pokrývá 1&#xa0;000&#xa0;000 znaků měsíčně — v Nastavení uvidíte, kolik vám jich zbývá).
+2. Oprávnění posílat stisky kláves, aby aplikace mohla zkopírovat označený text (pracovní prostředí na X11 ho dává bez ptaní).
+
+Parlivo najdete v oznamovací oblasti (ikona s bublinou).
+
+Parlivo je zdarma od Tavrinoru. Pokud vám pomáhá, kupte nám prosím kávu — díky tomu ho můžeme dál udržovat.</translation>
     </message>
     <message>
         <source>Parlivo copies your selection by pressing Ctrl+C for you, and pastes the translation with Ctrl+V. This X server does not let Parlivo send key presses (the XTEST extension is missing).
@@ -232,27 +243,31 @@ It&apos;s free, from Tavrinor. If it helps you, please buy us a coffee — that&
 Use an X server with the XTEST extension: desktops have it on unless it was turned off. Nothing you type is recorded; only the selected text is sent to DeepL when you press the hotkey.
 
 Once the X server offers it, click “Restart” — Parlivo checks for it when it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlivo zkopíruje označený text tak, že za vás stiskne Ctrl+C, a překlad vloží pomocí Ctrl+V. Tento X server programu Parlivo nedovoluje posílat stisky kláves (chybí rozšíření XTEST).
+
+Použijte X server s rozšířením XTEST: pracovní prostředí ho mají zapnuté, pokud ho někdo nevypnul. Nic z toho, co píšete, se nezaznamenává; DeepL dostane jen označený text, a to když stisknete klávesovou zkratku.
+
+Až ho X server bude nabízet, klikněte na „Restartovat“ — Parlivo ho zjišťuje při spuštění.</translation>
     </message>
     <message>
         <source>Welcome to Parlivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vítá vás Parlivo</translation>
     </message>
     <message>
         <source>Set Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit</translation>
     </message>
     <message>
         <source>Allow Parlivo to send key presses</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit programu Parlivo posílat stisky kláves</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Restartovat</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Později</translation>
     </message>
     <message>
         <source>Parlivo copies your selection by pressing Ctrl+C for you, and pastes the translation with Ctrl+V. KDE lets Parlivo press keys and see windows only when its desktop file is installed.
@@ -260,63 +275,67 @@ Once the X server offers it, click “Restart” — Parlivo checks for it when 
 Install Parlivo&apos;s package, or put com.tavrinor.Parlivo.desktop, with Exec= giving the full path of the parlivo program, in ~/.local/share/applications. Nothing you type is recorded; only the selected text is sent to DeepL when you press the hotkey.
 
 Once the desktop file is installed, click “Restart” — Parlivo checks for it when it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlivo zkopíruje označený text tak, že za vás stiskne Ctrl+C, a překlad vloží pomocí Ctrl+V. KDE dovolí programu Parlivo stiskat klávesy a vidět okna, jen když je nainstalovaný jeho soubor .desktop.
+
+Nainstalujte balíček Parlivo, nebo do ~/.local/share/applications uložte soubor com.tavrinor.Parlivo.desktop, v němž Exec= uvádí úplnou cestu k programu parlivo. Nic z toho, co píšete, se nezaznamenává; DeepL dostane jen označený text, a to když stisknete klávesovou zkratku.
+
+Až bude soubor .desktop nainstalovaný, klikněte na „Restartovat“ — Parlivo ho hledá při spuštění.</translation>
     </message>
 </context>
 <context>
     <name>OutcomeCard</name>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Překlad</translation>
     </message>
     <message>
         <source>No text selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není označen žádný text.</translation>
     </message>
     <message>
         <source>The app that owns the clipboard did not answer. Nothing was copied and your clipboard was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikace, které patří obsah schránky, neodpověděla. Nic se nezkopírovalo a vaše schránka zůstala beze změny.</translation>
     </message>
     <message>
         <source>%1 → %2</source>
         <extracomment>A translation&apos;s header: the language of the text, then the one it was translated into.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá chyba</translation>
     </message>
     <message>
         <source>Auto</source>
         <extracomment>The header&apos;s source language when DeepL did not say which one it found, as in &quot;Auto → English&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky</translation>
     </message>
 </context>
 <context>
     <name>ProgramOptions</name>
     <message>
         <source>Try &apos;parlivo --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkuste „parlivo --help“.</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámý přepínač %1</translation>
     </message>
     <message>
         <source>unexpected argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nečekaný argument %1</translation>
     </message>
     <message>
         <source>one of --translate, --settings, --help and --version at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>najednou jen jeden z přepínačů --translate, --settings, --help a --version</translation>
     </message>
     <message>
         <source>--selftest runs on its own</source>
-        <translation type="unfinished"></translation>
+        <translation>přepínač --selftest se používá samostatně</translation>
     </message>
     <message>
         <source>Usage: parlivo [--translate | --settings | --selftest | --help | --version]
@@ -335,153 +354,169 @@ Translates the text you select in any program, with one shortcut. Lives in the t
 Started while another Parlivo runs, parlivo opens that one&apos;s settings and ends.
 </source>
         <extracomment>The text of parlivo --help. The options themselves stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Použití: parlivo [--translate | --settings | --selftest | --help | --version]
+Přeloží text, který označíte v libovolném programu, jedinou klávesovou zkratkou.
+Běží v oznamovací oblasti.
+
+  --translate  spuštěné Parlivo přeloží právě označený text stejně jako jeho
+               klávesová zkratka (když žádné neběží, nejdřív se spustí). Kde
+               zkratka Parlivo fungovat nemůže, přiřaďte tento příkaz klávesové
+               zkratce ve vlastním nastavení pracovního prostředí.
+  --settings   spuštěné Parlivo otevře své nastavení (když žádné neběží, nejdřív
+               se spustí)
+  --selftest   zachytí text prvního spuštěného textového editoru a výsledek zapíše
+               do souboru selftest.txt v dočasném adresáři
+  --help       zobrazí tuto nápovědu
+  --version    zobrazí verzi
+
+Když už jiné Parlivo běží, parlivo otevře jeho nastavení a skončí.
+</translation>
     </message>
 </context>
 <context>
     <name>SessionBusInstance</name>
     <message>
         <source>another Parlivo runs in this session but did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>v této relaci běží jiné Parlivo, ale neodpovědělo</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Parlivo Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení Parlivo</translation>
     </message>
     <message>
         <source>Free keys end in :fx. Get one at %1</source>
         <extracomment>%1 is DeepL&apos;s sign-up address without its scheme, as &quot;deepl.com/pro-api&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bezplatný klíč končí na :fx. Získáte ho na %1</translation>
     </message>
     <message>
         <source>Get a free key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Získat bezplatný klíč…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit výchozí</translation>
     </message>
     <message>
         <source>DeepL API key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíč DeepL API:</translation>
     </message>
     <message>
         <source>Usage this month:</source>
-        <translation type="unfinished"></translation>
+        <translation>Využití tento měsíc:</translation>
     </message>
     <message>
         <source>Shortcut:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesová zkratka:</translation>
     </message>
     <message>
         <source>Click, then press the keys. Include Ctrl, Alt or Super.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikněte a stiskněte klávesy, včetně Ctrl, Alt nebo Super.</translation>
     </message>
     <message>
         <source>My language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Můj jazyk:</translation>
     </message>
     <message>
         <source>Translate my language into:</source>
-        <translation type="unfinished"></translation>
+        <translation>Překládat ho do jazyka:</translation>
     </message>
     <message>
         <source>DeepL API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíč DeepL API</translation>
     </message>
     <message>
         <source>Reading the keyring…</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtení klíčenky…</translation>
     </message>
     <message>
         <source>Stored key kept; type to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložený klíč zůstává; psaním ho nahradíte</translation>
     </message>
     <message>
         <source>Paste your DeepL API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložte svůj klíč DeepL API</translation>
     </message>
 </context>
 <context>
     <name>ShortcutRecorder</name>
     <message>
         <source>Type a shortcut…</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiskněte zkratku…</translation>
     </message>
 </context>
 <context>
     <name>StatusMenu</name>
     <message>
         <source>Parlivo — selection translator</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlivo — překladač označeného textu</translation>
     </message>
     <message>
         <source>Translate selection (%1)</source>
         <extracomment>The tray menu&apos;s first entry; %1 is the shortcut, as &quot;Ctrl+Alt+Super+T&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Přeložit označený text (%1)</translation>
     </message>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouštět po přihlášení</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení…</translation>
     </message>
     <message>
         <source>☕ Buy Me a Coffee…</source>
-        <translation type="unfinished"></translation>
+        <translation>☕ Kupte nám kávu…</translation>
     </message>
     <message>
         <source>More Free Apps from Tavrinor…</source>
-        <translation type="unfinished"></translation>
+        <translation>Další bezplatné aplikace od Tavrinoru…</translation>
     </message>
     <message>
         <source>About Parlivo</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplikaci Parlivo</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Úpravy</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyjmout</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložit</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat vše</translation>
     </message>
     <message>
         <source>My language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Můj jazyk: %1</translation>
     </message>
     <message>
         <source>Translate into: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Překládat do jazyka: %1</translation>
     </message>
 </context>
 <context>
@@ -489,68 +524,68 @@ Started while another Parlivo runs, parlivo opens that one&apos;s settings and e
     <message>
         <source>%1 of %2 characters left</source>
         <extracomment>The usage line: %1 characters are left of the month&apos;s %2, both written with the locale&apos;s digit groups.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zbývá %1 z %2 znaků</translation>
     </message>
     <message>
         <source>Add a key to see your allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidejte klíč a uvidíte svůj limit</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjišťování…</translation>
     </message>
     <message>
         <source>DeepL didn&apos;t accept this key</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL tento klíč nepřijal</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach DeepL</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze se spojit s DeepL</translation>
     </message>
     <message>
         <source>The key has a line break or control character</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíč obsahuje konec řádku nebo řídicí znak</translation>
     </message>
     <message>
         <source>Couldn&apos;t store the key in the keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíč nelze uložit do klíčenky</translation>
     </message>
     <message>
         <source>The keyring did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíčenka neodpověděla</translation>
     </message>
     <message>
         <source>The keyring is locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíčenka je zamčená</translation>
     </message>
     <message>
         <source>The keyring is locked: the key was not stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíčenka je zamčená: klíč nebyl uložen</translation>
     </message>
 </context>
 <context>
     <name>parlivo-translate</name>
     <message>
         <source>DeepL cannot translate into &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL neumí překládat do „%1“.</translation>
     </message>
     <message>
         <source>DeepL cannot translate into &quot;%1&quot;; it can into %2.</source>
         <extracomment>%1 is the code given, %2 the codes of its language DeepL has, as &quot;EN-GB, EN-US&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DeepL neumí překládat do „%1“, umí do %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language DeepL knows.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ není jazyk, který DeepL zná.</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámý přepínač „%1“.</translation>
     </message>
     <message>
         <source>%1 needs a language code.</source>
         <extracomment>%1 is the option, --to or --from.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vyžaduje kód jazyka.</translation>
     </message>
     <message>
         <source>usage: parlivo-translate [OPTION]... [--] [WORDS]...
@@ -569,7 +604,21 @@ Exit status: 0 translated, 1 not translated (the reason on standard error),
 2 a wrong command line.
 </source>
         <extracomment>The text of parlivo-translate --help. The options themselves stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>použití: parlivo-translate [PŘEPÍNAČ]... [--] [SLOVA]...
+Přeloží slova spojená mezerami, a když žádná nejsou, standardní vstup, s klíčem
+DeepL uloženým v klíčence. Text ve vašem jazyce přeloží do druhého jazyka, který
+jste zvolili, jakýkoli jiný text do vašeho.
+
+  --to KÓD       přeložit do tohoto cílového jazyka DeepL (EN-GB, DE, PT-BR, ...)
+  --from KÓD     text je v tomto jazyce (EN, DE, ...)
+  -b, --brief    vypsat jen překlad, bez řádku s jazyky
+  -h, --help     vypsat tuto nápovědu
+      --version  vypsat verzi
+  --             co následuje, jsou slova, i když začínají „-“
+
+Návratový kód: 0 přeloženo, 1 nepřeloženo (důvod je na standardním chybovém
+výstupu), 2 chybný příkazový řádek.
+</translation>
     </message>
 </context>
 </TS>
