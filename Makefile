@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 CMAKE_FLAGS := -DPARLIVO_WERROR=$(WERROR)
 
-.PHONY: setup build build-asan run test package fuzz bench bench-road translations clean
+.PHONY: setup build build-asan run test package fuzz bench bench-road bench-wayland translations clean
 
 setup:
 	@scripts/setup
@@ -50,6 +50,10 @@ bench: build
 # The whole road on the X server's clock; its last four lines are the figures.
 bench-road: build
 	scripts/run --bench
+
+# Press → card and its pieces on X11, sway and KWin, one after another in one run.
+bench-wayland: build
+	scripts/run --desktops
 
 # The bug-prone and performance checks of .clang-tidy over every source file.
 tidy: build

@@ -3,32 +3,24 @@
 // shortcut: `parlivo --translate` reads the selection through its own card.
 // Keys come from mutter's remote-desktop interface, which also gives the
 // headless seat its keyboard; the clipboard is read with wl-paste.
-#include "StandinProcess.h"
+#include "RoadHome.h"
 #include "SwaySession.h"
 #include "WaylandRoad.h"
 
 #include <QCoreApplication>
-#include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusObjectPath>
 #include <QDBusReply>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <memory>
 
 using namespace std::chrono_literals;
 using namespace parlivo::test;
 
 namespace {
 
-const QByteArray german = "Das Wetter ist heute schön und wir gehen im Park spazieren.";
-const QString english = "The weather is nice today and we are going for a walk in the park.";
-const QByteArray userClipboard = "what the user copied before";
 constexpr quint32 controlKey = 0xffe3;
 constexpr quint32 escapeKey = 0xff1b;
 constexpr quint32 shiftKey = 0xffe1;
@@ -105,23 +97,18 @@ private:
 
 MutterSession* mutter = nullptr;
 
-QByteArray clipboardText()
-{
-    return runTool("wl-paste", {"--no-newline"}).out;
-}
-
 class MutterRoad : public WaylandRoad {
 protected:
     void openEditorWithTextSelected()
     {
-        startEditor(german);
+        startEditor(roadGerman);
         ASSERT_FALSE(HasFatalFailure());
         // Nothing lists mutter's windows to a client: the editor's selection
         // reaching the primary selection says it has the keyboard.
         ASSERT_TRUE(spinUntil(
             [] {
                 mutter->tap('a', true);
-                return runTool("wl-paste", {"--primary", "--no-newline"}, {}, 3s).out == german;
+                return runTool("wl-paste", {"--primary", "--no-newline"}, {}, 3s).out == roadGerman;
             },
             20s))
             << "no text selected in mousepad";
@@ -129,19 +116,7 @@ protected:
 
     void translateCommand()
     {
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        environment.insert("PARLIVO_DEEPL_FREE_HOST", QString::fromStdString(standin->host()));
-        environment.insert("PARLIVO_DEEPL_PRO_HOST", QString::fromStdString(standin->host()));
-        environment.insert("PARLIVO_CA_FILE", QString::fromStdString(standin->caFile()));
-        environment.insert("NO_PROXY", "127.0.0.1,localhost");
-        environment.insert("TMPDIR", home.path());
-        environment.insert("QT_LOGGING_RULES", "parlivo.timing.info=true");
-        environment.remove("QT_QPA_PLATFORM");
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(PARLIVO_PROGRAM, {"--translate"});
-        ASSERT_TRUE(program.waitForStarted(5000));
+        startProgram({"--translate"}, QProcess::MergedChannels, {{"QT_LOGGING_RULES", "parlivo.timing.info=true"}});
     }
 
     // The translation has reached the card: the program's timing log says so,
@@ -168,7 +143,7 @@ TEST_F(MutterRoad, TheTranslateCommandReadsTheSelectionThroughTheCardAndCopyTake
     EXPECT_FALSE(log.contains("never got the keyboard focus")) << log.toStdString();
     // The card has the keyboard: its copy key is Copy.
     mutter->tap('c', true);
-    EXPECT_TRUE(spinUntil([] { return clipboardText() == english.toUtf8(); }, 5s))
+    EXPECT_TRUE(spinUntil([] { return clipboardText() == roadEnglish.toUtf8(); }, 5s))
         << "Copy left no translation: " << clipboardText().toStdString();
 }
 
@@ -189,7 +164,7 @@ TEST_F(MutterRoad, ReplaceIsOffAndTheClipboardIsUntouched)
     spinUntil([] { return false; }, 1s);
     QFile file(editorFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), german) << "something was typed into the editor";
+    EXPECT_EQ(file.readAll(), roadGerman) << "something was typed into the editor";
 }
 
 } // namespace

@@ -4,20 +4,18 @@
 // read off the X server (windows, their names, the clipboard) and off the
 // editor's saved file.
 #include "DesktopSession.h"
-#include "StandinProcess.h"
+#include "RoadHome.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -26,11 +24,10 @@ using namespace parlivo::test;
 
 namespace {
 
-const QByteArray german = "Das Wetter ist heute schön und wir gehen im Park spazieren.";
-const QString english = "The weather is nice today and we are going for a walk in the park.";
-const QByteArray userClipboard = "what the user copied before";
 const QString shortcut = "ctrl+alt+super+t";
-constexpr int cardWidth = 460;
+// The second editor's text, and the stand-in's English for it.
+const QByteArray otherGerman = "Ich möchte bitte eine Tasse Kaffee und ein Stück Kuchen bestellen.";
+const QString otherEnglish = "I would like to order a cup of coffee and a piece of cake, please.";
 
 std::optional<QString> xdotool(const QStringList& arguments)
 {
@@ -69,29 +66,37 @@ std::vector<Window> programWindows()
     return windows;
 }
 
-// The result card, once it is on screen.
-std::optional<Window> waitForCard(std::chrono::milliseconds timeout = 15s)
+// The last of the program's windows that is `wanted`, once there is one.
+std::optional<Window> waitForProgramWindow(
+    const std::function<bool(const Window&)>& wanted, std::chrono::milliseconds timeout)
 {
-    std::optional<Window> card;
+    std::optional<Window> found;
     waitUntil(
         [&] {
             for (const Window& window : programWindows()) {
-                if (window.frame.width() == cardWidth)
-                    card = window;
+                if (wanted(window))
+                    found = window;
             }
-            return card.has_value();
+            return found.has_value();
         },
         timeout);
-    return card;
+    return found;
+}
+
+// The result card, once it is on screen.
+std::optional<Window> waitForCard(std::chrono::milliseconds timeout = 15s)
+{
+    return waitForProgramWindow([](const Window& window) { return window.frame.width() == cardWidth; }, timeout);
 }
 
 bool cardGone()
 {
-    for (const Window& window : programWindows()) {
-        if (window.frame.width() == cardWidth)
-            return false;
-    }
-    return true;
+    return !waitForCard(0ms);
+}
+
+std::optional<Window> waitForWindowNamed(const QString& name, std::chrono::milliseconds timeout)
+{
+    return waitForProgramWindow([&](const Window& window) { return window.name == name; }, timeout);
 }
 
 bool click(QPoint at, int times = 1)
@@ -167,21 +172,7 @@ class Road : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(home.isValid());
-        key = QString("e2e-%1:fx").arg(QRandomGenerator::system()->generate64(), 0, 16).toStdString();
-        standin = std::make_unique<StandinProcess>(StandinProcess::Accounts{{key}, {}});
-        ASSERT_TRUE(runTool("secret-tool",
-            {"store", "--label=Parlivo", "service", "com.tavrinor.Parlivo.deepl", "account", "default"},
-            QByteArray::fromStdString(key)))
-            << "the keyring took no key";
-
-        // Past the first run: the welcome would stand in front of everything.
-        ASSERT_TRUE(QDir().mkpath(home.filePath("config/Tavrinor")));
-        QFile settings(home.filePath("config/Tavrinor/Parlivo.conf"));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write("[General]\nonboarded=true\n");
-        settings.close();
-
+        ASSERT_EQ(road.prepare("e2e"), "");
         ASSERT_TRUE(session.startWindow("trayer",
             {"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "24", "--SetDockType", "true",
                 "--expand", "false"},
@@ -207,11 +198,8 @@ protected:
     // mousepad with `text` in a file of its own, in front with the keyboard.
     void openEditor(const QByteArray& text)
     {
-        editorFile = home.filePath("note.txt");
-        QFile file(editorFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-        file.close();
+        editorFile = road.writeFile("note.txt", text);
+        ASSERT_FALSE(editorFile.isEmpty());
         const auto window = session.startWindow("mousepad", {editorFile}, "mousepad");
         ASSERT_TRUE(window) << "mousepad showed no window";
         editor = *window;
@@ -222,12 +210,9 @@ protected:
     // The first editor keeps the keyboard.
     QString openOtherEditor(const QByteArray& text)
     {
-        otherFile = home.filePath("other.txt");
-        QFile file(otherFile);
-        if (!file.open(QIODevice::WriteOnly))
+        otherFile = road.writeFile("other.txt", text);
+        if (otherFile.isEmpty())
             return {};
-        file.write(text);
-        file.close();
         const auto window = session.startWindow("featherpad", {"--standalone", otherFile}, "featherpad");
         if (!window)
             return {};
@@ -241,11 +226,26 @@ protected:
     {
         return waitUntil(
             [&] {
-                const auto body = nlohmann::json::parse(standin->lastRequest().value("body", "{}"), nullptr, false);
+                const auto body
+                    = nlohmann::json::parse(road.standin().lastRequest().value("body", "{}"), nullptr, false);
                 return body.is_object()
                     && body.value("text", nlohmann::json::array()) == nlohmann::json::array({text.toStdString()});
             },
             5s);
+    }
+
+    // A press in the first editor whose answer the stand-in holds back
+    // 2.5 s, and the user gone on to the second editor meanwhile.
+    void pressThenTurnToTheOtherEditor()
+    {
+        openEditor(roadGerman);
+        ASSERT_FALSE(openOtherEditor(otherGerman).isEmpty()) << "no second editor";
+        selectAllInEditor();
+        startParlivo();
+        road.standin().scriptNext({{"delay_ms", 2500}});
+        pressShortcut();
+        ASSERT_TRUE(standinReceived(roadGerman)) << "nothing was sent";
+        ASSERT_TRUE(xdotool({"windowactivate", "--sync", other}));
     }
 
     void selectAllInEditor()
@@ -255,22 +255,10 @@ protected:
         ASSERT_TRUE(waitUntil([] { return primarySelection().has_value(); }, 3s));
     }
 
-    QProcessEnvironment programEnvironment()
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        environment.insert("PARLIVO_DEEPL_FREE_HOST", QString::fromStdString(standin->host()));
-        environment.insert("PARLIVO_DEEPL_PRO_HOST", QString::fromStdString(standin->host()));
-        environment.insert("PARLIVO_CA_FILE", QString::fromStdString(standin->caFile()));
-        environment.insert("NO_PROXY", "127.0.0.1,localhost");
-        environment.insert("TMPDIR", home.path());
-        return environment;
-    }
-
     // The built program, until its icon is in the tray.
     void startParlivo(const QStringList& arguments = {})
     {
-        program.setProcessEnvironment(programEnvironment());
+        program.setProcessEnvironment(road.programEnvironment());
         // Its log is kept for a failure; warnings are on by default.
         program.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         program.start(PARLIVO_PROGRAM, arguments);
@@ -289,21 +277,6 @@ protected:
         return smallest == windows.end() ? QString() : smallest->id;
     }
 
-    std::optional<Window> waitForWindowNamed(const QString& name, std::chrono::milliseconds timeout)
-    {
-        std::optional<Window> found;
-        waitUntil(
-            [&] {
-                for (const Window& window : programWindows()) {
-                    if (window.name == name)
-                        found = window;
-                }
-                return found.has_value();
-            },
-            timeout);
-        return found;
-    }
-
     std::string storedKey()
     {
         return runTool("secret-tool", {"lookup", "service", "com.tavrinor.Parlivo.deepl", "account", "default"})
@@ -315,7 +288,7 @@ protected:
     int runSecondStart(const QStringList& arguments)
     {
         QProcess second;
-        second.setProcessEnvironment(programEnvironment());
+        second.setProcessEnvironment(road.programEnvironment());
         second.setProcessChannelMode(QProcess::ForwardedChannels);
         second.start(PARLIVO_PROGRAM, arguments);
         if (!second.waitForFinished(15000)) {
@@ -353,9 +326,7 @@ protected:
         return QString::fromUtf8(file.readAll());
     }
 
-    QTemporaryDir home;
-    std::string key;
-    std::unique_ptr<StandinProcess> standin;
+    RoadHome road;
     DesktopSession session;
     QProcess program;
     QString editor;
@@ -368,7 +339,7 @@ protected:
 
 TEST_F(Road, TheShortcutShowsTheTranslationAndLeavesTheClipboardAsItWas)
 {
-    openEditor(german);
+    openEditor(roadGerman);
     selectAllInEditor();
     ASSERT_TRUE(session.ownClipboardWithXclip(userClipboard));
     startParlivo();
@@ -378,18 +349,18 @@ TEST_F(Road, TheShortcutShowsTheTranslationAndLeavesTheClipboardAsItWas)
     ASSERT_TRUE(card) << "no card";
     EXPECT_EQ(card->name, "German → English") << "shown in capitals as GERMAN → ENGLISH";
     EXPECT_EQ(clipboardTextSeenByXclip(), userClipboard.toStdString()) << "the capture put the clipboard back";
-    const auto sent = nlohmann::json::parse(standin->lastRequest().value("body", "{}"));
-    EXPECT_EQ(sent.value("text", nlohmann::json::array()), nlohmann::json::array({german.toStdString()}));
+    const auto sent = nlohmann::json::parse(road.standin().lastRequest().value("body", "{}"));
+    EXPECT_EQ(sent.value("text", nlohmann::json::array()), nlohmann::json::array({roadGerman.toStdString()}));
 
     // The body is selectable: three clicks take its paragraph into PRIMARY.
     ASSERT_TRUE(click(card->frame.topLeft() + QPoint(40, 48), 3));
-    EXPECT_TRUE(waitUntil([] { return primarySelection() == english.toStdString(); }, 3s))
+    EXPECT_TRUE(waitUntil([] { return primarySelection() == roadEnglish.toStdString(); }, 3s))
         << "the card's body reads " << primarySelection().value_or("(nothing)");
 
     // Copy, the first button, at the card's bottom left.
     ASSERT_TRUE(click(card->frame.bottomLeft() + QPoint(40, -26)));
     EXPECT_TRUE(waitUntil(cardGone, 5s)) << "Copy closes the card";
-    EXPECT_TRUE(waitUntil([] { return clipboardTextSeenByXclip() == english.toStdString(); }, 5s))
+    EXPECT_TRUE(waitUntil([] { return clipboardTextSeenByXclip() == roadEnglish.toStdString(); }, 5s))
         << "the clipboard holds " << clipboardTextSeenByXclip().value_or("(nothing)");
 }
 
@@ -405,7 +376,7 @@ TEST_F(Road, TheClipboardOutlivesTheProgram)
             return manager.canReadLine() && manager.readLine().startsWith("ready");
         },
         10s));
-    openEditor(german);
+    openEditor(roadGerman);
     selectAllInEditor();
     for (const int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(signal);
@@ -414,13 +385,13 @@ TEST_F(Road, TheClipboardOutlivesTheProgram)
         const auto card = waitForCard();
         ASSERT_TRUE(card) << "no card";
         ASSERT_TRUE(click(card->frame.bottomLeft() + QPoint(40, -26)));
-        ASSERT_TRUE(waitUntil([] { return clipboardTextSeenByXclip() == english.toStdString(); }, 5s));
+        ASSERT_TRUE(waitUntil([] { return clipboardTextSeenByXclip() == roadEnglish.toStdString(); }, 5s));
 
         ::kill(static_cast<pid_t>(program.processId()), signal);
         ASSERT_TRUE(waitUntil([&] { return program.state() == QProcess::NotRunning; }, 5s));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
-        EXPECT_EQ(clipboardTextSeenByXclip(), english.toStdString());
+        EXPECT_EQ(clipboardTextSeenByXclip(), roadEnglish.toStdString());
         selectAllInEditor();
     }
     manager.kill();
@@ -429,7 +400,7 @@ TEST_F(Road, TheClipboardOutlivesTheProgram)
 
 TEST_F(Road, ReplacePastesTheTranslationOverTheSelection)
 {
-    openEditor(german);
+    openEditor(roadGerman);
     selectAllInEditor();
     startParlivo();
 
@@ -439,32 +410,21 @@ TEST_F(Road, ReplacePastesTheTranslationOverTheSelection)
     // The card has the keyboard: its paste key is Replace.
     ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "ctrl+v"}));
     EXPECT_TRUE(waitUntil(cardGone, 5s));
-    EXPECT_EQ(savedEditorText().trimmed(), english);
-    EXPECT_EQ(clipboardTextSeenByXclip(), english.toStdString()) << "the translation stays on the clipboard";
+    EXPECT_EQ(savedEditorText().trimmed(), roadEnglish);
+    EXPECT_EQ(clipboardTextSeenByXclip(), roadEnglish.toStdString()) << "the translation stays on the clipboard";
 }
-
-const QByteArray otherGerman = "Ich möchte bitte eine Tasse Kaffee und ein Stück Kuchen bestellen.";
-const QString otherEnglish = "I would like to order a cup of coffee and a piece of cake, please.";
 
 // The user presses in one editor, the answer is late, and meanwhile the
 // keyboard went to another editor: Replace goes where the text came from.
 TEST_F(Road, ReplaceAfterTheUserWentOnPastesOnlyWhereTheTextCameFrom)
 {
-    openEditor(german);
-    ASSERT_FALSE(openOtherEditor(otherGerman).isEmpty()) << "no second editor";
-    selectAllInEditor();
-    startParlivo();
-    standin->scriptNext({{"delay_ms", 2500}});
-
-    pressShortcut();
-    ASSERT_TRUE(standinReceived(german)) << "nothing was sent";
-    ASSERT_TRUE(xdotool({"windowactivate", "--sync", other}));
+    ASSERT_NO_FATAL_FAILURE(pressThenTurnToTheOtherEditor());
     const auto card = waitForCard();
     ASSERT_TRUE(card) << "no card";
     ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "ctrl+v"}));
     EXPECT_TRUE(waitUntil(cardGone, 5s));
 
-    EXPECT_EQ(savedEditorText().trimmed(), english) << "the text's own editor got the translation";
+    EXPECT_EQ(savedEditorText().trimmed(), roadEnglish) << "the text's own editor got the translation";
     waitUntil([] { return false; }, 500ms);
     EXPECT_FALSE(xdotool({"getwindowname", other}).value_or("").startsWith('*')) << "the other editor was changed";
     QFile otherText(otherFile);
@@ -475,15 +435,7 @@ TEST_F(Road, ReplaceAfterTheUserWentOnPastesOnlyWhereTheTextCameFrom)
 // A slow answer to an older press never replaces the card of a newer one.
 TEST_F(Road, TheLastPressWinsOverAnOlderLateAnswer)
 {
-    openEditor(german);
-    ASSERT_FALSE(openOtherEditor(otherGerman).isEmpty()) << "no second editor";
-    selectAllInEditor();
-    startParlivo();
-    standin->scriptNext({{"delay_ms", 2500}});
-
-    pressShortcut();
-    ASSERT_TRUE(standinReceived(german)) << "nothing was sent";
-    ASSERT_TRUE(xdotool({"windowactivate", "--sync", other}));
+    ASSERT_NO_FATAL_FAILURE(pressThenTurnToTheOtherEditor());
     ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "ctrl+a"}));
     ASSERT_TRUE(xdotool({"key", shortcut}));
     ASSERT_TRUE(standinReceived(otherGerman)) << "the second press sent nothing";
@@ -499,19 +451,19 @@ TEST_F(Road, TheLastPressWinsOverAnOlderLateAnswer)
 // A press while the card is up copies from the editor under it, not from the card.
 TEST_F(Road, APressWhileTheCardIsUpTranslatesTheSelectionAgainNotTheCard)
 {
-    openEditor(german);
+    openEditor(roadGerman);
     selectAllInEditor();
     startParlivo();
     pressShortcut();
     ASSERT_TRUE(waitForCard()) << "no card";
-    ASSERT_TRUE(standinReceived(german));
-    standin->scriptNext({{"delay_ms", 500}});
+    ASSERT_TRUE(standinReceived(roadGerman));
+    road.standin().scriptNext({{"delay_ms", 500}});
 
     ASSERT_TRUE(xdotool({"key", shortcut}));
 
     ASSERT_TRUE(waitUntil(cardGone, 3s)) << "the press closes the card";
     ASSERT_TRUE(waitForCard()) << "no second card";
-    EXPECT_TRUE(standinReceived(german)) << "sent instead: " << standin->lastRequest().value("body", "");
+    EXPECT_TRUE(standinReceived(roadGerman)) << "sent instead: " << road.standin().lastRequest().value("body", "");
 }
 
 TEST_F(Road, AShortcutHeldByAnotherClientGivesTheFailureCard)
@@ -523,7 +475,7 @@ TEST_F(Road, AShortcutHeldByAnotherClientGivesTheFailureCard)
     ASSERT_TRUE(waitUntil([&] { return grabber.canReadLine() || grabber.state() != QProcess::Running; }, 5s));
     ASSERT_EQ(grabber.readLine(), "held\n");
 
-    openEditor(german);
+    openEditor(roadGerman);
     startParlivo();
     const auto card = waitForCard();
     ASSERT_TRUE(card) << "no card";
@@ -544,7 +496,7 @@ TEST_F(Road, TheSelfTestWritesTheEditorsTwoLinesIntoTheReport)
 {
     openEditor("first line\nsecond line");
     startParlivo({"--selftest"});
-    const QString report = home.filePath("selftest.txt");
+    const QString report = road.filePath("selftest.txt");
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(report); }, 10s)) << "no report";
     QFile file(report);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -573,7 +525,7 @@ TEST_F(Road, AStoppedKeyringNeitherFreezesAPressNorCostsTheKey)
 
     // Once the keyring answers, the key is there and the press goes on.
     stopped.resume();
-    EXPECT_EQ(storedKey(), key);
+    EXPECT_EQ(storedKey(), road.key());
     ASSERT_TRUE(xdotool({"key", shortcut}));
     EXPECT_TRUE(waitForWindowNamed("Translate", 8s)) << "nothing is selected: the capture ran";
 }
@@ -583,7 +535,7 @@ TEST_F(Road, AStoppedKeyringNeitherFreezesAPressNorCostsTheKey)
 TEST_F(Road, AStoppedKeyringDuringTheSettingsNeverCostsTheKey)
 {
     // The first run's welcome leads into the settings window.
-    QFile settings(home.filePath("config/Tavrinor/Parlivo.conf"));
+    QFile settings(road.filePath("config/Tavrinor/Parlivo.conf"));
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
     settings.write("[General]\nonboarded=false\n");
     settings.close();
@@ -608,7 +560,7 @@ TEST_F(Road, AStoppedKeyringDuringTheSettingsNeverCostsTheKey)
     EXPECT_LT(*longest, answersPromptly) << "the interface froze";
 
     stopped.resume();
-    EXPECT_EQ(storedKey(), key) << "Save cleared a key it had never read";
+    EXPECT_EQ(storedKey(), road.key()) << "Save cleared a key it had never read";
 }
 
 // A locked keyring: the press asks the Secret Service to unlock it, which puts
@@ -652,7 +604,7 @@ TEST_F(Road, ALockedKeyringIsAskedToUnlockAndTheCardSaysSo)
 // running instance translates the selection exactly as its shortcut does.
 TEST_F(Road, TheTranslateCommandTranslatesTheSelectionInTheRunningInstance)
 {
-    openEditor(german);
+    openEditor(roadGerman);
     selectAllInEditor();
     ASSERT_TRUE(session.ownClipboardWithXclip(userClipboard));
     startParlivo();
@@ -667,7 +619,7 @@ TEST_F(Road, TheTranslateCommandTranslatesTheSelectionInTheRunningInstance)
 
 TEST_F(Road, TheTranslateCommandStartsParlivoWhenNoneRuns)
 {
-    openEditor(german);
+    openEditor(roadGerman);
     selectAllInEditor();
     startParlivo({"--translate"});
     const auto card = waitForCard();

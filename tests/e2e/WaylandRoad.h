@@ -1,42 +1,24 @@
 #pragma once
 
-// What every whole-road test on a Wayland compositor starts from: a home of
-// its own past the first run, a stand-in key in the session's keyring and
-// the DeepL stand-in; the program and the editor stopped afterwards.
-#include "StandinProcess.h"
+// What every whole-road test on a Wayland compositor starts from: the road's
+// home (past the first run, a stand-in key in the session's keyring, the DeepL
+// stand-in), the editor and the program started into it, both stopped
+// afterwards.
+#include "RoadHome.h"
 #include "SwaySession.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
+#include <initializer_list>
+#include <utility>
 
 namespace parlivo::test {
 
 class WaylandRoad : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        key = QString("e2e-%1:fx").arg(QRandomGenerator::system()->generate64(), 0, 16).toStdString();
-        standin = std::make_unique<StandinProcess>(StandinProcess::Accounts{{key}, {}});
-        ASSERT_EQ(runTool("secret-tool",
-                      {"store", "--label=Parlivo", "service", "com.tavrinor.Parlivo.deepl", "account", "default"},
-                      QByteArray::fromStdString(key))
-                      .exitCode,
-            0)
-            << "the keyring took no key";
-        // Past the first run: the welcome would stand in front of everything.
-        ASSERT_TRUE(QDir().mkpath(home.filePath("config/Tavrinor")));
-        QFile settings(home.filePath("config/Tavrinor/Parlivo.conf"));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write("[General]\nonboarded=true\n");
-    }
+    void SetUp() override { ASSERT_EQ(road.prepare("e2e"), ""); }
 
     void TearDown() override
     {
@@ -50,24 +32,25 @@ protected:
         }
     }
 
-    // mousepad on Wayland with `text` in a file of its own, in a home of
-    // its own: a killed mousepad would otherwise ask the next one to
-    // restore its session.
+    // mousepad on Wayland with `text`.
     void startEditor(const QByteArray& text)
     {
-        editorFile = home.filePath("note.txt");
-        QFile file(editorFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-        file.close();
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", home.filePath("editor"));
-        environment.insert("NO_AT_BRIDGE", "1");
-        environment.insert("GDK_BACKEND", "wayland");
-        editor.setProcessEnvironment(environment);
-        editor.setStandardErrorFile(QProcess::nullDevice());
-        editor.start("mousepad", {"--disable-server", editorFile});
-        ASSERT_TRUE(editor.waitForStarted(5000));
+        editorFile = road.startWaylandEditor(editor, text);
+        ASSERT_FALSE(editorFile.isEmpty()) << "mousepad did not start";
+    }
+
+    // The built program with `arguments`, its output as `channels` says, and
+    // `settings` added to its environment.
+    void startProgram(const QStringList& arguments, QProcess::ProcessChannelMode channels,
+        std::initializer_list<std::pair<QString, QString>> settings = {})
+    {
+        auto environment = road.programEnvironment();
+        for (const auto& [name, value] : settings)
+            environment.insert(name, value);
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(channels);
+        program.start(PARLIVO_PROGRAM, arguments);
+        ASSERT_TRUE(program.waitForStarted(5000));
     }
 
     // The editor's file once it holds `expected` (after a save), or what it
@@ -85,9 +68,9 @@ protected:
         return text;
     }
 
-    QTemporaryDir home;
-    std::string key;
-    std::unique_ptr<StandinProcess> standin;
+    static QByteArray clipboardText() { return runTool("wl-paste", {"--no-newline"}).out; }
+
+    RoadHome road;
     QProcess editor;
     QProcess program;
     QString editorFile;

@@ -2,22 +2,17 @@
 // fake input and its window list. Fake keys share the keyboard state with the
 // user's keys: what the user still holds from the shortcut must not reach the
 // program.
-#include "platform/linux/QtMainQueue.h"
-#include "platform/wayland/DataControlPasteboard.h"
 #include "platform/wayland/FakeInputKeyboard.h"
 #include "platform/wayland/KdeKeyboardLayout.h"
 #include "platform/wayland/KeymapKeys.h"
 #include "platform/wayland/PlasmaWindows.h"
 #include "platform/wayland/SeatKeymap.h"
-#include "platform/wayland/UsKeyboard.h"
 #include "platform/wayland/VirtualKeyboardPermission.h"
-#include "platform/wayland/WaylandConnection.h"
-#include "platform/wayland/WaylandFocusKeeper.h"
-#include "platform/wayland/WaylandFocusedProgram.h"
 
 #include "KwinKeys.h"
 #include "KwinSession.h"
 #include "SwaySession.h"
+#include "WaylandClient.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +21,9 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
-
 #include <xkbcommon/xkbcommon-keysyms.h>
-
-#include <signal.h>
-#include <unistd.h>
 
 using namespace parlivo;
 using namespace parlivo::test;
@@ -42,15 +31,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct Layer {
-    WaylandConnection connection;
-    QtMainQueue mainQueue;
-    DataControlPasteboard pasteboard{connection};
-    wayland::UsKeyboard keymap;
-    wayland::FakeInputKeyboard keyboard{connection, keymap};
-    wayland::PlasmaWindows windows{connection};
-    WaylandFocusedProgram program{mainQueue, keyboard, windows, pasteboard};
-    WaylandFocusKeeper keeper{windows};
+// With the permission the gate decides, and the user's hands.
+struct Layer : FocusedProgramLayer<wayland::FakeInputKeyboard, wayland::PlasmaWindows> {
     VirtualKeyboardPermission permission{keyboard, EventGate::KdeDesktopFile};
     KwinKeys hands{connection};
 };
@@ -60,81 +42,12 @@ Layer* layer = nullptr;
 QString layoutName;
 QString variantName;
 
-// A program on the test's KWin in a process group of its own, all of it gone
-// with the object (mousepad outlives the dbus-run-session it runs under).
-class Program {
-public:
-    Program(const QString& program, const QStringList& arguments, const QString& appId)
-    {
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", home_.path());
-        for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-            environment.remove(variable);
-        environment.insert("NO_AT_BRIDGE", "1");
-        environment.insert("GDK_BACKEND", "wayland");
-        process_.setProcessEnvironment(environment);
-        process_.setStandardOutputFile(QProcess::nullDevice());
-        process_.setStandardErrorFile(QProcess::nullDevice());
-        process_.setChildProcessModifier([] { ::setsid(); });
-        process_.start(program, arguments);
-        process_.waitForStarted(5000);
-        // Window numbers only grow: a newer one than any before is this program's.
-        spinUntil(
-            [&] {
-                const auto active = layer->windows.activeWindow();
-                if (active && *active > newestWindow && layer->windows.appIdOf(*active) == appId.toStdString())
-                    window_ = *active;
-                return window_ != FocusedProgram::noWindow;
-            },
-            20s);
-        newestWindow = std::max(newestWindow, window_);
-        // GTK takes its first keys only once its window has settled.
-        spinUntil([] { return false; }, 500ms);
-    }
-    ~Program()
-    {
-        if (const auto pid = process_.processId(); pid > 0)
-            ::kill(-static_cast<pid_t>(pid), SIGTERM);
-        if (!process_.waitForFinished(2000))
-            process_.kill();
-        process_.waitForFinished(2000);
-        spinUntil([&] { return !layer->windows.appIdOf(window_); }, 2s);
-    }
-    FocusedProgram::Window window() const { return window_; }
-
-private:
-    static inline FocusedProgram::Window newestWindow = FocusedProgram::noWindow;
-    QTemporaryDir home_;
-    QProcess process_;
-    FocusedProgram::Window window_ = FocusedProgram::noWindow;
-};
-
-std::optional<std::string> copiedText()
-{
-    const auto before = layer->pasteboard.changeCount();
-    if (layer->program.copySelection([](const std::string&) {}) != FocusedProgram::CopyRoute::Clipboard)
-        return std::nullopt;
-    if (!spinUntil([&] { return layer->pasteboard.changeCount() != before; }, 2s))
-        return std::nullopt;
-    return layer->pasteboard.string();
-}
-
-QString fileWith(const QTemporaryDir& directory, const QByteArray& text)
-{
-    QString path = directory.filePath("text.txt");
-    QFile out(path);
-    out.open(QIODevice::WriteOnly);
-    out.write(text);
-    return path;
-}
-
 constexpr std::uint32_t heldModifiers[] = {evdev::leftCtrl, evdev::leftAlt, evdev::leftMeta};
 
 TEST(KwinEditor, CopyWhileTheUserHoldsCtrlAltSuperIsExactlyCtrlC)
 {
     QTemporaryDir directory;
-    Program editor(
-        "dbus-run-session", {"--", "mousepad", fileWith(directory, "Guten Morgen, schöne Welt")}, "mousepad");
+    const auto editor = startMousepad(layer->windows, directory, "Guten Morgen, schöne Welt");
     ASSERT_NE(editor.window(), FocusedProgram::noWindow);
     EXPECT_EQ(layer->program.focusedWindow(), editor.window());
     layer->program.selectAll();
@@ -149,7 +62,7 @@ TEST(KwinEditor, CopyWhileTheUserHoldsCtrlAltSuperIsExactlyCtrlC)
     spinUntil([] { return false; }, 500ms);
     EXPECT_EQ(layer->pasteboard.changeCount(), before) << "held modifiers did not mix in: the control is void";
 
-    EXPECT_EQ(copiedText(), "Guten Morgen, schöne Welt");
+    EXPECT_EQ(copiedText(layer->program, layer->pasteboard), "Guten Morgen, schöne Welt");
     // The user lets go afterwards; nothing was pressed again meanwhile.
     for (const auto key : heldModifiers)
         layer->hands.up(key);
@@ -158,13 +71,13 @@ TEST(KwinEditor, CopyWhileTheUserHoldsCtrlAltSuperIsExactlyCtrlC)
 TEST(KwinEditor, PasteGivesTheWindowTheKeyboardBackAndChecksIt)
 {
     QTemporaryDir directory;
-    Program editor("dbus-run-session", {"--", "mousepad", fileWith(directory, "Alt")}, "mousepad");
+    const auto editor = startMousepad(layer->windows, directory, "Alt");
     ASSERT_NE(editor.window(), FocusedProgram::noWindow);
     layer->program.selectAll();
     layer->keeper.remember();
     {
         // Another window takes the keyboard, as the card does.
-        Program other("xfce4-terminal", {"--disable-server"}, "xfce4-terminal");
+        WaylandClient other(layer->windows, "xfce4-terminal", {"--disable-server"}, "xfce4-terminal");
         ASSERT_NE(other.window(), FocusedProgram::noWindow);
         EXPECT_NE(layer->program.focusedWindow(), editor.window());
         EXPECT_TRUE(layer->keeper.restore());
@@ -177,14 +90,14 @@ TEST(KwinEditor, PasteGivesTheWindowTheKeyboardBackAndChecksIt)
     }
     spinUntil([] { return false; }, 300ms);
     layer->program.selectAll();
-    EXPECT_EQ(copiedText(), "eingefügt") << "the paste did not replace the selection";
+    EXPECT_EQ(copiedText(layer->program, layer->pasteboard), "eingefügt") << "the paste did not replace the selection";
 }
 
 TEST(KwinEditor, AWindowThatWentAwayGetsNothingPasted)
 {
     FocusedProgram::Window gone = FocusedProgram::noWindow;
     {
-        Program other("xfce4-terminal", {"--disable-server"}, "xfce4-terminal");
+        WaylandClient other(layer->windows, "xfce4-terminal", {"--disable-server"}, "xfce4-terminal");
         gone = other.window();
         ASSERT_NE(gone, FocusedProgram::noWindow);
     }
@@ -197,11 +110,9 @@ TEST(KwinEditor, AWindowThatWentAwayGetsNothingPasted)
 // a division by zero on KWin's virtual screen, which has no physical size.)
 TEST(KwinTerminal, ATerminalGetsItsOwnKeysAndTheProgramInItRunsOn)
 {
-    QTemporaryDir directory;
-    const QString interrupted = directory.filePath("interrupted");
-    const QString typed = directory.filePath("typed");
-    const QString script = QString("trap 'touch %1' INT; stty -icanon; cat > %2; sleep 60").arg(interrupted, typed);
-    Program terminal("xfce4-terminal", {"--disable-server", "-x", "sh", "-c", script}, "xfce4-terminal");
+    TerminalShell shell;
+    WaylandClient terminal(
+        layer->windows, "xfce4-terminal", QStringList{"--disable-server", "-x"} + shell.arguments(), "xfce4-terminal");
     ASSERT_NE(terminal.window(), FocusedProgram::noWindow);
 
     layer->hands.down(evdev::leftCtrl);
@@ -210,19 +121,13 @@ TEST(KwinTerminal, ATerminalGetsItsOwnKeysAndTheProgramInItRunsOn)
     spinUntil([] { return false; }, 500ms);
     layer->pasteboard.setString("Übersetzung");
     ASSERT_TRUE(layer->program.paste(terminal.window(), "Übersetzung"));
-    EXPECT_TRUE(spinUntil(
-        [&] {
-            QFile in(typed);
-            return in.open(QIODevice::ReadOnly) && in.readAll() == "Übersetzung";
-        },
-        3s))
-        << "Ctrl+Shift+V did not paste into the program";
+    EXPECT_TRUE(shell.typed("Übersetzung")) << "Ctrl+Shift+V did not paste into the program";
     spinUntil([] { return false; }, 300ms);
-    EXPECT_FALSE(QFile::exists(interrupted)) << "the program in the terminal got Ctrl+C";
+    EXPECT_FALSE(shell.interrupted()) << "the program in the terminal got Ctrl+C";
     layer->hands.up(evdev::leftCtrl);
 
     layer->keyboard.chord({XKB_KEY_Control_L, XKB_KEY_c});
-    EXPECT_TRUE(spinUntil([&] { return QFile::exists(interrupted); }, 3s)) << "our keys do not reach it at all";
+    EXPECT_TRUE(shell.interruptedSoon()) << "our keys do not reach it at all";
 }
 
 // KWin gives a program in the background the user's keymap too, and KDE's

@@ -1,0 +1,242 @@
+#include "WaylandDesktop.h"
+
+#include "RoadHome.h"
+
+#include "KwinKeys.h"
+#include "KwinSession.h"
+#include "SwaySession.h"
+
+#include "platform/wayland/SwayIpc.h"
+#include "platform/wayland/UsKeyboard.h"
+#include "platform/wayland/VirtualKeyboard.h"
+#include "platform/wayland/WaylandConnection.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
+
+#include <xkbcommon/xkbcommon-keysyms.h>
+
+#include <cstdio>
+#include <initializer_list>
+
+namespace parlivo::test {
+
+using namespace std::chrono_literals;
+
+std::optional<WaylandDesktop::Window> WaylandDesktop::waitForWindow(
+    const std::function<bool(const Window&)>& wanted, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        std::optional<Window> found;
+        for (const auto& window : windows()) {
+            if (wanted(window))
+                found = window;
+        }
+        if (found || std::chrono::steady_clock::now() >= deadline)
+            return found;
+        // Asking sway for its tree costs it work; once a millisecond is enough.
+        spinUntil([] { return false; }, 1ms);
+    }
+}
+
+std::optional<WaylandDesktop::Window> WaylandDesktop::waitForCard(qint64 program, std::chrono::milliseconds timeout)
+{
+    return waitForWindow(
+        [program](const Window& window) { return window.pid == program && window.rect.width() == cardWidth; }, timeout);
+}
+
+std::optional<WaylandDesktop::Window> WaylandDesktop::waitForActive(
+    qint64 program, const QString& appId, std::chrono::milliseconds timeout)
+{
+    return waitForWindow(
+        [&](const Window& window) { return window.pid == program && window.appId == appId && window.active; }, timeout);
+}
+
+bool WaylandDesktop::closeStartupCard(qint64 program)
+{
+    if (!waitForCard(program, 3s))
+        return true;
+    press(Keys::Escape);
+    return spinUntil([&] { return cardGone(program); }, 3s);
+}
+
+namespace {
+
+// sway's tree over its IPC socket, and keys on a virtual keyboard of ours
+// with the whole US keymap (GTK takes no keys from wtype's partial ones).
+class Sway final : public WaylandDesktop {
+public:
+    Sway()
+        : keyboard_(connection_, keymap_)
+    {
+        ipc_.connectToServer(sway_.ipcSocket());
+    }
+
+    bool running() { return sway_.running() && keyboard_.available() && ipc_.waitForConnected(1000); }
+
+    QString name() const override { return "sway"; }
+
+    std::vector<Window> windows() override
+    {
+        // GET_TREE; its reply carries the same type.
+        constexpr std::uint32_t getTree = 4;
+        std::vector<Window> all;
+        ipc_.write(sway::encodeMessage(getTree, {}));
+        ipc_.flush();
+        for (;;) {
+            if (auto message = reader_.next()) {
+                if (message->type == getTree) {
+                    collect(QJsonDocument::fromJson(message->payload).object(), all);
+                    return all;
+                }
+                continue;
+            }
+            if (reader_.broken() || !ipc_.waitForReadyRead(2000))
+                return all;
+            reader_.feed(ipc_.readAll());
+        }
+    }
+
+    void press(Keys keys) override
+    {
+        switch (keys) {
+        case Keys::Shortcut:
+            keyboard_.chord({XKB_KEY_Control_L, XKB_KEY_Alt_L, XKB_KEY_Super_L, XKB_KEY_t});
+            break;
+        case Keys::SelectAll:
+            keyboard_.chord({XKB_KEY_Control_L, XKB_KEY_a});
+            break;
+        case Keys::Copy:
+            keyboard_.chord({XKB_KEY_Control_L, XKB_KEY_c});
+            break;
+        case Keys::Paste:
+            keyboard_.chord({XKB_KEY_Control_L, XKB_KEY_v});
+            break;
+        case Keys::Save:
+            keyboard_.chord({XKB_KEY_Control_L, XKB_KEY_s});
+            break;
+        case Keys::Escape:
+            keyboard_.chord({XKB_KEY_Escape});
+            break;
+        }
+    }
+
+    void screenshot(const QString& path) override { runTool("grim", {path}); }
+
+    std::chrono::milliseconds activationGrace() const override { return 0ms; }
+
+private:
+    // The windows of the tree under `node`: every container with a program.
+    static void collect(const QJsonObject& node, std::vector<Window>& into)
+    {
+        if (node.contains("pid")) {
+            const auto rect = node.value("rect").toObject();
+            into.push_back(
+                {node.value("name").toString(), node.value("app_id").toString(), node.value("pid").toInteger(),
+                    QRect(rect.value("x").toInt(), rect.value("y").toInt(), rect.value("width").toInt(),
+                        rect.value("height").toInt()),
+                    node.value("focused").toBool()});
+        }
+        for (const char* children : {"nodes", "floating_nodes"}) {
+            for (const auto& child : node.value(children).toArray())
+                collect(child.toObject(), into);
+        }
+    }
+
+    SwaySession sway_;
+    WaylandConnection connection_;
+    wayland::UsKeyboard keymap_;
+    wayland::VirtualKeyboard keyboard_;
+    QLocalSocket ipc_;
+    sway::MessageReader reader_;
+};
+
+// KWin's window list as a task manager reads it, and keys through its fake
+// input, which KWin takes as it takes a physical keyboard (global shortcuts
+// included). On the session bus this process has: one bus, as on a desktop.
+class Kwin final : public WaylandDesktop {
+public:
+    explicit Kwin(const QStringList& gatedPrograms)
+        : kwin_(KwinSession::Bus::Inherited, gatedPrograms)
+        , watch_(connection_)
+        , keys_(connection_)
+    {
+    }
+
+    bool running() const { return kwin_.running() && watch_.available() && keys_.available(); }
+
+    QString name() const override { return "KWin"; }
+
+    std::vector<Window> windows() override { return watch_.windows(); }
+
+    void press(Keys keys) override
+    {
+        switch (keys) {
+        case Keys::Shortcut:
+            chord({evdev::leftCtrl, evdev::leftAlt, evdev::leftMeta, evdev::t});
+            break;
+        case Keys::SelectAll:
+            chord({evdev::leftCtrl, evdev::a});
+            break;
+        case Keys::Copy:
+            chord({evdev::leftCtrl, evdev::c});
+            break;
+        case Keys::Paste:
+            chord({evdev::leftCtrl, evdev::v});
+            break;
+        case Keys::Save:
+            chord({evdev::leftCtrl, evdev::s});
+            break;
+        case Keys::Escape:
+            chord({evdev::escape});
+            break;
+        }
+    }
+
+    // KWin's screen is a window on an X display only when one was asked for.
+    void screenshot(const QString& path) override
+    {
+        runTool("import", {"-display", qEnvironmentVariable("PARLIVO_KWIN_X11_DISPLAY"), "-window", "root", path});
+    }
+
+    std::chrono::milliseconds activationGrace() const override { return 2s; }
+
+private:
+    void chord(std::initializer_list<std::uint32_t> keys)
+    {
+        for (const auto key : keys)
+            keys_.down(key);
+        for (auto key = std::rbegin(keys); key != std::rend(keys); ++key)
+            keys_.up(*key);
+    }
+
+    KwinSession kwin_;
+    WaylandConnection connection_;
+    KwinWindowWatch watch_;
+    KwinKeys keys_;
+};
+
+} // namespace
+
+std::unique_ptr<WaylandDesktop> WaylandDesktop::start(const QString& name, const QStringList& gatedPrograms)
+{
+    if (name == "sway") {
+        auto sway = std::make_unique<Sway>();
+        if (sway->running())
+            return sway;
+        std::fprintf(stderr, "no headless sway, or it lacks a virtual keyboard or its IPC\n");
+    } else if (name == "kwin") {
+        auto kwin = std::make_unique<Kwin>(gatedPrograms);
+        if (kwin->running())
+            return kwin;
+        std::fprintf(stderr, "no headless KWin, or it withheld its window list or fake input\n");
+    } else {
+        std::fprintf(stderr, "no such compositor: %s (sway or kwin)\n", name.toLocal8Bit().constData());
+    }
+    return nullptr;
+}
+
+} // namespace parlivo::test

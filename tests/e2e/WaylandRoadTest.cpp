@@ -1,0 +1,153 @@
+// The built program from the outside on a headless compositor where it works
+// natively, sway or KWin (the program's one argument): a real Wayland editor
+// (mousepad on GTK's Wayland backend), a real keyring holding a stand-in key,
+// the DeepL stand-in over TLS. The user's keys come through a keyboard of the
+// compositor's (a virtual keyboard on sway, fake input on KWin, which KWin
+// takes as a physical keyboard); the program's windows are read off the
+// compositor's window list, the clipboard with wl-paste, the editor's text
+// from its saved file.
+#include "WaylandRoad.h"
+#include "RoadHome.h"
+#include "SwaySession.h"
+#include "WaylandDesktop.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+using namespace std::chrono_literals;
+using namespace parlivo::test;
+
+namespace {
+
+using Keys = WaylandDesktop::Keys;
+using Window = WaylandDesktop::Window;
+
+WaylandDesktop* desktop = nullptr;
+
+bool editorActive(const Window& window)
+{
+    return window.appId == "mousepad" && window.active;
+}
+
+class NativeRoad : public WaylandRoad {
+protected:
+    void TearDown() override
+    {
+        WaylandRoad::TearDown();
+        spinUntil([] { return !desktop->waitForWindow(editorActive, 0ms); }, 3s);
+    }
+
+    // The editor with the German sentence selected.
+    void openEditor()
+    {
+        startEditor(roadGerman);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(desktop->waitForActive(editor.processId(), "mousepad", 20s)) << "mousepad showed no window";
+        // GTK takes its first keys only once its window has settled.
+        spinUntil([] { return false; }, 500ms);
+        desktop->press(Keys::SelectAll);
+    }
+
+    void startParlivo()
+    {
+        startProgram({}, QProcess::ForwardedChannels);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(desktop->closeStartupCard(program.processId())) << "Esc did not close the card";
+        ASSERT_TRUE(desktop->waitForWindow(editorActive, 3s)) << "the editor does not have the keyboard";
+        // Its shortcut is taken within its start-up.
+        spinUntil([] { return false; }, 300ms);
+    }
+
+    std::optional<Window> waitForCard(std::chrono::milliseconds timeout = 15s)
+    {
+        return desktop->waitForCard(program.processId(), timeout);
+    }
+
+    bool cardGone() { return desktop->cardGone(program.processId()); }
+
+    // Whether the card has the keyboard: at once where the compositor gives
+    // it with the window, else within the compositor's moment.
+    bool cardHasTheKeyboard(const Window& card)
+    {
+        if (card.active)
+            return true;
+        const auto grace = desktop->activationGrace();
+        const qint64 pid = program.processId();
+        return grace > 0ms
+            && desktop->waitForWindow(
+                [pid](const Window& w) { return w.pid == pid && w.rect.width() == cardWidth && w.active; }, grace);
+    }
+
+    QString savedEditorText()
+    {
+        desktop->press(Keys::Save);
+        return editorFileOnceItHolds(roadEnglish);
+    }
+};
+
+TEST_F(NativeRoad, TheShortcutShowsTheTranslationAndLeavesTheClipboardAsItWas)
+{
+    openEditor();
+    ASSERT_EQ(runTool("wl-copy", {}, userClipboard).exitCode, 0);
+    startParlivo();
+    QElapsedTimer pressToCard;
+    pressToCard.start();
+    desktop->press(Keys::Shortcut);
+    const auto card = waitForCard();
+    ASSERT_TRUE(card) << "no card";
+    std::fprintf(stderr, "press to card on %s: %lld ms, card at %d,%d\n", desktop->name().toUtf8().constData(),
+        static_cast<long long>(pressToCard.elapsed()), card->rect.x(), card->rect.y());
+    EXPECT_EQ(card->title, "German → English");
+    EXPECT_TRUE(cardHasTheKeyboard(*card)) << "the card does not have the keyboard";
+    EXPECT_EQ(clipboardText(), userClipboard) << "the capture did not put the clipboard back";
+    EXPECT_EQ(
+        runTool("wl-paste", {"--list-types"}).out, "text/plain\ntext/plain;charset=utf-8\nTEXT\nSTRING\nUTF8_STRING\n")
+        << "the restored clipboard offers other types than wl-copy did";
+
+    if (const auto shots = qEnvironmentVariable("PARLIVO_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        spinUntil([] { return false; }, 300ms);
+        desktop->screenshot(shots + "/card-" + desktop->name().toLower() + ".png");
+    }
+
+    // The card has the keyboard: its copy key is Copy.
+    desktop->press(Keys::Copy);
+    EXPECT_TRUE(spinUntil([&] { return cardGone(); }, 3s));
+    EXPECT_TRUE(spinUntil([] { return clipboardText() == roadEnglish.toUtf8(); }, 3s)) << "Copy left no translation";
+}
+
+TEST_F(NativeRoad, ReplacePastesTheTranslationOverTheSelection)
+{
+    openEditor();
+    startParlivo();
+    desktop->press(Keys::Shortcut);
+    const auto card = waitForCard();
+    ASSERT_TRUE(card) << "no card";
+    ASSERT_TRUE(cardHasTheKeyboard(*card)) << "the card does not have the keyboard";
+    // The card has the keyboard: its paste key is Replace.
+    desktop->press(Keys::Paste);
+    EXPECT_TRUE(spinUntil([&] { return cardGone(); }, 3s));
+    ASSERT_TRUE(desktop->waitForWindow(editorActive, 3s)) << "the editor did not get the keyboard back";
+    spinUntil([] { return false; }, 500ms);
+    EXPECT_EQ(savedEditorText().trimmed(), roadEnglish);
+    EXPECT_EQ(clipboardText(), roadEnglish.toUtf8()) << "the translation stays on the clipboard";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s sway|kwin [GTEST OPTIONS]\n", argv[0]);
+        return 2;
+    }
+    QCoreApplication application(argc, argv);
+    const auto started = WaylandDesktop::start(argv[1], {PARLIVO_PROGRAM});
+    if (!started)
+        return 1;
+    desktop = started.get();
+    return RUN_ALL_TESTS();
+}
