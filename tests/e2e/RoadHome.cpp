@@ -47,11 +47,11 @@ QProcessEnvironment RoadHome::programEnvironment() const
 
 QString RoadHome::writeFile(const QString& name, const QByteArray& text) const
 {
-    const QString path = filePath(name);
-    QFile file(path);
+    QString written = filePath(name);
+    QFile file(written);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
         return {};
-    return path;
+    return written;
 }
 
 QString RoadHome::startWaylandEditor(QProcess& editor, const QByteArray& text) const

@@ -554,7 +554,7 @@ TEST_F(Road, AStoppedKeyringDuringTheSettingsNeverCostsTheKey)
     waitUntil([] { return false; }, 2500ms);
     ASSERT_TRUE(xdotool({"windowactivate", "--sync", window->id}));
     ASSERT_TRUE(xdotool({"key", "Return"}));
-    EXPECT_TRUE(waitUntil([this] { return !waitForWindowNamed("Parlivo Settings", 0ms); }, 5s)) << "Save closes";
+    EXPECT_TRUE(waitUntil([] { return !waitForWindowNamed("Parlivo Settings", 0ms); }, 5s)) << "Save closes";
     const auto longest = watch.longestMilliseconds();
     ASSERT_TRUE(longest) << "the program never answered a ping";
     EXPECT_LT(*longest, answersPromptly) << "the interface froze";
