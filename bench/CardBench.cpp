@@ -34,7 +34,10 @@ const std::string original = "Guten Morgen, liebe Nachbarn! Die Bäckerei an der
 // Shows one card and waits until the window system has put it on screen.
 bool showAndWait(parlivo::CardController& controller, const std::string& text = body)
 {
-    controller.show("German → English", text, original, true);
+    controller.show({.header = "German → English",
+        .body = text,
+        .original = original,
+        .translation = parlivo::CardContent::Translation{.text = text}});
     parlivo::Card* card = controller.panel();
     return card
         && spinUntil(

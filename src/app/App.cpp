@@ -12,14 +12,6 @@
 
 namespace parlivo {
 
-namespace {
-
-constexpr const char* noTrayNotice
-    = "This desktop has no system tray, so Parlivo's icon and its menu can't be shown. Add a system tray "
-      "(notification area) to your panel: the icon appears there, and Settings… is in its menu.";
-
-} // namespace
-
 App::App() = default;
 
 App::~App() = default;
@@ -27,10 +19,11 @@ App::~App() = default;
 void App::applicationDidFinishLaunching()
 {
     trayAvailable_ = QSystemTrayIcon::isSystemTrayAvailable();
+    QPointer<TranslateCommand> command(&command_);
     QPointer<App> self(this);
-    statusMenu_ = std::make_unique<StatusMenu>(StatusMenu::Commands{[self] {
-                                                                        if (self)
-                                                                            self->trigger();
+    statusMenu_ = std::make_unique<StatusMenu>(StatusMenu::Commands{[command] {
+                                                                        if (command)
+                                                                            command->trigger();
                                                                     },
         [self] {
             if (self)
@@ -69,17 +62,6 @@ SettingsWindowController& App::settings()
 void App::openSettings()
 {
     settings().showAndFocus();
-}
-
-std::optional<std::string> App::takeNoTrayNotice()
-{
-    if (noTrayNoticeTaken_)
-        return std::nullopt;
-    noTrayNoticeTaken_ = true;
-    // A tray added since start-up holds the icon by now: nothing to tell.
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        return std::nullopt;
-    return noTrayNotice;
 }
 
 } // namespace parlivo

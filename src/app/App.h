@@ -2,29 +2,26 @@
 
 #include "app/Onboarding.h"
 #include "app/StatusMenu.h"
-#include "card/CardController.h"
-#include "translation/OutcomeCard.h"
+#include "app/TranslateCommand.h"
 
 #include <QObject>
 
-#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace parlivo {
 
 class SettingsWindowController;
-struct Captured;
 
-// The application itself: the translate command and its global shortcut,
-// onboarding, the self-test, and the start-up that builds them and the status
-// menu. One instance lives as
-// long as the process.
+// The application itself: start-up, which builds the status menu, registers
+// the global shortcut and runs the self-test or onboarding; and the pieces it
+// wires together, the translate command and the settings window. One instance
+// lives as long as the process.
 class App final : public QObject {
 public:
-    // Creates the card controller; everything else waits for start-up.
+    // Creates the translate command with its card; everything else waits for
+    // start-up.
     App();
     ~App() override;
     App(const App&) = delete;
@@ -39,17 +36,10 @@ public:
     // first-run welcome or the accessibility reminder.
     void applicationDidFinishLaunching();
 
-    // The translate command: the permission, then the key, then the capture;
-    // its outcome goes on the card once the translation has arrived.
-    void trigger();
-
     // Registers the stored shortcut in place of the current registration,
-    // names it in the translate entry, and says on the card when another
-    // program owns it.
+    // names it in the translate entry, and says on the card why it could not
+    // be had.
     void registerHotKey();
-
-    // The welcome, the permission question and the relaunch.
-    Onboarding& onboarding() { return onboarding_; }
 
     // Selects everything in the first running text editor, captures it and
     // writes the outcome to "selftest.txt" in the temporary directory.
@@ -57,7 +47,12 @@ public:
 
     void openSettings();
 
-    CardController& card() { return card_; }
+    // The translate command, which owns the card. Whoever runs it from
+    // outside (the shortcut, the menu entry, a second instance) holds a
+    // QPointer to it.
+    TranslateCommand& command() { return command_; }
+    // The welcome, the permission question and the relaunch.
+    Onboarding& onboarding() { return onboarding_; }
     // Created on first use and kept.
     SettingsWindowController& settings();
     // The tray icon and its menus, from start-up on.
@@ -65,32 +60,13 @@ public:
 
     // Whether the desktop offered a system tray at start-up.
     bool trayAvailable() const { return trayAvailable_; }
-    // Without a tray nothing on screen leads to the settings, so the first
-    // card says how to reach them: the words for that card, asked for once.
-    // Nothing when a tray is there by then.
-    std::optional<std::string> takeNoTrayNotice();
 
 private:
-    // Where no capture exists: the card first, then the selection read
-    // through it once it has the focus.
-    void readThroughCard(std::uint64_t press);
-    void readWhenFocused(std::uint64_t press, int looksLeft);
-    void translateCaptured(const Captured& captured, std::uint64_t press);
-    void showTranslation(const std::optional<std::string>& translation, const std::string& sourceName,
-        const std::string& target, const std::optional<std::string>& error, const Captured& captured,
-        std::uint64_t press);
-    // Everything reaches the card through here: the first card on a desktop
-    // without a tray also says where the settings are.
-    void showCard(const OutcomeCard& outcome);
-
-    CardController card_;
     std::unique_ptr<SettingsWindowController> settings_;
     Onboarding onboarding_{[this]() -> SettingsWindowController& { return settings(); }};
+    TranslateCommand command_{onboarding_, [this]() -> SettingsWindowController& { return settings(); }};
     std::unique_ptr<StatusMenu> statusMenu_;
     bool trayAvailable_ = false;
-    bool noTrayNoticeTaken_ = false;
-    // The captures accepted so far; only the newest one's outcome reaches the card.
-    std::uint64_t presses_ = 0;
 };
 
 } // namespace parlivo

@@ -50,19 +50,19 @@ void App::registerHotKey()
     // The service drops the current registration first, even when the stored
     // combination is the same one, so there is never more than one. It runs
     // the handler from the main queue, never inside the key event itself.
-    QPointer<App> self(this);
+    QPointer<TranslateCommand> command(&command_);
     const HotkeyResult registered
-        = services().globalHotkey->registerEventHotKey(Hotkey::keyCode(), Hotkey::carbonMods(), [self] {
-              if (self)
-                  self->trigger();
+        = services().globalHotkey->registerEventHotKey(Hotkey::keyCode(), Hotkey::carbonMods(), [command] {
+              if (command)
+                  command->trigger();
           });
     // The entry names the stored combination even when it could not be had:
     // the entry itself still runs the command.
     if (statusMenu_)
         statusMenu_->nameHotkey();
     if (const auto refusal = registered.refusal())
-        showCard({QCoreApplication::translate("OutcomeCard", "Translate").toStdString(),
-            refusalText(*refusal, Hotkey::displayLabel()), std::nullopt, false});
+        command_.showCard({.header = QCoreApplication::translate("OutcomeCard", "Translate").toStdString(),
+            .body = refusalText(*refusal, Hotkey::displayLabel())});
 }
 
 } // namespace parlivo

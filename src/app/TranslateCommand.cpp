@@ -1,5 +1,6 @@
-#include "app/App.h"
+#include "app/TranslateCommand.h"
 
+#include "app/Onboarding.h"
 #include "card/Card.h"
 #include "platform/Beep.h"
 #include "platform/EventPermission.h"
@@ -11,11 +12,14 @@
 #include "settings/SettingsWindowController.h"
 #include "translation/KeyStore.h"
 #include "translation/KeyStoreCards.h"
+#include "translation/OutcomeCard.h"
 #include "translation/Translate.h"
 
 #include <QPointer>
+#include <QSystemTrayIcon>
 
 #include <chrono>
+#include <utility>
 
 namespace parlivo {
 
@@ -26,9 +30,32 @@ namespace {
 constexpr auto focusLook = std::chrono::milliseconds(20);
 constexpr int focusLooks = 50;
 
+constexpr const char* noTrayNotice
+    = "This desktop has no system tray, so Parlivo's icon and its menu can't be shown. Add a system tray "
+      "(notification area) to your panel: the icon appears there, and Settings… is in its menu.";
+
+// The card of `outcome`. Where the outcome enables Copy and Replace, they act
+// on its body, the translation exactly as it came, and Replace pastes into
+// `pasteWindow`.
+CardContent cardContent(const OutcomeCard& outcome, FocusedProgram::Window pasteWindow = FocusedProgram::noWindow)
+{
+    CardContent content{.header = outcome.header, .body = outcome.body, .original = outcome.original};
+    if (outcome.copyEnabled)
+        content.translation = CardContent::Translation{.text = outcome.body, .pasteWindow = pasteWindow};
+    return content;
+}
+
 } // namespace
 
-void App::trigger()
+TranslateCommand::TranslateCommand(Onboarding& onboarding, std::function<SettingsWindowController&()> settings)
+    : onboarding_(onboarding)
+    , settings_(std::move(settings))
+{
+}
+
+TranslateCommand::~TranslateCommand() = default;
+
+void TranslateCommand::trigger()
 {
     // The copy is for the window under the card, not for the card: it goes
     // first and hands the keyboard back.
@@ -39,23 +66,23 @@ void App::trigger()
         onboarding_.askAccessibility();
         return;
     }
-    QPointer<App> self(this);
+    QPointer<TranslateCommand> self(this);
     // Read in the background: a keyring that does not answer must not freeze the interface.
     inKeyringAction(lookUpDeepLKey, [self](const StoredKey& stored) {
         if (!self)
             return;
         if (stored.state == StoredKey::State::Locked) {
             requestDeepLKeyUnlock();
-            self->showCard(keyringLockedCard());
+            self->showCard(cardContent(keyringLockedCard()));
             return;
         }
         if (stored.state == StoredKey::State::NoAnswer) {
-            self->showCard(keyringSilentCard());
+            self->showCard(cardContent(keyringSilentCard()));
             return;
         }
         // Untrimmed on purpose: a wrong key is DeepL's to reject.
         if (stored.key.empty()) {
-            self->settings().showAndFocus();
+            self->settings_().showAndFocus();
             return;
         }
         // The last press wins: an older one's outcome never replaces its card.
@@ -75,15 +102,15 @@ void App::trigger()
     });
 }
 
-void App::readThroughCard(std::uint64_t press)
+void TranslateCommand::readThroughCard(std::uint64_t press)
 {
     // The compositor serves the selection to the focused client only: the
     // card goes first and takes the focus, then reads it.
-    card_.show("Translate", "Reading the selection…", std::nullopt, false, true);
+    card_.show({.header = "Translate", .body = "Reading the selection…", .spinner = true});
     readWhenFocused(press, focusLooks);
 }
 
-void App::readWhenFocused(std::uint64_t press, int looksLeft)
+void TranslateCommand::readWhenFocused(std::uint64_t press, int looksLeft)
 {
     if (press != presses_)
         return;
@@ -92,7 +119,7 @@ void App::readWhenFocused(std::uint64_t press, int looksLeft)
     if (!panel || !panel->isVisible())
         return;
     if (!panel->isActiveWindow() && looksLeft > 0) {
-        QPointer<App> self(this);
+        QPointer<TranslateCommand> self(this);
         services().mainQueue->asyncAfter(focusLook, [self, press, looksLeft] {
             if (self)
                 self->readWhenFocused(press, looksLeft - 1);
@@ -108,54 +135,60 @@ void App::readWhenFocused(std::uint64_t press, int looksLeft)
     translateCaptured(captured, press);
 }
 
-void App::translateCaptured(const Captured& captured, std::uint64_t press)
+void TranslateCommand::translateCaptured(const Captured& captured, std::uint64_t press)
 {
     if (press != presses_)
         return;
     if (captured.clipboardUnanswered) {
-        showCard(clipboardUnansweredCard());
+        showCard(cardContent(clipboardUnansweredCard()));
         return;
     }
     if (isNothingSelected(captured.text)) {
-        showCard(nothingSelectedCard());
+        showCard(cardContent(nothingSelectedCard()));
         return;
     }
-    QPointer<App> self(this);
+    QPointer<TranslateCommand> self(this);
     qCInfo(lcTiming, "translate request %.1f", timingNow());
     // Trimming only decides emptiness: DeepL and the card get the text as copied.
     translateSmart(*captured.text,
-        [self, captured, press](std::optional<std::string> translation, std::string sourceName, std::string target,
-            std::optional<std::string> error) {
+        [self, original = *captured.text, window = captured.window, press](
+            const std::optional<std::string>& translation, const std::string& sourceName, const std::string& target,
+            const std::optional<std::string>& error) {
+            // The card's words are plain values, made wherever this runs.
+            CardContent content
+                = cardContent(translationCard(translation, sourceName, target, error, original), window);
             // Any thread may deliver this, and it may be this very call: the
             // card is only touched from a task of its own on the main queue.
-            services().mainQueue->async([self, translation = std::move(translation), sourceName = std::move(sourceName),
-                                            target = std::move(target), error = std::move(error), captured, press] {
+            services().mainQueue->async([self, content = std::move(content), press]() mutable {
                 qCInfo(lcTiming, "translate outcome %.1f", timingNow());
                 if (self)
-                    self->showTranslation(translation, sourceName, target, error, captured, press);
+                    self->showTranslation(std::move(content), press);
             });
         });
 }
 
-void App::showTranslation(const std::optional<std::string>& translation, const std::string& sourceName,
-    const std::string& target, const std::optional<std::string>& error, const Captured& captured, std::uint64_t press)
+void TranslateCommand::showTranslation(CardContent content, std::uint64_t press)
 {
-    if (press != presses_)
-        return;
-    // Copy and Replace act on this, so it is in place before the card shows them.
-    if (translation) {
-        card_.translationText = *translation;
-        card_.pasteWindow = captured.window;
-    }
-    showCard(translationCard(translation, sourceName, target, error, *captured.text));
+    if (press == presses_)
+        showCard(std::move(content));
 }
 
-void App::showCard(const OutcomeCard& outcome)
+void TranslateCommand::showCard(CardContent content)
 {
-    std::string body = outcome.body;
     if (const auto notice = takeNoTrayNotice())
-        body += "\n\n" + *notice;
-    card_.show(outcome.header, body, outcome.original, outcome.copyEnabled, false);
+        content.body += "\n\n" + *notice;
+    card_.show(std::move(content));
+}
+
+std::optional<std::string> TranslateCommand::takeNoTrayNotice()
+{
+    if (noTrayNoticeTaken_)
+        return std::nullopt;
+    noTrayNoticeTaken_ = true;
+    // A tray added since start-up holds the icon by now: nothing to tell.
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        return std::nullopt;
+    return noTrayNotice;
 }
 
 } // namespace parlivo

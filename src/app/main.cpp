@@ -15,6 +15,7 @@
 #include "platform/linux/SessionBusInstance.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include <algorithm>
 #include <chrono>
@@ -80,14 +81,17 @@ int main(int argc, char** argv)
     const auto installed = installDesktopServices(*layer, services());
     App delegate;
     delegate.arguments = std::move(arguments);
+    // The second instance's request and the start-up tasks run the translate
+    // command as the shortcut and the menu entry do: through a guarded pointer.
+    const QPointer<TranslateCommand> translate(&delegate.command());
 
     // One instance a session: a later start hands its command to the first.
     SessionBusInstance instance;
-    const auto serve = [&delegate](SessionBusInstance::Command command) {
-        if (command == SessionBusInstance::Command::Translate)
-            delegate.trigger();
-        else
+    const auto serve = [&delegate, translate](SessionBusInstance::Command command) {
+        if (command != SessionBusInstance::Command::Translate)
             delegate.openSettings();
+        else if (translate)
+            translate->trigger();
     };
     if (!instance.claim(serve)) {
         const auto command = options.command == ProgramOptions::Command::Translate
@@ -105,16 +109,19 @@ int main(int argc, char** argv)
     }
     // The finished-launching moment: the first task of the running event loop.
     // The keyring's session opens behind the icon, so the first press does not wait for it.
-    services().mainQueue->async([&delegate, command = options.command] {
+    services().mainQueue->async([&delegate, translate, command = options.command] {
         delegate.applicationDidFinishLaunching();
-        if (command == ProgramOptions::Command::Translate)
-            delegate.trigger();
+        if (command == ProgramOptions::Command::Translate && translate)
+            translate->trigger();
         else if (command == ProgramOptions::Command::Settings)
             delegate.openSettings();
         services().secretStore->warmUp();
         // Once the icon is up, a card nobody sees loads the fonts and styles
         // that would otherwise slow the first press.
-        services().mainQueue->asyncAfter(std::chrono::milliseconds(250), [&delegate] { delegate.card().warmUp(); });
+        services().mainQueue->asyncAfter(std::chrono::milliseconds(250), [translate] {
+            if (translate)
+                translate->card().warmUp();
+        });
     });
     const int status = application.exec();
     // Quit, Restart or a termination signal: what we have on the clipboard

@@ -211,24 +211,29 @@ Card* CardController::panel() const
     return panel_;
 }
 
-std::unique_ptr<Card> CardController::buildCard(const std::string& header, const std::string& body,
-    const std::optional<std::string>& original, bool copyEnabled, bool spinner)
+const CardContent* CardController::shown() const
+{
+    return content_ ? &*content_ : nullptr;
+}
+
+std::unique_ptr<Card> CardController::buildCard(const CardContent& content)
 {
     const int cardWidth = scaled(baseCardWidth);
     const int contentWidth = scaled(baseContentWidth);
     const int tallestBody = scaled(baseTallestBody);
-    auto* content = new QWidget;
-    content->setObjectName("content");
-    auto* stack = new QVBoxLayout(content);
+    const bool copyEnabled = content.translation.has_value();
+    auto* drawn = new QWidget;
+    drawn->setObjectName("content");
+    auto* stack = new QVBoxLayout(drawn);
     stack->setSpacing(8);
     stack->setContentsMargins(20, 16, 20, 16);
 
     auto* headerLabel = oneLineLabel(
-        QString::fromStdString(header).toUpper(), systemFont(10, QFont::DemiBold), CardLook::secondaryLabel());
+        QString::fromStdString(content.header).toUpper(), systemFont(10, QFont::DemiBold), CardLook::secondaryLabel());
     headerLabel->setObjectName("header");
     stack->addWidget(headerLabel, 0, Qt::AlignLeft);
 
-    const CardBody shownBody = cardBody(QString::fromStdString(body));
+    const CardBody shownBody = cardBody(QString::fromStdString(content.body));
     auto* bodyLabel
         = wrappingLabel(shownBody.text, systemFont(17), CardLook::label(), contentWidth, shownBody.wrapMode);
     bodyLabel->setObjectName("body");
@@ -251,9 +256,9 @@ std::unique_ptr<Card> CardController::buildCard(const std::string& header, const
     scroll->setFixedSize(contentWidth, bodyHeight + 2);
     stack->addWidget(scroll, 0, Qt::AlignLeft);
 
-    if (original && !original->empty()) {
+    if (content.original && !content.original->empty()) {
         const QFont font = systemFont(11);
-        const QString shortened = QString::fromStdString(shortenedOriginal(*original));
+        const QString shortened = QString::fromStdString(shortenedOriginal(*content.original));
         auto* originalLabel = wrappingLabel(clampedToLines(shortened, font, contentWidth, originalLines), font,
             CardLook::tertiaryLabel(), contentWidth);
         originalLabel->setObjectName("original");
@@ -281,7 +286,7 @@ std::unique_ptr<Card> CardController::buildCard(const std::string& header, const
     buttons->addWidget(copy);
     buttons->addWidget(replace);
     buttons->addWidget(closeButton);
-    if (spinner) {
+    if (content.spinner) {
         auto* turning = new Spinner;
         turning->setObjectName("spinner");
         buttons->addWidget(turning);
@@ -299,10 +304,10 @@ std::unique_ptr<Card> CardController::buildCard(const std::string& header, const
         = stack->hasHeightForWidth() ? stack->totalHeightForWidth(cardWidth) : stack->totalSizeHint().height();
     auto card = std::make_unique<Card>(cardWidth, height);
     // What a window list or a screen reader names the card by.
-    card->setWindowTitle(QString::fromStdString(header));
+    card->setWindowTitle(QString::fromStdString(content.header));
     auto* frame = new QVBoxLayout(card.get());
     frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(content);
+    frame->addWidget(drawn);
     card->setDefaultButton(copy);
     copy->setDefault(true);
     return card;
@@ -313,7 +318,10 @@ void CardController::warmUp()
     // Fonts, glyphs and the buttons' style sheet are loaded by the first card
     // drawn, and the first see-through window costs the window system more
     // than the next: draw one off screen and give it a window never shown.
-    const auto card = buildCard("German → English", "Good morning", "Guten Morgen", true, false);
+    const auto card = buildCard({.header = "German → English",
+        .body = "Good morning",
+        .original = "Guten Morgen",
+        .translation = CardContent::Translation{.text = "Good morning"}});
     card->ensurePolished();
     QPixmap picture(card->size());
     picture.fill(Qt::transparent);
@@ -321,18 +329,19 @@ void CardController::warmUp()
     card->winId();
 }
 
-void CardController::show(const std::string& header, const std::string& body,
-    const std::optional<std::string>& original, bool copyEnabled, bool spinner)
+void CardController::show(CardContent content)
 {
+    const bool copyEnabled = content.translation.has_value();
     // Where the selection is read through the card, the compositor need not
     // give a second window the focus: the card on screen takes the outcome.
     if (services().focusedSelection && panel_ && panel_->isVisible()) {
-        refill(*panel_, buildCard(header, body, original, copyEnabled, spinner), copyEnabled);
+        refill(*panel_, buildCard(content), copyEnabled);
+        content_ = std::move(content);
         return;
     }
     close();
 
-    auto card = buildCard(header, body, original, copyEnabled, spinner);
+    auto card = buildCard(content);
     if (QGuiApplication::screens().isEmpty()) {
         // No screen to show it on: there is no card, and nothing to watch for.
         return;
@@ -341,6 +350,7 @@ void CardController::show(const std::string& header, const std::string& body,
     connectKeys(*card, copyEnabled);
     card->present(placeNearPointer(card->size()));
     panel_ = card.release();
+    content_ = std::move(content);
 
     if (auto* monitor = services().mouseDownMonitor) {
         QPointer<CardController> self(this);
@@ -409,42 +419,48 @@ void CardController::release(bool clickedElsewhere)
         // once that is done.
         panel_->deleteLater();
         panel_ = nullptr;
+        content_.reset();
     }
 }
 
-void CardController::putTranslationOnPasteboard()
+void CardController::putOnPasteboard(const std::string& text)
 {
     // The card has the focus here: the clipboard takes the text from it.
     if (auto* focused = services().focusedSelection) {
-        focused->copy(translationText);
+        focused->copy(text);
         return;
     }
     if (auto* pasteboard = services().pasteboard) {
         pasteboard->clearContents();
-        pasteboard->setString(translationText);
+        pasteboard->setString(text);
     }
 }
 
 void CardController::copyIt()
 {
-    putTranslationOnPasteboard();
+    // Only a card with a translation offers Copy.
+    if (content_ && content_->translation)
+        putOnPasteboard(content_->translation->text);
     close();
 }
 
 void CardController::pasteIt()
 {
-    if (services().focusedSelection)
+    if (services().focusedSelection || !content_ || !content_->translation)
         return;
-    putTranslationOnPasteboard();
+    // Closing lets the card and what it showed go: the paste keeps its own.
+    CardContent::Translation translation = *content_->translation;
+    putOnPasteboard(translation.text);
     close();
     QPointer<CardController> self(this);
-    services().mainQueue->asyncAfter(pasteDelay, [self, text = translationText, window = pasteWindow] {
+    services().mainQueue->asyncAfter(pasteDelay, [self, translation = std::move(translation)] {
         // A newer card has the keyboard: the paste would land in it.
         if (self && self->panel_ && self->panel_->isVisible())
             return;
         // Never into whichever window happens to have the keyboard: only
         // where the text came from.
-        if (auto* program = services().focusedProgram; program && !program->paste(window, text))
+        if (auto* program = services().focusedProgram;
+            program && !program->paste(translation.pasteWindow, translation.text))
             qCWarning(lcFocus) << "the translation was not pasted: its window is gone or refused the keyboard";
     });
 }

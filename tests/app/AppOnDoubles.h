@@ -78,7 +78,7 @@ public:
     // The card on screen, or nothing.
     std::optional<ShownCard> card() const
     {
-        Card* panel = app ? app->card().panel() : nullptr;
+        Card* panel = app ? app->command().card().panel() : nullptr;
         if (!panel || !panel->isVisible())
             return std::nullopt;
         ShownCard shown;
@@ -88,6 +88,16 @@ public:
             shown.original = original->toPlainText().toStdString();
         shown.copyEnabled = panel->findChild<QPushButton*>("copy")->isEnabled();
         return shown;
+    }
+
+    // What the card's Copy and Replace act on, or nothing when no card
+    // offers them.
+    std::optional<std::string> copyText() const
+    {
+        const CardContent* shown = app ? app->command().card().shown() : nullptr;
+        if (!shown || !shown->translation)
+            return std::nullopt;
+        return shown->translation->text;
     }
 
 protected:

@@ -603,10 +603,10 @@ TEST_F(AppTest, WithoutATrayTheFirstCardGetsTheWayToTheSettings)
     App& app = started();
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable()) << "the offscreen platform has no tray";
     EXPECT_FALSE(app.trayAvailable());
-    EXPECT_EQ(app.takeNoTrayNotice(),
+    EXPECT_EQ(app.command().takeNoTrayNotice(),
         "This desktop has no system tray, so Parlivo's icon and its menu can't be shown. Add a system tray "
         "(notification area) to your panel: the icon appears there, and Settings… is in its menu.");
-    EXPECT_EQ(app.takeNoTrayNotice(), std::nullopt) << "only the first card carries it";
+    EXPECT_EQ(app.command().takeNoTrayNotice(), std::nullopt) << "only the first card carries it";
     EXPECT_EQ(titles(menu()).back(), "Quit") << "the menu is built all the same";
 }
 

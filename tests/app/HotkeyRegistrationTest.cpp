@@ -13,7 +13,7 @@ namespace Mask = parlivo::HotkeyModifier;
 namespace {
 
 using Combination = FakeGlobalHotkey::Combination;
-const Combination defaultShortcut{17, Mask::Control | Mask::Option | Mask::Command};
+const Combination defaultHotkey{defaultKeyCode, defaultModifiers};
 const Combination controlShiftY{16, Mask::Control | Mask::Shift};
 
 class HotkeyRegistration : public AppOnDoubles {
@@ -29,12 +29,12 @@ TEST_F(HotkeyRegistration, StartUpRegistersTheStoredShortcutOnceAndAPressRunsThe
 {
     started();
     ASSERT_EQ(hotkey.attempts.size(), 1u);
-    EXPECT_EQ(hotkey.attempts[0], (FakeGlobalHotkey::Attempt{defaultShortcut, true}));
+    EXPECT_EQ(hotkey.attempts[0], (FakeGlobalHotkey::Attempt{defaultHotkey, true}));
     EXPECT_EQ(translateTitle(), "Translate selection (Ctrl+Alt+Super+T)");
     EXPECT_FALSE(card());
 
     frontProgramHolds("Guten Morgen");
-    ASSERT_TRUE(hotkey.press(defaultShortcut.keyCode, defaultShortcut.modifiers));
+    ASSERT_TRUE(hotkey.press(defaultHotkey.keyCode, defaultHotkey.modifiers));
     EXPECT_TRUE(focusedProgram.requests.empty()) << "the press only queues the command";
     captureRuns();
     EXPECT_EQ(sentText(), "Guten Morgen");
@@ -45,8 +45,8 @@ TEST_F(HotkeyRegistration, TwoQuickPressesRunTheCommandTwiceInOrder)
     started();
     frontProgramHolds("Guten Morgen");
     frontProgramHolds("Vielen Dank");
-    hotkey.press(defaultShortcut.keyCode, defaultShortcut.modifiers);
-    hotkey.press(defaultShortcut.keyCode, defaultShortcut.modifiers);
+    hotkey.press(defaultHotkey.keyCode, defaultHotkey.modifiers);
+    hotkey.press(defaultHotkey.keyCode, defaultHotkey.modifiers);
     captureRuns();
     EXPECT_EQ(focusedProgram.copies(), 2);
     // The last press wins: only its text is translated.
@@ -76,7 +76,7 @@ TEST_F(HotkeyRegistration, ARefusedCombinationIsToldOnTheCardWithItsLabelAndItsR
     // What a person reads: from the code and the mask.
     const auto shown = [](const Case& c) { return c.stored ? std::string("Shift+Ctrl+Y") : "Ctrl+Alt+Super+T"; };
     for (const Case& c : cases) {
-        hotkey.refusals = {{c.stored.value_or(defaultShortcut), c.refusal}};
+        hotkey.refusals = {{c.stored.value_or(defaultHotkey), c.refusal}};
         if (c.stored)
             Hotkey::save(c.stored->keyCode, c.stored->modifiers, c.label);
         started();
@@ -88,13 +88,13 @@ TEST_F(HotkeyRegistration, ARefusedCombinationIsToldOnTheCardWithItsLabelAndItsR
         EXPECT_FALSE(card()->copyEnabled);
         EXPECT_EQ(translateTitle(), "Translate selection (" + shown(c) + ")") << "the entry names it all the same";
         EXPECT_EQ(hotkey.registered(), std::nullopt);
-        app->card().close();
+        app->command().card().close();
     }
 }
 
 TEST_F(HotkeyRegistration, ADesktopWithoutGlobalShortcutsSaysHowToBindTheCommandInstead)
 {
-    hotkey.refusals = {{defaultShortcut, parlivo::HotkeyRefusal::NotOffered}};
+    hotkey.refusals = {{defaultHotkey, parlivo::HotkeyRefusal::NotOffered}};
     started();
     ASSERT_TRUE(card());
     EXPECT_EQ(card()->header, "TRANSLATE");
@@ -107,11 +107,11 @@ TEST_F(HotkeyRegistration, ADesktopWithoutGlobalShortcutsSaysHowToBindTheCommand
 
 TEST_F(HotkeyRegistration, AfterAFailureTheShortcutIsDeadButTheMenuEntryWorks)
 {
-    hotkey.refusals = {{defaultShortcut, parlivo::HotkeyRefusal::HeldElsewhere}};
+    hotkey.refusals = {{defaultHotkey, parlivo::HotkeyRefusal::HeldElsewhere}};
     started();
-    app->card().close();
+    app->command().card().close();
     frontProgramHolds("Guten Morgen");
-    EXPECT_FALSE(hotkey.press(defaultShortcut.keyCode, defaultShortcut.modifiers));
+    EXPECT_FALSE(hotkey.press(defaultHotkey.keyCode, defaultHotkey.modifiers));
     captureRuns();
     EXPECT_TRUE(focusedProgram.requests.empty());
 
@@ -122,9 +122,9 @@ TEST_F(HotkeyRegistration, AfterAFailureTheShortcutIsDeadButTheMenuEntryWorks)
 
 TEST_F(HotkeyRegistration, ASaveReRegistersEvenTheSameShortcutAndAFreeOneReplacesAFailedOne)
 {
-    hotkey.refusals = {{defaultShortcut, parlivo::HotkeyRefusal::HeldElsewhere}};
+    hotkey.refusals = {{defaultHotkey, parlivo::HotkeyRefusal::HeldElsewhere}};
     started();
-    app->card().close();
+    app->command().card().close();
 
     Hotkey::save(controlShiftY.keyCode, controlShiftY.modifiers, "⌃⇧Y");
     parlivo::services().notificationCenter.post("HotkeyChanged");
@@ -140,7 +140,7 @@ TEST_F(HotkeyRegistration, ASaveReRegistersEvenTheSameShortcutAndAFreeOneReplace
     ASSERT_EQ(hotkey.attempts.size(), 4u);
     EXPECT_EQ(hotkey.attempts.back(), (FakeGlobalHotkey::Attempt{controlShiftY, true}));
     EXPECT_EQ(hotkey.registered(), controlShiftY);
-    EXPECT_FALSE(hotkey.press(defaultShortcut.keyCode, defaultShortcut.modifiers)) << "no stale registration";
+    EXPECT_FALSE(hotkey.press(defaultHotkey.keyCode, defaultHotkey.modifiers)) << "no stale registration";
 }
 
 TEST_F(HotkeyRegistration, TheListenerOutlivesNoApp)

@@ -172,7 +172,7 @@ TEST_F(Onboarding, LaterDoesNothingAndTheCommandDoesNotRunAgain)
     permission.granted = false;
     alerts.answers = {secondButton};
     frontProgramHolds("Guten Morgen");
-    app->trigger();
+    app->command().trigger();
     captureRuns();
     EXPECT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(permission.requests, 0);

@@ -41,18 +41,21 @@ protected:
         permission.granted = false;
         recognizer.otherwise = "de";
         started();
-        app->takeNoTrayNotice();
+        app->command().takeNoTrayNotice();
     }
     ~ReadThroughCard() override { parlivo::services().focusedSelection = nullptr; }
 
-    QPushButton* cardButton(const char* name) const { return app->card().panel()->findChild<QPushButton*>(name); }
+    QPushButton* cardButton(const char* name) const
+    {
+        return app->command().card().panel()->findChild<QPushButton*>(name);
+    }
 
     FakeFocusedSelection selection;
 };
 
 TEST_F(ReadThroughCard, NoAccessibilityAlertAtStartOrOnTheCommand)
 {
-    app->trigger();
+    app->command().trigger();
     queue.advance(std::chrono::seconds(2));
     EXPECT_TRUE(alerts.shown.empty());
     EXPECT_EQ(selection.reads, 1);
@@ -72,22 +75,22 @@ TEST_F(ReadThroughCard, ThePrimarySelectionOrElseTheClipboardIsTranslatedOnTheCa
     for (const Case& c : cases) {
         selection.primary = c.primary;
         selection.clipboard = c.clipboard;
-        app->trigger();
+        app->command().trigger();
         queue.runUntilIdle();
         // The card is up while the selection is read.
         ASSERT_TRUE(card()) << c.sent;
         EXPECT_EQ(card()->body, "Reading the selection…");
-        const parlivo::Card* reading = app->card().panel();
+        const parlivo::Card* reading = app->command().card().panel();
         queue.advance(std::chrono::seconds(2));
         ASSERT_EQ(sentText(http.requests.size() - 1), c.sent);
         deeplAnswers("Good morning");
         ASSERT_TRUE(card());
-        EXPECT_EQ(app->card().panel(), reading) << "the outcome is shown on the card that has the focus";
+        EXPECT_EQ(app->command().card().panel(), reading) << "the outcome is shown on the card that has the focus";
         EXPECT_EQ(card()->header, "GERMAN → ENGLISH");
         EXPECT_EQ(card()->body, "Good morning");
         EXPECT_TRUE(card()->copyEnabled);
         EXPECT_FALSE(cardButton("replace")->isEnabled());
-        auto* reason = app->card().panel()->findChild<QLabel*>("replaceReason");
+        auto* reason = app->command().card().panel()->findChild<QLabel*>("replaceReason");
         ASSERT_TRUE(reason);
         EXPECT_EQ(reason->text().toStdString(), "This desktop does not let Parlivo type into other programs");
         EXPECT_EQ(focusedProgram.copies(), 0) << "no keystroke for a capture";
@@ -105,7 +108,7 @@ TEST_F(ReadThroughCard, ThePrimarySelectionOrElseTheClipboardIsTranslatedOnTheCa
 
 TEST_F(ReadThroughCard, NothingSelectedSaysSoAndAsksDeepLNothing)
 {
-    app->trigger();
+    app->command().trigger();
     queue.advance(std::chrono::seconds(2));
     ASSERT_TRUE(card());
     EXPECT_EQ(card()->body, "No text selected.");

@@ -28,7 +28,7 @@ protected:
         started();
         // The offscreen platform has no tray: the first card carries the
         // notice, which its own test looks at.
-        app->takeNoTrayNotice();
+        app->command().takeNoTrayNotice();
     }
 
     int copies() const { return focusedProgram.copies(); }
@@ -42,7 +42,7 @@ TEST_F(TranslateCommand, WithoutThePermissionOnlyTheKeyPressesAlertShows)
 {
     permission.granted = false;
     keys.items.clear();
-    app->trigger();
+    app->command().trigger();
     captureRuns();
 
     ASSERT_EQ(alerts.shown.size(), 1u);
@@ -63,7 +63,7 @@ TEST_F(TranslateCommand, WithoutAStoredKeyTheSettingsOpenAndNothingIsCaptured)
         keys.items.clear();
         if (c.key)
             keys.items[keyItem] = *c.key;
-        app->trigger();
+        app->command().trigger();
         captureRuns();
         EXPECT_TRUE(settingsShown()) << c.name;
         EXPECT_EQ(copies(), 0) << c.name;
@@ -77,7 +77,7 @@ TEST_F(TranslateCommand, AKeyOfOnlyWhiteSpaceIsStillAKeyForDeepLToJudge)
 {
     keys.items[keyItem] = " ";
     frontProgramHolds("Guten Morgen");
-    app->trigger();
+    app->command().trigger();
     captureRuns();
     EXPECT_EQ(copies(), 1);
     EXPECT_FALSE(settingsShown());
@@ -105,7 +105,7 @@ TEST_F(TranslateCommand, NothingOrOnlyWhiteSpaceCapturedSaysNoTextSelected)
             frontProgramHolds(*c.copied);
         else
             ++copiesScripted; // this copy keystroke copies nothing
-        app->trigger();
+        app->command().trigger();
         captureRuns();
         ASSERT_TRUE(card()) << c.name;
         EXPECT_EQ(card()->header, "TRANSLATE") << c.name;
@@ -120,7 +120,7 @@ TEST_F(TranslateCommand, AClipboardWhoseOwnerDoesNotAnswerIsLeftAloneAndTheCardS
 {
     pasteboard.incompleteSnapshot = true;
     frontProgramHolds("Guten Morgen");
-    app->trigger();
+    app->command().trigger();
     captureRuns();
     EXPECT_EQ(copies(), 0);
     ASSERT_TRUE(card());
@@ -134,7 +134,7 @@ TEST_F(TranslateCommand, AClipboardWhoseOwnerDoesNotAnswerIsLeftAloneAndTheCardS
 TEST_F(TranslateCommand, TheTextGoesOutAndOnTheCardExactlyAsCaptured)
 {
     frontProgramHolds("  Guten Morgen  ");
-    app->trigger();
+    app->command().trigger();
     captureRuns();
     EXPECT_EQ(sentText(), "  Guten Morgen  ");
     EXPECT_FALSE(card()) << "nothing is on screen while the request runs";
@@ -145,16 +145,21 @@ TEST_F(TranslateCommand, TheTextGoesOutAndOnTheCardExactlyAsCaptured)
     EXPECT_EQ(card()->body, "  Good morning  ");
     EXPECT_EQ(card()->original, "  Guten Morgen  ");
     EXPECT_TRUE(card()->copyEnabled);
-    EXPECT_EQ(app->card().translationText, "  Good morning  ");
+    EXPECT_EQ(copyText(), "  Good morning  ");
 
     // Copy takes the translation, not what the card shows around it.
-    app->card().panel()->findChild<QPushButton*>("copy")->click();
+    app->command().card().panel()->findChild<QPushButton*>("copy")->click();
     EXPECT_EQ(pasteboard.string(), "  Good morning  ");
 }
 
 TEST_F(TranslateCommand, AFailedRequestShowsErrorWithTheCapturedTextAndKeepsTheOldTranslation)
 {
-    app->card().translationText = "from before";
+    frontProgramHolds("Guten Morgen");
+    app->command().trigger();
+    captureRuns();
+    deeplAnswers("from before");
+    app->command().card().panel()->findChild<QPushButton*>("copy")->click();
+    ASSERT_EQ(pasteboard.string(), "from before");
     struct Case {
         HttpResponse response;
         std::string body;
@@ -166,7 +171,7 @@ TEST_F(TranslateCommand, AFailedRequestShowsErrorWithTheCapturedTextAndKeepsTheO
     };
     for (const Case& c : cases) {
         frontProgramHolds("Guten Morgen");
-        app->trigger();
+        app->command().trigger();
         captureRuns();
         http.respond(c.response);
         queue.runUntilIdle();
@@ -175,16 +180,18 @@ TEST_F(TranslateCommand, AFailedRequestShowsErrorWithTheCapturedTextAndKeepsTheO
         EXPECT_EQ(card()->body, c.body);
         EXPECT_EQ(card()->original, "Guten Morgen");
         EXPECT_FALSE(card()->copyEnabled);
+        EXPECT_EQ(copyText(), std::nullopt) << c.body;
+        EXPECT_FALSE(app->command().card().panel()->onCopy) << c.body;
     }
-    EXPECT_EQ(app->card().translationText, "from before");
+    EXPECT_EQ(pasteboard.string(), "from before");
 }
 
 TEST_F(TranslateCommand, TwoQuickPressesCopyTwiceAndTranslateOnlyTheLast)
 {
     frontProgramHolds("Guten Morgen");
     frontProgramHolds("Vielen Dank");
-    app->trigger();
-    app->trigger();
+    app->command().trigger();
+    app->command().trigger();
     captureRuns();
     EXPECT_EQ(copies(), 2);
     ASSERT_EQ(http.requests.size(), 1u) << "the first press's text is of no use any more";
@@ -193,31 +200,31 @@ TEST_F(TranslateCommand, TwoQuickPressesCopyTwiceAndTranslateOnlyTheLast)
     deeplAnswers("Thank you very much");
     EXPECT_EQ(card()->body, "Thank you very much");
     EXPECT_EQ(card()->original, "Vielen Dank");
-    EXPECT_EQ(app->card().translationText, "Thank you very much");
+    EXPECT_EQ(copyText(), "Thank you very much");
 }
 
 TEST_F(TranslateCommand, AnOlderPressesLateAnswerNeverReachesTheCard)
 {
     frontProgramHolds("Guten Morgen");
     frontProgramHolds("Vielen Dank");
-    app->trigger();
+    app->command().trigger();
     captureRuns();
-    app->trigger();
+    app->command().trigger();
     captureRuns();
     ASSERT_EQ(http.requests.size(), 2u);
 
     deeplAnswers("Good morning");
     EXPECT_FALSE(card()) << "the newer press is still on its way";
-    EXPECT_NE(app->card().translationText, "Good morning");
+    EXPECT_EQ(copyText(), std::nullopt);
     deeplAnswers("Thank you very much");
     EXPECT_EQ(card()->body, "Thank you very much");
-    EXPECT_EQ(app->card().translationText, "Thank you very much");
+    EXPECT_EQ(copyText(), "Thank you very much");
 }
 
 TEST_F(TranslateCommand, APressClosesTheCardAndGivesTheKeyboardBackBeforeTheCopy)
 {
     frontProgramHolds("Guten Morgen");
-    app->trigger();
+    app->command().trigger();
     captureRuns();
     deeplAnswers("Good morning");
     ASSERT_TRUE(card());
@@ -225,7 +232,7 @@ TEST_F(TranslateCommand, APressClosesTheCardAndGivesTheKeyboardBackBeforeTheCopy
     focus.focused = "card";
     frontProgramHolds("Vielen Dank");
 
-    app->trigger();
+    app->command().trigger();
 
     EXPECT_FALSE(card());
     EXPECT_EQ(focus.restores, restoresBefore + 1);
@@ -241,9 +248,9 @@ TEST_F(TranslateCommand, APressWhileOneCaptureRunsAndAnotherWaitsOnlyBeeps)
     // The first copy takes its time: the second press waits, the third has no place.
     modifiers.holdFrom(std::chrono::milliseconds(0), parlivo::ModifierFlag::Control);
     modifiers.holdFrom(std::chrono::milliseconds(500), 0);
-    app->trigger();
-    app->trigger();
-    app->trigger();
+    app->command().trigger();
+    app->command().trigger();
+    app->command().trigger();
     captureRuns();
     EXPECT_EQ(beep.count, 1);
     EXPECT_EQ(copies(), 2);
@@ -254,13 +261,13 @@ TEST_F(TranslateCommand, APressWhileOneCaptureRunsAndAnotherWaitsOnlyBeeps)
 TEST_F(TranslateCommand, ReplacePastesIntoTheWindowOfThePressWhereverTheUserWentOn)
 {
     frontProgramHolds("Guten Morgen");
-    app->trigger();
+    app->command().trigger();
     captureRuns();
     focusedProgram.focused = FakeFocusedProgram::otherWindow;
     deeplAnswers("Good morning");
     ASSERT_TRUE(card());
 
-    app->card().pasteIt();
+    app->command().card().pasteIt();
     queue.advance(std::chrono::seconds(1));
 
     const std::vector<FakeFocusedProgram::Pasted> pasted{{FakeFocusedProgram::editor, "Good morning"}};
@@ -291,7 +298,7 @@ TEST_F(TranslateCommand, ACompletionOnTheMainThreadStillShowsTheCardFromATaskOfI
     parlivo::services().http = &atOnce;
 
     frontProgramHolds("Hallo zusammen");
-    app->trigger();
+    app->command().trigger();
     captureRuns();
     ASSERT_EQ(atOnce.sent, 1);
     EXPECT_FALSE(atOnce.cardRightAfterCompletion) << "the card waited for the queue";
@@ -314,7 +321,7 @@ TEST_F(AppOnDoubles, WithoutATrayOnlyTheFirstCardSaysWhereTheSettingsAre)
     started();
     for (const std::string& expected : {"No text selected.\n\n" + noTrayNotice, std::string("No text selected.")}) {
         ++copiesScripted;
-        app->trigger();
+        app->command().trigger();
         captureRuns();
         ASSERT_TRUE(card());
         EXPECT_EQ(card()->body, expected);
@@ -337,7 +344,7 @@ TEST_F(TranslateCommand, AKeyringThatCannotGiveTheKeySaysSoOnTheCard)
         keys.locked = c.locked;
         keys.failFind = !c.locked;
         frontProgramHolds("Guten Morgen");
-        app->trigger();
+        app->command().trigger();
         EXPECT_EQ(keys.findCalls, 0) << "the keyring is asked away from the press itself";
         captureRuns();
         ASSERT_TRUE(card());
@@ -356,7 +363,7 @@ TEST_F(TranslateCommand, AKeyringThatCannotGiveTheKeySaysSoOnTheCard)
 TEST_F(TranslateCommand, AKeyringThatStopsAnsweringAfterThePressesCheckGivesAnErrorCard)
 {
     frontProgramHolds("Guten Morgen");
-    app->trigger();
+    app->command().trigger();
     queue.runUntilIdle();
     ASSERT_EQ(keys.findCalls, 1);
     ASSERT_EQ(copies(), 1) << "the check passed and the capture runs";
@@ -377,7 +384,7 @@ TEST_F(TranslateCommand, AMisjudgedTextShowsOnlyTheCorrectedTranslation)
 {
     recognizer.otherwise = "en"; // taken for the user's own English
     frontProgramHolds("Stoor");
-    app->trigger();
+    app->command().trigger();
     captureRuns();
     deeplAnswers("Uložit", "AF");
     EXPECT_FALSE(card()) << "the first reply went the wrong way";
@@ -388,5 +395,5 @@ TEST_F(TranslateCommand, AMisjudgedTextShowsOnlyTheCorrectedTranslation)
     ASSERT_TRUE(card());
     EXPECT_EQ(card()->header, "AFRIKAANS → ENGLISH");
     EXPECT_EQ(card()->body, "Save");
-    EXPECT_EQ(app->card().translationText, "Save");
+    EXPECT_EQ(copyText(), "Save");
 }

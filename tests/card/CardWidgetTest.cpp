@@ -24,6 +24,7 @@
 
 using namespace std::chrono_literals;
 using parlivo::Card;
+using parlivo::CardContent;
 using parlivo::CardController;
 using parlivo::FocusedProgram;
 using parlivo::test::FakePasteboard;
@@ -75,12 +76,16 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // A card whose Copy and Replace, when enabled, act on "the translation"
+    // and paste into `pasteWindow`.
     Card* showCard(const std::string& body = "Good morning",
-        const std::optional<std::string>& original = "Guten Morgen", bool copyEnabled = true)
+        const std::optional<std::string>& original = "Guten Morgen", bool copyEnabled = true,
+        FocusedProgram::Window pasteWindow = parlivo::test::FakeFocusedProgram::editor)
     {
-        controller->translationText = "the translation";
-        controller->pasteWindow = parlivo::test::FakeFocusedProgram::editor;
-        controller->show("German → English", body, original, copyEnabled);
+        CardContent content{.header = "German → English", .body = body, .original = original};
+        if (copyEnabled)
+            content.translation = CardContent::Translation{.text = "the translation", .pasteWindow = pasteWindow};
+        controller->show(std::move(content));
         Card* card = controller->panel();
         if (card) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(card));
@@ -211,7 +216,7 @@ TEST_F(CardControllerTest, LaysOutHeaderBodyOriginalAndButtonsInOrder)
 
 TEST_F(CardControllerTest, ASpinnerAskedForTurnsAfterTheCloseButton)
 {
-    controller->show("Translate", "Working", std::nullopt, false, true);
+    controller->show({.header = "Translate", .body = "Working", .spinner = true});
     Card* card = controller->panel();
     ASSERT_TRUE(card);
     auto* spinner = part<QWidget>(card, "spinner");
@@ -257,8 +262,10 @@ TEST_F(CardControllerTest, TheBodyScrollsOnlyOnceItIs340PointsTall)
 TEST_F(CardControllerTest, AMegabyteWithoutABreakShowsItsBeginningWrappedAndCopiesWhole)
 {
     const std::string megabyte(1 << 20, 'x');
-    controller->translationText = megabyte;
-    controller->show("German → English", megabyte, megabyte, true);
+    controller->show({.header = "German → English",
+        .body = megabyte,
+        .original = megabyte,
+        .translation = CardContent::Translation{.text = megabyte}});
     Card* card = controller->panel();
     ASSERT_TRUE(card);
     ASSERT_TRUE(QTest::qWaitForWindowActive(card));
@@ -430,6 +437,25 @@ TEST_F(CardControllerTest, CopyPutsTheTranslationNotTheBodyOnTheClipboardAndGive
     EXPECT_TRUE(focusedProgram.requests.empty());
 }
 
+TEST_F(CardControllerTest, CopyAndReplaceActOnlyOnWhatTheCardShownCarries)
+{
+    ASSERT_TRUE(showCard());
+    ASSERT_TRUE(controller->shown());
+    ASSERT_TRUE(controller->shown()->translation);
+    EXPECT_EQ(controller->shown()->translation->text, "the translation");
+    controller->close();
+    EXPECT_EQ(controller->shown(), nullptr);
+    settle();
+
+    ASSERT_TRUE(showCard("DeepL rejected the API key.", "Text", false));
+    controller->copyIt();
+    ASSERT_TRUE(showCard("DeepL rejected the API key.", "Text", false));
+    controller->pasteIt();
+    queue.advance(1s);
+    EXPECT_EQ(pasteboard.writes, 0) << "a card without a translation copies none from before";
+    EXPECT_TRUE(focusedProgram.requests.empty());
+}
+
 TEST_F(CardControllerTest, ReplaceClosesAtOnceAndPastesAfterAFifteenthOfASecond)
 {
     Card* card = showCard();
@@ -478,8 +504,7 @@ TEST_F(CardControllerTest, ReplacePastesOnlyIntoTheWindowTheTextCameFrom)
         focusedProgram.closedWindows.clear();
         if (c.textWindowClosed)
             focusedProgram.closedWindows.insert(c.textCameFrom);
-        Card* card = showCard();
-        controller->pasteWindow = c.textCameFrom;
+        Card* card = showCard("Good morning", "Guten Morgen", true, c.textCameFrom);
         part<QPushButton>(card, "replace")->click();
         queue.advance(1s);
         EXPECT_EQ(focusedProgram.pasted, c.pasted);

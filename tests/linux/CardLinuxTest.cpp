@@ -132,10 +132,12 @@ protected:
     // Shows a success card and waits until it has the keyboard.
     QPointer<Card> showCard(const std::string& translation = "morning", bool copyEnabled = true)
     {
-        controller.translationText = translation;
+        parlivo::CardContent content{.header = "German → English", .body = translation, .original = "Morgen"};
         // As a capture remembers it: the window the text is copied from.
-        controller.pasteWindow = focusedProgram.focusedWindow();
-        controller.show("German → English", translation, "Morgen", copyEnabled);
+        if (copyEnabled)
+            content.translation
+                = parlivo::CardContent::Translation{.text = translation, .pasteWindow = focusedProgram.focusedWindow()};
+        controller.show(std::move(content));
         QPointer<Card> card = controller.panel();
         if (!card)
             return nullptr;

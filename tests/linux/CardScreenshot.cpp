@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -66,7 +67,10 @@ int main(int argc, char** argv)
 
     parlivo::CardController controller;
     const std::string body = shown->body ? shown->body : std::string(1 << 20, 'x');
-    controller.show(shown->header, body, std::string(shown->original), shown->copyEnabled);
+    parlivo::CardContent content{.header = shown->header, .body = body, .original = std::string(shown->original)};
+    if (shown->copyEnabled)
+        content.translation = parlivo::CardContent::Translation{.text = body};
+    controller.show(std::move(content));
     parlivo::Card* card = controller.panel();
     if (!card)
         return 1;

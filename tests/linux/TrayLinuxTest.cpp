@@ -114,7 +114,7 @@ TEST_F(TrayTest, TheIconEmbedsInARunningTrayAndClicksOpenTheMenu)
 
     started();
     EXPECT_TRUE(app.trayAvailable());
-    EXPECT_EQ(app.takeNoTrayNotice(), std::nullopt) << "with a tray the card needs no notice";
+    EXPECT_EQ(app.command().takeNoTrayNotice(), std::nullopt) << "with a tray the card needs no notice";
 
     std::optional<QRect> icon;
     ASSERT_TRUE(waitUntil([&] { return (icon = embeddedIn(*panel, QApplication::applicationName())).has_value(); }, 5s))
@@ -145,7 +145,8 @@ TEST_F(TrayTest, ATrayAddedLaterTakesTheIconAsTheNoticePromises)
         << "the icon never moved into the tray that appeared";
     ASSERT_TRUE(click(icon->center(), 3));
     EXPECT_TRUE(waitUntil([&] { return app.statusMenu().menu()->isVisible(); }, 5s));
-    EXPECT_EQ(app.takeNoTrayNotice(), std::nullopt) << "the menu is reachable now: the first card needs no notice";
+    EXPECT_EQ(app.command().takeNoTrayNotice(), std::nullopt)
+        << "the menu is reachable now: the first card needs no notice";
 }
 
 // The installed program: its own entry, services and menu, through to Quit.

@@ -33,18 +33,23 @@ protected:
 
     void translate(const std::string& text)
     {
-        translateSmart(text,
-            [this](std::optional<std::string> translation, std::string sourceName, std::string target,
-                std::optional<std::string> error) {
-                ++delivered.calls;
-                delivered.translation = std::move(translation);
-                delivered.sourceName = std::move(sourceName);
-                delivered.target = std::move(target);
-                delivered.error = std::move(error);
-                delivered.thread = std::this_thread::get_id();
-            });
+        translateSmart(text, intoDelivered());
         // The key is read by a keyring job, which hands it over on the main queue.
         queue.runUntilIdle();
+    }
+
+    // A completion that writes what it is given, and on which thread, into `delivered`.
+    parlivo::SmartTranslateCompletion intoDelivered()
+    {
+        return [this](std::optional<std::string> translation, std::string sourceName, std::string target,
+                   std::optional<std::string> error) {
+            ++delivered.calls;
+            delivered.translation = std::move(translation);
+            delivered.sourceName = std::move(sourceName);
+            delivered.target = std::move(target);
+            delivered.error = std::move(error);
+            delivered.thread = std::this_thread::get_id();
+        };
     }
 
     std::string sentTarget(std::size_t request = 0) const
@@ -193,16 +198,7 @@ TEST_F(TranslateTest, AKeyThatCannotBeReadCompletesFromTheMainQueueAndSendsNothi
         keys.locked = c.locked;
         keys.failFind = c.silent;
         delivered = {};
-        translateSmart("Guten Tag",
-            [this](std::optional<std::string> translation, std::string sourceName, std::string target,
-                std::optional<std::string> error) {
-                ++delivered.calls;
-                delivered.translation = std::move(translation);
-                delivered.sourceName = std::move(sourceName);
-                delivered.target = std::move(target);
-                delivered.error = std::move(error);
-                delivered.thread = std::this_thread::get_id();
-            });
+        translateSmart("Guten Tag", intoDelivered());
         EXPECT_EQ(keys.findCalls, 0) << "the keyring is not asked during the call";
         EXPECT_EQ(keys.submitted, 1);
         EXPECT_EQ(delivered.calls, 0);
@@ -379,14 +375,7 @@ TEST_F(TranslateTest, ChosenLanguagesOverruleTheRecogniserAndAreNotCorrected)
         SCOPED_TRACE(c.name);
         http.requests.clear();
         delivered = {};
-        translateSmart("text", c.choice,
-            [this](const std::optional<std::string>& translation, const std::string& sourceName,
-                const std::string& target, const std::optional<std::string>&) {
-                ++delivered.calls;
-                delivered.translation = translation;
-                delivered.sourceName = sourceName;
-                delivered.target = target;
-            });
+        translateSmart("text", c.choice, intoDelivered());
         queue.runUntilIdle();
         // A detection that contradicts the choice changes nothing.
         http.respond(translated("t", "JA"));

@@ -156,7 +156,10 @@ TEST_F(CardOnSway, TheCardIsWhereThePlacementRulePutsItForThePointer)
     // The middle, and near each corner, where the card is kept inside.
     for (const QPoint at : {QPoint(640, 400), QPoint(3, 2), QPoint(1278, 798), QPoint(1250, 30), QPoint(20, 760)}) {
         ASSERT_TRUE(movePointer(at));
-        controller.show(title.toStdString(), "Good morning", "Guten Morgen", true);
+        controller.show({.header = title.toStdString(),
+            .body = "Good morning",
+            .original = "Guten Morgen",
+            .translation = parlivo::CardContent::Translation{.text = "Good morning"}});
         ASSERT_TRUE(controller.panel());
         const QSize size = controller.panel()->size();
         const auto expected = cardTopLeft(at, outputs, 0, size);
