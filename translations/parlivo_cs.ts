@@ -235,7 +235,7 @@ Nastavit je potřeba dvě věci:
 
 Parlivo najdete v oznamovací oblasti (ikona s bublinou).
 
-Parlivo je zdarma od Tavrinoru. Pokud vám pomáhá, kupte nám prosím kávu — díky tomu ho můžeme dál udržovat.</translation>
+Parlivo od Tavrinoru je zdarma. Pokud vám pomáhá, kupte nám prosím kávu — díky tomu ho můžeme dál udržovat.</translation>
     </message>
     <message>
         <source>Parlivo copies your selection by pressing Ctrl+C for you, and pastes the translation with Ctrl+V. This X server does not let Parlivo send key presses (the XTEST extension is missing).

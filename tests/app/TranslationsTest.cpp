@@ -1,5 +1,5 @@
 // The program's texts and the language names in the user's language: German
-// from the built-in catalogue, English (and a language without a catalogue)
+// and Czech from the built-in catalogues, English (and a language without a catalogue)
 // exactly as written.
 #include "app/App.h"
 #include "app/QtTranslations.h"
@@ -23,6 +23,7 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -229,4 +230,34 @@ TEST_F(TranslationsTest, TheCardsWordsAndTheShortcutFollowTheLanguage)
         parlivo::translationCard("Good morning", parlivo::languageName("DE"), "EN-US", std::nullopt, "Guten Morgen")
             .header,
         "German → English");
+}
+
+TEST_F(TranslationsTest, ACzechDesktopSeesTheStatusMenuInCzech)
+{
+    const UsersLanguage czech("cs_CZ");
+    ASSERT_TRUE(czech.translated);
+    const auto app = startedApp();
+
+    const std::vector<std::string> expected{
+        "Přeložit označený text (Ctrl+Alt+Super+T)",
+        "Můj jazyk: Angličtina (Spojené státy)",
+        "Překládat do jazyka: Čeština",
+        "Spouštět po přihlášení",
+        "Nastavení…",
+        "---",
+        "☕ Kupte nám kávu…",
+        "Další bezplatné aplikace od Tavrinoru…",
+        "O aplikaci Parlivo",
+        "Ukončit",
+    };
+    EXPECT_EQ(titles(app->statusMenu().menu()), expected);
+
+    // Czech sorts "ch" as a letter of its own, after "h".
+    const QList<QAction*> items = app->statusMenu().otherItem()->menu()->actions();
+    const auto croatian
+        = std::find_if(items.begin(), items.end(), [](const QAction* item) { return item->data().toString() == "HR"; });
+    ASSERT_NE(croatian, items.end());
+    ASSERT_NE(croatian, items.begin());
+    EXPECT_EQ((*croatian)->text(), "Chorvatština");
+    EXPECT_EQ((*(croatian - 1))->text(), "Hindština");
 }

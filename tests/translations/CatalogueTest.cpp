@@ -77,8 +77,7 @@ TEST(Catalogues, EveryTranslationKeepsItsPlaceholders)
 
 TEST(Catalogues, TheFinishedLanguagesTranslateEveryText)
 {
-    // Czech joins once its translation is written.
-    for (const char* language : {"de"}) {
+    for (const char* language : {"de", "cs"}) {
         const auto messages = messagesOf(sourcePath(language));
         EXPECT_GT(messages.size(), 100u) << language;
         for (const Message& message : messages)
