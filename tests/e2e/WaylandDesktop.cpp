@@ -124,6 +124,8 @@ public:
         }
     }
 
+    bool pointTo(QPoint) override { return false; }
+
     void screenshot(const QString& path) override { runTool("grim", {path}); }
 
     std::chrono::milliseconds activationGrace() const override { return 0ms; }
@@ -194,6 +196,12 @@ public:
             chord({evdev::escape});
             break;
         }
+    }
+
+    bool pointTo(QPoint point) override
+    {
+        keys_.pointerTo(point.x(), point.y());
+        return true;
     }
 
     // KWin's screen is a window on an X display only when one was asked for.

@@ -6,6 +6,7 @@
 // offers neither a window list nor keys from outside (mutter) has its own test.
 #include "KwinWindowWatch.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,10 @@ public:
 
     // Presses `keys` and releases them, as the user's keyboard would.
     virtual void press(Keys keys) = 0;
+
+    // Moves the pointer to `point` of the screen; false where the road has
+    // no pointer (sway's seat has none of its own).
+    virtual bool pointTo(QPoint point) = 0;
 
     // A picture of the whole screen at `path`.
     virtual void screenshot(const QString& path) = 0;

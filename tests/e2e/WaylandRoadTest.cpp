@@ -93,6 +93,8 @@ TEST_F(NativeRoad, TheShortcutShowsTheTranslationAndLeavesTheClipboardAsItWas)
     openEditor();
     ASSERT_EQ(runTool("wl-copy", {}, userClipboard).exitCode, 0);
     startParlivo();
+    // Over the editor's text, where the user selected it.
+    const bool pointed = desktop->pointTo({300, 200});
     QElapsedTimer pressToCard;
     pressToCard.start();
     desktop->press(Keys::Shortcut);
@@ -101,6 +103,9 @@ TEST_F(NativeRoad, TheShortcutShowsTheTranslationAndLeavesTheClipboardAsItWas)
     std::fprintf(stderr, "press to card on %s: %lld ms, card at %d,%d\n", desktop->name().toUtf8().constData(),
         static_cast<long long>(pressToCard.elapsed()), card->rect.x(), card->rect.y());
     EXPECT_EQ(card->title, "German → English");
+    if (pointed) {
+        EXPECT_EQ(card->rect.topLeft(), QPoint(270, 224)) << "the card is not 30 left of the pointer and 24 below it";
+    }
     EXPECT_TRUE(cardHasTheKeyboard(*card)) << "the card does not have the keyboard";
     EXPECT_EQ(clipboardText(), userClipboard) << "the capture did not put the clipboard back";
     EXPECT_EQ(

@@ -4,6 +4,8 @@
 
 #include "fake-input-client.h"
 
+#include <wayland-client.h>
+
 namespace parlivo::test {
 
 KwinKeys::KwinKeys(WaylandConnection& connection)
@@ -30,6 +32,12 @@ void KwinKeys::down(std::uint32_t evdevCode)
 void KwinKeys::up(std::uint32_t evdevCode)
 {
     org_kde_kwin_fake_input_keyboard_key(input_, evdevCode, 0);
+    connection_.flush();
+}
+
+void KwinKeys::pointerTo(int x, int y)
+{
+    org_kde_kwin_fake_input_pointer_motion_absolute(input_, wl_fixed_from_int(x), wl_fixed_from_int(y));
     connection_.flush();
 }
 

@@ -11,8 +11,9 @@ class WaylandConnection;
 namespace parlivo::test {
 
 // The user's hands on a headless KWin: key presses and releases, each on its
-// own, through KWin's fake input, which KWin handles as it does a physical
-// keyboard (global shortcuts included). Keys are evdev codes.
+// own, and the pointer moved, through KWin's fake input, which KWin handles
+// as it does a physical keyboard and mouse (global shortcuts included). Keys
+// are evdev codes.
 class KwinKeys {
 public:
     explicit KwinKeys(WaylandConnection& connection);
@@ -24,6 +25,8 @@ public:
 
     void down(std::uint32_t evdevCode);
     void up(std::uint32_t evdevCode);
+    // To a point of the screen, in KWin's global coordinates.
+    void pointerTo(int x, int y);
 
 private:
     WaylandConnection& connection_;

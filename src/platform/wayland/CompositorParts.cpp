@@ -5,6 +5,7 @@
 #include "platform/wayland/FakeInputKeyboard.h"
 #include "platform/wayland/ForeignToplevels.h"
 #include "platform/wayland/KGlobalAccelHotkey.h"
+#include "platform/wayland/PlasmaShellPositioner.h"
 #include "platform/wayland/PlasmaWindows.h"
 #include "platform/wayland/PointerProbe.h"
 #include "platform/wayland/SwayGlobalHotkey.h"
@@ -24,7 +25,8 @@ CompositorParts::CompositorParts(WaylandConnection& connection, const UsKeyboard
         keyboard_ = std::make_unique<FakeInputKeyboard>(connection, keymap);
         windows_ = std::make_unique<PlasmaWindows>(connection);
         globalHotkey_ = std::make_unique<KGlobalAccelHotkey>(mainQueue, keymap);
-        windowPositioner_ = std::make_unique<CompositorPlacedWindows>();
+        pointerProbe_ = std::make_unique<PointerProbe>(connection);
+        windowPositioner_ = std::make_unique<PlasmaShellPositioner>(*pointerProbe_);
         return;
     }
     keyboard_ = std::make_unique<VirtualKeyboard>(connection, keymap);

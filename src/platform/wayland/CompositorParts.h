@@ -18,7 +18,8 @@ class WindowList;
 
 // The pieces that differ between Wayland compositors, chosen by what the
 // compositor offers: on KWin (it alone offers the Plasma shell) its fake
-// input, its window list and KDE's shortcut service; elsewhere a virtual
+// input, its window list, KDE's shortcut service and the Plasma shell, which
+// puts the card at the pointer; elsewhere a virtual
 // keyboard of our own, wlroots' window list and sway's IPC, which also puts
 // the card at the pointer; elsewhere the compositor places it.
 class CompositorParts {
