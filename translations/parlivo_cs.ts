@@ -447,6 +447,20 @@ Když už jiné Parlivo běží, parlivo otevře jeho nastavení a skončí.
         <source>Paste your DeepL API key</source>
         <translation>Vložte svůj klíč DeepL API</translation>
     </message>
+    <message>
+        <source>Bound in sway through its IPC while Parlivo runs.</source>
+        <translation>Ve sway přiřazena přes jeho IPC, dokud Parlivo běží.</translation>
+    </message>
+    <message>
+        <source>Registered with KDE&apos;s global shortcuts.</source>
+        <translation>Zaregistrována v globálních klávesových zkratkách KDE.</translation>
+    </message>
+    <message>
+        <source>This desktop gives programs no global shortcut. Bind
+&quot;parlivo --translate&quot; to a key in the desktop&apos;s keyboard settings.</source>
+        <translation>Toto pracovní prostředí programům nedává globální klávesové zkratky. Přiřaďte
+příkazu „parlivo --translate“ klávesovou zkratku v nastavení klávesnice pracovního prostředí.</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutRecorder</name>

@@ -448,6 +448,20 @@ und endet.
         <source>Paste your DeepL API key</source>
         <translation>DeepL-API-Schlüssel hier einfügen</translation>
     </message>
+    <message>
+        <source>Bound in sway through its IPC while Parlivo runs.</source>
+        <translation>In sway über dessen IPC gebunden, solange Parlivo läuft.</translation>
+    </message>
+    <message>
+        <source>Registered with KDE&apos;s global shortcuts.</source>
+        <translation>In den globalen Tastenkürzeln von KDE eingetragen.</translation>
+    </message>
+    <message>
+        <source>This desktop gives programs no global shortcut. Bind
+&quot;parlivo --translate&quot; to a key in the desktop&apos;s keyboard settings.</source>
+        <translation>Diese Arbeitsumgebung gibt Programmen keine globalen Tastenkürzel. Legen Sie
+in ihren Tastatureinstellungen ein Tastenkürzel für „parlivo --translate“ an.</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutRecorder</name>

@@ -15,6 +15,14 @@ enum class HotkeyRefusal {
     NotOffered, // the desktop gives programs no global shortcut at all
 };
 
+// How the desktop gives a program its global shortcut.
+enum class HotkeyPath {
+    XServerGrab, // the X server's grab of the keys
+    SwayBinding, // a binding made in sway through its IPC socket
+    KdeGlobalShortcuts, // registered with KDE's global shortcut service
+    DesktopSettings, // not at all: the user binds the translate command in the desktop's own settings
+};
+
 // What became of a registration: true when it is in place, else why not.
 class HotkeyResult {
 public:
@@ -53,6 +61,10 @@ public:
 
     // Removes the current registration; nothing happens without one.
     virtual void unregisterEventHotKey() = 0;
+
+    // The way this desktop takes the shortcut, whether or not the current
+    // combination could be had.
+    virtual HotkeyPath path() const = 0;
 };
 
 // Bits of the classic hot-key modifier mask.

@@ -1,6 +1,7 @@
 #include "settings/SettingsForm.h"
 
 #include "hotkey/Hotkey.h"
+#include "platform/GlobalHotkey.h"
 #include "platform/HttpTransport.h"
 #include "platform/MainQueue.h"
 #include "platform/Services.h"
@@ -66,12 +67,30 @@ SettingsForm::Shortcut persistedShortcut()
     return {Hotkey::keyCode(), Hotkey::carbonMods(), Hotkey::label()};
 }
 
+const char* pathText(const GlobalHotkey* hotkey)
+{
+    switch (hotkey ? hotkey->path() : HotkeyPath::XServerGrab) {
+    case HotkeyPath::XServerGrab:
+        return nullptr;
+    case HotkeyPath::SwayBinding:
+        return QT_TRANSLATE_NOOP("Settings", "Bound in sway through its IPC while Parlivo runs.");
+    case HotkeyPath::KdeGlobalShortcuts:
+        return QT_TRANSLATE_NOOP("Settings", "Registered with KDE's global shortcuts.");
+    case HotkeyPath::DesktopSettings:
+        return QT_TRANSLATE_NOOP("Settings",
+            "This desktop gives programs no global shortcut. Bind\n"
+            "\"parlivo --translate\" to a key in the desktop's keyboard settings.");
+    }
+    return nullptr;
+}
+
 } // namespace
 
 SettingsForm::SettingsForm()
     : homeTitle(titleWhenBuilt(Prefs::homeLang()))
     , otherTitle(titleWhenBuilt(Prefs::otherLang()))
     , shortcut(persistedShortcut())
+    , shortcutPathText_(pathText(services().globalHotkey))
     , self_(std::make_shared<SettingsForm*>(this))
 {
 }

@@ -78,6 +78,11 @@ public:
     std::optional<std::string> otherTitle;
     Shortcut shortcut;
 
+    // The line under the shortcut that says how this desktop takes it, in
+    // English (the window translates it); null where it is the X server's,
+    // the usual way that needs no word.
+    const char* shortcutPathText() const { return shortcutPathText_; }
+
     const std::string& usageText() const { return usageText_; }
     // Told, on the main thread, each time the usage text changes.
     std::function<void()> onUsageChange;
@@ -88,6 +93,7 @@ private:
     void showUsage(std::string text);
     void showUsageFor(const StoredKey& stored);
 
+    const char* shortcutPathText_;
     std::string usageText_;
     KeySource keySource_ = KeySource::NotLoaded;
     // Pending answers hold this weakly, so they cannot outlive the form.

@@ -176,11 +176,15 @@ void SettingsWindowController::build()
     grid_->addWidget(
         hintLabel(QCoreApplication::translate("Settings", "Click, then press the keys. Include Ctrl, Alt or Super.")),
         5, 1, leading);
-    rowLabel(6, QT_TRANSLATE_NOOP("Settings", "My language:"), homePopUp_);
-    grid_->addWidget(homePopUp_, 6, 1, leading);
-    rowLabel(7, QT_TRANSLATE_NOOP("Settings", "Translate my language into:"), otherPopUp_);
-    grid_->addWidget(otherPopUp_, 7, 1, leading);
-    grid_->addLayout(buttons, 8, 1, Qt::AlignBottom);
+    int row = 6;
+    // Where the shortcut is not the X server's, a line says whose it is.
+    if (const char* path = form_.shortcutPathText())
+        grid_->addWidget(hintLabel(QCoreApplication::translate("Settings", path)), row++, 1, leading);
+    rowLabel(row, QT_TRANSLATE_NOOP("Settings", "My language:"), homePopUp_);
+    grid_->addWidget(homePopUp_, row++, 1, leading);
+    rowLabel(row, QT_TRANSLATE_NOOP("Settings", "Translate my language into:"), otherPopUp_);
+    grid_->addWidget(otherPopUp_, row++, 1, leading);
+    grid_->addLayout(buttons, row, 1, Qt::AlignBottom);
     // Named without the colon its label ends in. Qt names a pop-up on Linux by
     // its selection and relates it to its buddy label instead.
     keyField_->setAccessibleName(QCoreApplication::translate("Settings", "DeepL API key"));
@@ -202,8 +206,9 @@ void SettingsWindowController::keepAtLeast(QSize size)
     // controls, which keep their own widths.
     const QSize natural = grid_->sizeHint();
     if (natural.height() < size.height()) {
-        const int buttonsHeight = grid_->itemAtPosition(8, 1)->sizeHint().height();
-        grid_->setRowMinimumHeight(8, buttonsHeight + size.height() - natural.height());
+        const int buttonsRow = grid_->rowCount() - 1;
+        const int buttonsHeight = grid_->itemAtPosition(buttonsRow, 1)->sizeHint().height();
+        grid_->setRowMinimumHeight(buttonsRow, buttonsHeight + size.height() - natural.height());
     }
     if (natural.width() < size.width()) {
         int widest = 0;

@@ -477,3 +477,26 @@ TEST_F(SettingsFormTest, KeyringWorkRunsLaterAndAnswersForAGoneFormAreDropped)
     EXPECT_EQ(storedKey(), "typed:fx") << "the save itself is carried out";
     EXPECT_TRUE(http.requests.empty());
 }
+
+TEST_F(SettingsFormTest, TheLineUnderTheShortcutSaysHowThisDesktopTakesIt)
+{
+    using parlivo::HotkeyPath;
+    const std::pair<HotkeyPath, const char*> lines[] = {
+        {HotkeyPath::XServerGrab, nullptr},
+        {HotkeyPath::SwayBinding, "Bound in sway through its IPC while Parlivo runs."},
+        {HotkeyPath::KdeGlobalShortcuts, "Registered with KDE's global shortcuts."},
+        {HotkeyPath::DesktopSettings,
+            "This desktop gives programs no global shortcut. Bind\n\"parlivo --translate\" to a key in the desktop's "
+            "keyboard settings."},
+    };
+    for (const auto& [path, line] : lines) {
+        hotkey.desktopPath = path;
+        const SettingsForm form;
+        EXPECT_EQ(form.shortcutPathText() ? std::optional<std::string>(form.shortcutPathText()) : std::nullopt,
+            line ? std::optional<std::string>(line) : std::nullopt)
+            << static_cast<int>(path);
+    }
+    // Without a shortcut service at all, as in a program that takes none.
+    parlivo::services().globalHotkey = nullptr;
+    EXPECT_EQ(SettingsForm().shortcutPathText(), nullptr);
+}

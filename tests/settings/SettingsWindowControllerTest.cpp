@@ -156,6 +156,27 @@ TEST_F(SettingsWindowTest, TheGridHoldsTheRowsAndLabelsInOrder)
         EXPECT_TRUE(grid->itemAtPosition(row, 0)->alignment() & Qt::AlignRight) << "row " << row;
 }
 
+TEST_F(SettingsWindowTest, OnSwayALineUnderTheShortcutHintSaysWhoBindsIt)
+{
+    hotkey.desktopPath = parlivo::HotkeyPath::SwayBinding;
+    QGridLayout* grid = controller().grid();
+    ASSERT_EQ(grid->rowCount(), 10);
+    EXPECT_EQ(describe(grid->itemAtPosition(5, 1)), "label:Click, then press the keys. Include Ctrl, Alt or Super.");
+    EXPECT_EQ(describe(grid->itemAtPosition(6, 0)), "");
+    EXPECT_EQ(describe(grid->itemAtPosition(6, 1)), "label:Bound in sway through its IPC while Parlivo runs.");
+    EXPECT_EQ(grid->itemAtPosition(7, 1)->widget(), controller().homePopUp());
+    EXPECT_EQ(grid->itemAtPosition(8, 1)->widget(), controller().otherPopUp());
+    EXPECT_EQ(describe(grid->itemAtPosition(9, 1)), "[button:Cancel, button:Save]");
+    // A hint like the one above it: smaller and paler than the row labels.
+    auto* line = qobject_cast<QLabel*>(grid->itemAtPosition(6, 1)->widget());
+    auto* recorderHint = qobject_cast<QLabel*>(grid->itemAtPosition(5, 1)->widget());
+    EXPECT_EQ(line->font(), recorderHint->font());
+    EXPECT_EQ(line->palette().color(QPalette::WindowText), recorderHint->palette().color(QPalette::WindowText));
+    showWindow();
+    EXPECT_TRUE(window()->rect().contains(line->geometry()));
+    EXPECT_GE(line->width(), line->sizeHint().width());
+}
+
 TEST_F(SettingsWindowTest, ControlsAreBuiltAsTheWindowNeedsThem)
 {
     EXPECT_EQ(window()->windowTitle(), "Parlivo Settings");

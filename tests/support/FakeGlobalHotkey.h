@@ -55,6 +55,8 @@ public:
         }
     }
 
+    HotkeyPath path() const override { return desktopPath; }
+
     // One physical press of a combination: queues the handler when that
     // combination is registered. False when the press went to nobody here.
     bool press(std::uint32_t keyCode, std::uint32_t modifiers)
@@ -70,6 +72,8 @@ public:
         return current_ ? std::optional(current_->combination) : std::nullopt;
     }
 
+    // The way the desktop stood for here takes the shortcut.
+    HotkeyPath desktopPath = HotkeyPath::XServerGrab;
     // Combinations that cannot be registered, and why.
     std::map<Combination, HotkeyRefusal> refusals;
     std::vector<Attempt> attempts;

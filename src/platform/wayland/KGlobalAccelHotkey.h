@@ -38,6 +38,7 @@ public:
 
     HotkeyResult registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) override;
     void unregisterEventHotKey() override;
+    HotkeyPath path() const override { return HotkeyPath::KdeGlobalShortcuts; }
 
 private:
     class Receiver;

@@ -42,6 +42,8 @@ public:
 
     HotkeyResult registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) override;
     void unregisterEventHotKey() override;
+    // Without sway's socket answering, nothing binds keys for us.
+    HotkeyPath path() const override { return connected() ? HotkeyPath::SwayBinding : HotkeyPath::DesktopSettings; }
 
 private:
     struct Registration {
