@@ -3,6 +3,7 @@
 #include "app/QtTranslations.h"
 
 #include "Doubles.h"
+#include "MenuEntries.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
 #include "settings/SettingsWindowController.h"
 #include "translation/LanguageCatalogue.h"
@@ -39,14 +40,6 @@ namespace {
 
 const QString desktopId = QStringLiteral("com.tavrinor.Parlivo");
 
-std::vector<std::string> titles(const QMenu* menu)
-{
-    std::vector<std::string> result;
-    for (const QAction* action : menu->actions())
-        result.push_back(action->isSeparator() ? "---" : action->text().toStdString());
-    return result;
-}
-
 QAction* entry(const QMenu* menu, const QString& title)
 {
     for (QAction* action : menu->actions()) {
@@ -54,16 +47,6 @@ QAction* entry(const QMenu* menu, const QString& title)
             return action;
     }
     ADD_FAILURE() << "no entry " << title.toStdString();
-    return nullptr;
-}
-
-QAction* item(const QAction* languageEntry, const std::string& code)
-{
-    for (QAction* action : languageEntry->menu()->actions()) {
-        if (action->data().toString().toStdString() == code)
-            return action;
-    }
-    ADD_FAILURE() << "no item " << code;
     return nullptr;
 }
 
@@ -384,28 +367,28 @@ TEST_F(AppTest, EachLanguageSubmenuListsTheCatalogueInOrder)
 TEST_F(AppTest, PickingALanguageStoresItAndMovesTheMark)
 {
     App& app = started();
-    item(app.statusMenu().homeItem(), "DE")->trigger();
+    itemWithCode(app.statusMenu().homeItem()->menu(), "DE")->trigger();
     EXPECT_EQ(Prefs::homeLang(), "DE");
     EXPECT_EQ(app.statusMenu().homeItem()->text(), "My language: German");
     EXPECT_EQ(checkedCodes(app.statusMenu().homeItem()), std::vector<std::string>{"DE"});
     EXPECT_EQ(Prefs::otherLang(), "CS") << "the other preference is untouched";
 
-    item(app.statusMenu().otherItem(), "JA")->trigger();
+    itemWithCode(app.statusMenu().otherItem()->menu(), "JA")->trigger();
     EXPECT_EQ(Prefs::otherLang(), "JA");
     EXPECT_EQ(app.statusMenu().otherItem()->text(), "Translate into: Japanese");
     EXPECT_EQ(checkedCodes(app.statusMenu().otherItem()), std::vector<std::string>{"JA"});
     EXPECT_EQ(Prefs::homeLang(), "DE");
 
     // Picking the item that is already chosen keeps it chosen.
-    item(app.statusMenu().otherItem(), "JA")->trigger();
+    itemWithCode(app.statusMenu().otherItem()->menu(), "JA")->trigger();
     EXPECT_EQ(checkedCodes(app.statusMenu().otherItem()), std::vector<std::string>{"JA"});
 }
 
 TEST_F(AppTest, TheSameLanguageMayBeChosenTwice)
 {
     App& app = started();
-    item(app.statusMenu().homeItem(), "FR")->trigger();
-    item(app.statusMenu().otherItem(), "FR")->trigger();
+    itemWithCode(app.statusMenu().homeItem()->menu(), "FR")->trigger();
+    itemWithCode(app.statusMenu().otherItem()->menu(), "FR")->trigger();
     EXPECT_EQ(Prefs::homeLang(), "FR");
     EXPECT_EQ(Prefs::otherLang(), "FR");
     EXPECT_EQ(app.statusMenu().homeItem()->text(), "My language: French");
@@ -424,7 +407,7 @@ TEST_F(AppTest, AStoredCodeOutsideTheCatalogueIsShownAsItIs)
     EXPECT_TRUE(checkedCodes(app.statusMenu().homeItem()).empty());
     EXPECT_TRUE(checkedCodes(app.statusMenu().otherItem()).empty());
 
-    item(app.statusMenu().homeItem(), "EN-GB")->trigger();
+    itemWithCode(app.statusMenu().homeItem()->menu(), "EN-GB")->trigger();
     EXPECT_EQ(Prefs::homeLang(), "EN-GB");
     EXPECT_EQ(app.statusMenu().homeItem()->text(), "My language: English (UK)");
     EXPECT_EQ(checkedCodes(app.statusMenu().homeItem()), std::vector<std::string>{"EN-GB"});
@@ -459,9 +442,9 @@ TEST_F(AppTest, OpeningEitherSubmenuPicksUpChangesMadeElsewhere)
         EXPECT_EQ(checkedCodes(app.statusMenu().homeItem()), std::vector<std::string>{home});
         EXPECT_EQ(checkedCodes(app.statusMenu().otherItem()), std::vector<std::string>{other});
         EXPECT_EQ(app.statusMenu().homeItem()->text().toStdString(),
-            "My language: " + item(app.statusMenu().homeItem(), home)->text().toStdString());
+            "My language: " + itemWithCode(app.statusMenu().homeItem()->menu(), home)->text().toStdString());
         EXPECT_EQ(app.statusMenu().otherItem()->text().toStdString(),
-            "Translate into: " + item(app.statusMenu().otherItem(), other)->text().toStdString());
+            "Translate into: " + itemWithCode(app.statusMenu().otherItem()->menu(), other)->text().toStdString());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/QtTranslations.h"
 
 #include "Doubles.h"
+#include "MenuEntries.h"
 #include "hotkey/Hotkey.h"
 #include "settings/SettingsWindowController.h"
 #include "translation/LanguageCatalogue.h"
@@ -54,24 +55,6 @@ public:
 
     const bool translated;
 };
-
-std::vector<std::string> titles(const QMenu* menu)
-{
-    std::vector<std::string> result;
-    for (const QAction* action : menu->actions())
-        result.push_back(action->isSeparator() ? "---" : action->text().toStdString());
-    return result;
-}
-
-QAction* itemWithCode(const QMenu* menu, const QString& code)
-{
-    for (QAction* action : menu->actions()) {
-        if (action->data().toString() == code)
-            return action;
-    }
-    ADD_FAILURE() << "no item " << code.toStdString();
-    return nullptr;
-}
 
 std::vector<std::string> labelTexts(const QWidget* window)
 {
