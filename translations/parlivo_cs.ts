@@ -458,8 +458,8 @@ Když už jiné Parlivo běží, parlivo otevře jeho nastavení a skončí.
     <message>
         <source>This desktop gives programs no global shortcut. Bind
 &quot;parlivo --translate&quot; to a key in the desktop&apos;s keyboard settings.</source>
-        <translation>Toto pracovní prostředí programům nedává globální klávesové zkratky. Přiřaďte
-příkazu „parlivo --translate“ klávesovou zkratku v nastavení klávesnice pracovního prostředí.</translation>
+        <translation>Toto prostředí programům nedává globální klávesové zkratky.
+Přiřaďte příkazu „parlivo --translate“ klávesu v nastavení klávesnice.</translation>
     </message>
 </context>
 <context>
