@@ -48,7 +48,7 @@ Překládá DeepL s vaším vlastním klíčem API.</translation>
     </message>
     <message>
         <source>Operation timed out: no data moved for %1 milliseconds, %2 bytes received</source>
-        <translation>Vypršel časový limit: %1&#xa0;ms se nepřenesla žádná data, přijato bajtů: %2</translation>
+        <translation>Vypršel časový limit: po dobu %1&#xa0;ms se nepřenášela žádná data, přijato bajtů: %2</translation>
     </message>
 </context>
 <context>
@@ -207,7 +207,7 @@ Překládá DeepL s vaším vlastním klíčem API.</translation>
     </message>
     <message>
         <source>no display to run on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation>není na čem běžet: není nastavena proměnná DISPLAY ani WAYLAND_DISPLAY</translation>
+        <translation>není k dispozici žádný displej: není nastavena proměnná DISPLAY ani WAYLAND_DISPLAY</translation>
     </message>
     <message>
         <source>cannot connect to the Wayland compositor &quot;%1&quot;</source>
@@ -413,7 +413,7 @@ Když už jiné Parlivo běží, parlivo otevře jeho nastavení a skončí.
     </message>
     <message>
         <source>Usage this month:</source>
-        <translation>Využití tento měsíc:</translation>
+        <translation>Využití za tento měsíc:</translation>
     </message>
     <message>
         <source>Shortcut:</source>
