@@ -29,6 +29,49 @@ Překládá DeepL s vaším vlastním klíčem API.</translation>
     </message>
 </context>
 <context>
+    <name>App</name>
+    <message>
+        <source>This desktop has no system tray, so Parlivo&apos;s icon and its menu can&apos;t be shown. Add a system tray (notification area) to your panel: the icon appears there, and Settings… is in its menu.</source>
+        <translation>Toto pracovní prostředí nemá oznamovací oblast, a proto nelze zobrazit ikonu programu Parlivo ani jeho nabídku. Přidejte na panel oznamovací oblast: objeví se v ní ikona a v její nabídce najdete položku „Nastavení…“.</translation>
+    </message>
+</context>
+<context>
+    <name>Card</name>
+    <message>
+        <source>Translation</source>
+        <translation>Překlad</translation>
+    </message>
+    <message>
+        <source>Original text</source>
+        <translation>Původní text</translation>
+    </message>
+    <message>
+        <source>Copy  Ctrl+C</source>
+        <extracomment>The card&apos;s buttons: the action, two spaces, its key as the desktop writes it.</extracomment>
+        <translation>Kopírovat  Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Replace selection  Ctrl+V</source>
+        <translation>Nahradit výběr  Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Replace selection</source>
+        <translation>Nahradit výběr</translation>
+    </message>
+    <message>
+        <source>This desktop does not let Parlivo type into other programs</source>
+        <translation>Toto pracovní prostředí nedovolí programu Parlivo psát do jiných programů</translation>
+    </message>
+</context>
+<context>
     <name>CurlTransport</name>
     <message>
         <source>Request cancelled</source>
@@ -531,6 +574,13 @@ Přiřaďte příkazu „parlivo --translate“ klávesu v nastavení klávesnic
     <message>
         <source>Translate into: %1</source>
         <translation>Překládat do jazyka: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TranslateCommand</name>
+    <message>
+        <source>Reading the selection…</source>
+        <translation>Čtení označeného textu…</translation>
     </message>
 </context>
 <context>

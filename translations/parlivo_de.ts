@@ -29,6 +29,49 @@ Die Übersetzungen kommen von DeepL, mit Ihrem eigenen API-Schlüssel.</translat
     </message>
 </context>
 <context>
+    <name>App</name>
+    <message>
+        <source>This desktop has no system tray, so Parlivo&apos;s icon and its menu can&apos;t be shown. Add a system tray (notification area) to your panel: the icon appears there, and Settings… is in its menu.</source>
+        <translation>Diese Arbeitsumgebung hat keinen Infobereich, daher können das Symbol von Parlivo und sein Menü nicht angezeigt werden. Fügen Sie Ihrer Leiste einen Infobereich (Benachrichtigungsfläche) hinzu: Dort erscheint das Symbol, und in seinem Menü finden Sie „Einstellungen…“.</translation>
+    </message>
+</context>
+<context>
+    <name>Card</name>
+    <message>
+        <source>Translation</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>Original text</source>
+        <translation>Originaltext</translation>
+    </message>
+    <message>
+        <source>Copy  Ctrl+C</source>
+        <extracomment>The card&apos;s buttons: the action, two spaces, its key as the desktop writes it.</extracomment>
+        <translation>Kopieren  Strg+C</translation>
+    </message>
+    <message>
+        <source>Replace selection  Ctrl+V</source>
+        <translation>Auswahl ersetzen  Strg+V</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Replace selection</source>
+        <translation>Auswahl ersetzen</translation>
+    </message>
+    <message>
+        <source>This desktop does not let Parlivo type into other programs</source>
+        <translation>Diese Arbeitsumgebung lässt Parlivo nicht in andere Programme tippen</translation>
+    </message>
+</context>
+<context>
     <name>CurlTransport</name>
     <message>
         <source>Request cancelled</source>
@@ -532,6 +575,13 @@ in ihren Tastatureinstellungen ein Tastenkürzel für „parlivo --translate“ 
     <message>
         <source>Translate into: %1</source>
         <translation>Übersetzen in: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TranslateCommand</name>
+    <message>
+        <source>Reading the selection…</source>
+        <translation>Auswahl wird gelesen…</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "translation/OutcomeCard.h"
 #include "translation/Translate.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QSystemTrayIcon>
 
@@ -30,9 +31,9 @@ namespace {
 constexpr auto focusLook = std::chrono::milliseconds(20);
 constexpr int focusLooks = 50;
 
-constexpr const char* noTrayNotice
-    = "This desktop has no system tray, so Parlivo's icon and its menu can't be shown. Add a system tray "
-      "(notification area) to your panel: the icon appears there, and Settings… is in its menu.";
+constexpr const char* noTrayNotice = QT_TRANSLATE_NOOP("App",
+    "This desktop has no system tray, so Parlivo's icon and its menu can't be shown. Add a system tray "
+    "(notification area) to your panel: the icon appears there, and Settings… is in its menu.");
 
 // The card of `outcome`. Where the outcome enables Copy and Replace, they act
 // on its body, the translation exactly as it came, and Replace pastes into
@@ -106,7 +107,9 @@ void TranslateCommand::readThroughCard(std::uint64_t press)
 {
     // The compositor serves the selection to the focused client only: the
     // card goes first and takes the focus, then reads it.
-    card_.show({.header = "Translate", .body = "Reading the selection…", .spinner = true});
+    card_.show({.header = QCoreApplication::translate("OutcomeCard", "Translate").toStdString(),
+        .body = QCoreApplication::translate("TranslateCommand", "Reading the selection…").toStdString(),
+        .spinner = true});
     readWhenFocused(press, focusLooks);
 }
 
@@ -188,7 +191,7 @@ std::optional<std::string> TranslateCommand::takeNoTrayNotice()
     // A tray added since start-up holds the icon by now: nothing to tell.
     if (QSystemTrayIcon::isSystemTrayAvailable())
         return std::nullopt;
-    return noTrayNotice;
+    return QCoreApplication::translate("App", noTrayNotice).toStdString();
 }
 
 } // namespace parlivo

@@ -15,6 +15,7 @@
 #include "platform/Services.h"
 #include "platform/WindowPositioner.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -228,8 +229,14 @@ std::unique_ptr<Card> CardController::buildCard(const CardContent& content)
     stack->setSpacing(8);
     stack->setContentsMargins(20, 16, 20, 16);
 
-    auto* headerLabel = oneLineLabel(
-        QString::fromStdString(content.header).toUpper(), systemFont(10, QFont::DemiBold), CardLook::secondaryLabel());
+    const QString header = QString::fromStdString(content.header).toUpper();
+    const QFont headerFont = systemFont(10, QFont::DemiBold);
+    auto* headerLabel = oneLineLabel(header, headerFont, CardLook::secondaryLabel());
+    // The marks of capitals ("ČEŠTINA", "FRANZÖSISCH") rise above the font's
+    // ascent at this size: room for them on both sides of the centred line.
+    const QFontMetrics metrics(headerFont);
+    if (const int above = -metrics.tightBoundingRect(header).top() - metrics.ascent(); above > 0)
+        headerLabel->setMinimumHeight(metrics.height() + 2 * above);
     headerLabel->setObjectName("header");
     stack->addWidget(headerLabel, 0, Qt::AlignLeft);
 
@@ -237,7 +244,7 @@ std::unique_ptr<Card> CardController::buildCard(const CardContent& content)
     auto* bodyLabel
         = wrappingLabel(shownBody.text, systemFont(17), CardLook::label(), contentWidth, shownBody.wrapMode);
     bodyLabel->setObjectName("body");
-    bodyLabel->setAccessibleName(QStringLiteral("Translation"));
+    bodyLabel->setAccessibleName(QCoreApplication::translate("Card", "Translation"));
     const int bodyHeight = std::min(tallestBody, bodyLabel->height());
     auto* scroll = new QScrollArea;
     if (bodyHeight == tallestBody) {
@@ -262,22 +269,23 @@ std::unique_ptr<Card> CardController::buildCard(const CardContent& content)
         auto* originalLabel = wrappingLabel(clampedToLines(shortened, font, contentWidth, originalLines), font,
             CardLook::tertiaryLabel(), contentWidth);
         originalLabel->setObjectName("original");
-        originalLabel->setAccessibleName(QStringLiteral("Original text"));
+        originalLabel->setAccessibleName(QCoreApplication::translate("Card", "Original text"));
         stack->addWidget(originalLabel, 0, Qt::AlignLeft);
     }
 
     // Where the selection is read through the card, nothing can type into
     // the program it came from.
     const bool canReplace = services().focusedSelection == nullptr;
-    auto* copy = button(QStringLiteral("Copy  Ctrl+C"), copyEnabled);
-    auto* replace = button(QStringLiteral("Replace selection  Ctrl+V"), copyEnabled && canReplace);
-    auto* closeButton = button(QStringLiteral("Close"), true);
+    //: The card's buttons: the action, two spaces, its key as the desktop writes it.
+    auto* copy = button(QCoreApplication::translate("Card", "Copy  Ctrl+C"), copyEnabled);
+    auto* replace = button(QCoreApplication::translate("Card", "Replace selection  Ctrl+V"), copyEnabled && canReplace);
+    auto* closeButton = button(QCoreApplication::translate("Card", "Close"), true);
     copy->setObjectName("copy");
     replace->setObjectName("replace");
     closeButton->setObjectName("close");
     // A screen reader names the action; the key is not part of its name.
-    copy->setAccessibleName(QStringLiteral("Copy"));
-    replace->setAccessibleName(QStringLiteral("Replace selection"));
+    copy->setAccessibleName(QCoreApplication::translate("Card", "Copy"));
+    replace->setAccessibleName(QCoreApplication::translate("Card", "Replace selection"));
     connect(copy, &QPushButton::clicked, this, &CardController::copyIt);
     connect(replace, &QPushButton::clicked, this, &CardController::pasteIt);
     connect(closeButton, &QPushButton::clicked, this, &CardController::closeIt);
@@ -294,7 +302,8 @@ std::unique_ptr<Card> CardController::buildCard(const CardContent& content)
     buttons->addStretch();
     stack->addLayout(buttons);
     if (copyEnabled && !canReplace) {
-        auto* reason = oneLineLabel(QStringLiteral("This desktop does not let Parlivo type into other programs"),
+        auto* reason = oneLineLabel(
+            QCoreApplication::translate("Card", "This desktop does not let Parlivo type into other programs"),
             systemFont(11), CardLook::tertiaryLabel());
         reason->setObjectName("replaceReason");
         stack->addWidget(reason, 0, Qt::AlignLeft);

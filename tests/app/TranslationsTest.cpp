@@ -6,6 +6,8 @@
 
 #include "Doubles.h"
 #include "MenuEntries.h"
+#include "card/Card.h"
+#include "card/CardController.h"
 #include "hotkey/Hotkey.h"
 #include "settings/SettingsWindowController.h"
 #include "translation/LanguageCatalogue.h"
@@ -205,6 +207,24 @@ TEST_F(TranslationsTest, TheCardsWordsAndTheShortcutFollowTheLanguage)
                 .header,
             "Deutsch → Englisch");
         EXPECT_EQ(parlivo::translationCard(std::nullopt, "Auto", "EN-US", std::nullopt, "x").header, "Fehler");
+
+        parlivo::CardController card;
+        const auto outcome = parlivo::translationCard(
+            "Good morning", parlivo::languageName("DE"), "EN-US", std::nullopt, "Guten Morgen");
+        card.show({.header = outcome.header,
+            .body = outcome.body,
+            .original = outcome.original,
+            .translation = parlivo::CardContent::Translation{.text = outcome.body}});
+        ASSERT_TRUE(card.panel());
+        EXPECT_EQ(card.panel()->findChild<QLabel*>("header")->text(), "DEUTSCH → ENGLISCH");
+        const auto* copy = card.panel()->findChild<QPushButton*>("copy");
+        const auto* replace = card.panel()->findChild<QPushButton*>("replace");
+        ASSERT_TRUE(copy && replace);
+        EXPECT_EQ(copy->text(), "Kopieren  Strg+C");
+        EXPECT_EQ(copy->accessibleName(), "Kopieren");
+        EXPECT_EQ(replace->text(), "Auswahl ersetzen  Strg+V");
+        EXPECT_EQ(replace->accessibleName(), "Auswahl ersetzen");
+        EXPECT_EQ(card.panel()->findChild<QPushButton*>("close")->text(), "Schließen");
     }
     EXPECT_EQ(parlivo::Hotkey::displayLabel(), "Ctrl+Alt+Super+T");
     EXPECT_EQ(

@@ -214,6 +214,23 @@ TEST_F(CardControllerTest, LaysOutHeaderBodyOriginalAndButtonsInOrder)
     EXPECT_EQ(left(close), left(replace) + replace->width() + 8);
 }
 
+TEST_F(CardControllerTest, TheMarksOfCapitalsInTheHeaderStayInsideIt)
+{
+    for (const char* header : {"Čeština → Angličtina", "Französisch → Dänisch", "German → English"}) {
+        controller->show({.header = header, .body = "x"});
+        ASSERT_TRUE(controller->panel());
+        auto* label = part<QLabel>(controller->panel(), "header");
+        ASSERT_TRUE(label);
+        label->ensurePolished();
+        const QFontMetrics metrics(label->font());
+        // The label centres its line: the baseline is the spare height's half and the ascent below its top.
+        const int baseline = (label->height() - metrics.height()) / 2 + metrics.ascent();
+        const QRect ink = metrics.tightBoundingRect(label->text());
+        EXPECT_GE(baseline + ink.top(), 0) << header;
+        EXPECT_LE(baseline + ink.bottom(), label->height()) << header;
+    }
+}
+
 TEST_F(CardControllerTest, ASpinnerAskedForTurnsAfterTheCloseButton)
 {
     controller->show({.header = "Translate", .body = "Working", .spinner = true});

@@ -1,10 +1,15 @@
 // Shows one result card on the desktop it runs on, the way the program shows
-// it, and saves a picture of the screen around it: the pictures in docs/.
+// it, and saves a picture of the screen around it: the pictures in docs/, in
+// the language of LANG (scripts/card-screenshots).
 //   card_screenshot success|error|long FILE.png X Y
+#include "app/QtTranslations.h"
 #include "card/Card.h"
 #include "card/CardController.h"
+#include "translation/LanguageName.h"
+#include "translation/OutcomeCard.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QPixmap>
 #include <QScreen>
@@ -18,19 +23,19 @@ namespace {
 
 struct Shown {
     const char* kind;
-    const char* header;
+    // The text's language and the one it went into; none: the body is DeepL's refusal.
+    const char* source;
+    const char* target;
     const char* body; // none: a megabyte without one break point
     const char* original;
-    bool copyEnabled;
 };
 
 const Shown cards[] = {
-    {"success", "German → English",
+    {"success", "DE", "EN-US",
         "Good morning, dear neighbours! The bakery on the corner opens again tomorrow, with fresh rolls from six.",
-        "Guten Morgen, liebe Nachbarn! Die Bäckerei an der Ecke öffnet morgen wieder, mit frischen Brötchen ab sechs.",
-        true},
-    {"error", "Error", "DeepL rejected the API key.", "Guten Morgen, liebe Nachbarn!", false},
-    {"long", "Czech → English",
+        "Guten Morgen, liebe Nachbarn! Die Bäckerei an der Ecke öffnet morgen wieder, mit frischen Brötchen ab sechs."},
+    {"error", nullptr, nullptr, "DeepL rejected the API key.", "Guten Morgen, liebe Nachbarn!"},
+    {"long", "CS", "EN-US",
         "The municipal library extends its opening hours from the first of March. On weekdays it will be open from "
         "eight in the morning until eight in the evening, on Saturdays from nine until two. The reading room on the "
         "second floor gets new lamps and twenty more seats, and the children's section moves to the ground floor, "
@@ -42,9 +47,8 @@ const Shown cards[] = {
         "Městská knihovna prodlužuje od prvního března otevírací dobu. Ve všední dny bude otevřeno od osmi ráno do "
         "osmi večer, v sobotu od devíti do dvou. Čítárna ve druhém patře dostane nové lampy a dvacet míst navíc a "
         "dětské oddělení se stěhuje do přízemí, vedle kavárny. Čtenáři, kteří mají ještě půjčené knihy z doby před "
-        "rekonstrukcí, je mohou bez pokuty vrátit do konce dubna.",
-        true},
-    {"unbroken", "German → English", nullptr, "Prüfsumme der Sicherung", true},
+        "rekonstrukcí, je mohou bez pokuty vrátit do konce dubna."},
+    {"unbroken", "DE", "EN-US", nullptr, "Prüfsumme der Sicherung"},
 };
 
 } // namespace
@@ -52,6 +56,7 @@ const Shown cards[] = {
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    parlivo::installTranslations();
     if (argc != 5) {
         std::fprintf(stderr, "usage: card_screenshot success|error|long|unbroken FILE.png X Y\n");
         return 2;
@@ -67,9 +72,15 @@ int main(int argc, char** argv)
 
     parlivo::CardController controller;
     const std::string body = shown->body ? shown->body : std::string(1 << 20, 'x');
-    parlivo::CardContent content{.header = shown->header, .body = body, .original = std::string(shown->original)};
-    if (shown->copyEnabled)
-        content.translation = parlivo::CardContent::Translation{.text = body};
+    // The card's words as the translate command has them made.
+    const parlivo::OutcomeCard outcome = shown->source
+        ? parlivo::translationCard(
+            body, parlivo::languageName(shown->source), shown->target, std::nullopt, shown->original)
+        : parlivo::translationCard(
+            std::nullopt, {}, {}, QCoreApplication::translate("DeepL", shown->body).toStdString(), shown->original);
+    parlivo::CardContent content{.header = outcome.header, .body = outcome.body, .original = outcome.original};
+    if (outcome.copyEnabled)
+        content.translation = parlivo::CardContent::Translation{.text = outcome.body};
     controller.show(std::move(content));
     parlivo::Card* card = controller.panel();
     if (!card)
