@@ -250,6 +250,13 @@ TEST_F(DataControlPasteboardTest, OnlyOurOwnContentGoesWithUs)
     EXPECT_FALSE(pasteboard->keepAfterExit());
     ownWithWlCopy("text/plain", "fremd");
     EXPECT_TRUE(spinUntil([&] { return pasteboard->keepAfterExit(); }, 2s));
+
+    // What the answer says: ours is gone with us, with nobody to take it.
+    pasteboard->setString("unser");
+    ASSERT_EQ(runTool("wl-paste", {"--no-newline"}).out, "unser");
+    pasteboard.reset();
+    EXPECT_TRUE(spinUntil([] { return runTool("wl-paste", {"--no-newline"}).exitCode != 0; }, 2s))
+        << "the clipboard kept our content after we were gone";
 }
 
 // An owner that takes every request and never answers costs the bound once,

@@ -175,7 +175,11 @@ void DataControlPasteboard::whenChanged(std::function<void()> changed)
 bool DataControlPasteboard::keepAfterExit()
 {
     connection_.dispatchPending();
-    return !source_;
+    if (!source_)
+        return true;
+    qCWarning(lcClipboard) << "The clipboard holds Parlivo's content and Wayland has no clipboard manager to take it:"
+                              " it is gone with Parlivo";
+    return false;
 }
 
 std::int64_t DataControlPasteboard::changeCount()

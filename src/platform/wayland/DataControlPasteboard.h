@@ -54,9 +54,11 @@ public:
     void writeObjects(const std::vector<PasteboardItem>& items) override;
     void setString(const std::string& text) override;
     void whenChanged(std::function<void()> changed) override;
-    // No protocol asks a keeper to take it: a clipboard manager on
-    // data-control has read our content on its own by now, or it goes with
-    // us. Another program's content stays, of course.
+    // Wayland has no hand-over to a clipboard manager: content of ours goes
+    // with this object (unless a manager on data-control, such as
+    // wl-clip-persist, copied it when it appeared, which nothing here can
+    // tell), so the answer is false and the log says so. Another program's
+    // content stays: true.
     bool keepAfterExit() override;
 
     // The text highlighted last (the primary selection), read as the clipboard
