@@ -27,10 +27,13 @@ constexpr quint32 shiftKey = 0xffe1;
 
 // A headless mutter of the test's own, on the session bus the test runs in,
 // with a private runtime directory. Its remote-desktop session lives as long
-// as this process's bus connection.
+// as this process's bus connection. Headless mutter shows its screen to
+// nobody: for pictures it runs nested instead, its screen a window on the X
+// display PARLIVO_MUTTER_X11_DISPLAY names.
 class MutterSession {
 public:
     MutterSession()
+        : x11Display_(qEnvironmentVariable("PARLIVO_MUTTER_X11_DISPLAY"))
     {
         runtime_.setAutoRemove(true);
         qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
@@ -40,8 +43,19 @@ public:
         qputenv("WAYLAND_DISPLAY", "wayland-m");
         mutter_.setStandardOutputFile(QProcess::nullDevice());
         mutter_.setStandardErrorFile(QProcess::nullDevice());
-        mutter_.start("mutter",
-            {"--headless", "--wayland", "--no-x11", "--wayland-display=wayland-m", "--virtual-monitor", "1280x800"});
+        QStringList arguments{"--wayland", "--no-x11", "--wayland-display=wayland-m"};
+        if (x11Display_.isEmpty()) {
+            arguments << "--headless"
+                      << "--virtual-monitor"
+                      << "1280x800";
+        } else {
+            auto environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("DISPLAY", x11Display_);
+            environment.insert("MUTTER_DEBUG_DUMMY_MODE_SPECS", "1280x800");
+            mutter_.setProcessEnvironment(environment);
+            arguments << "--nested";
+        }
+        mutter_.start("mutter", arguments);
         if (!mutter_.waitForStarted(5000))
             return;
         spinUntil([this] { return QFile::exists(runtime_.filePath("wayland-m")) && startRemoteDesktop(); }, 15s);
@@ -55,6 +69,13 @@ public:
     }
 
     bool running() const { return !session_.isEmpty(); }
+
+    // A picture of mutter's screen at `path`, where it has one to take.
+    void screenshot(const QString& path) const
+    {
+        if (!x11Display_.isEmpty())
+            runTool("import", {"-display", x11Display_, "-window", "root", "-crop", "1280x800+0+0", path});
+    }
 
     void key(quint32 keysym, bool pressed)
     {
@@ -90,6 +111,7 @@ private:
         return spinUntil([] { return runTool("wl-copy", {"--clear"}, {}, 3s).exitCode == 0; }, 5s);
     }
 
+    const QString x11Display_;
     QTemporaryDir runtime_;
     QProcess mutter_;
     QString session_;
@@ -141,6 +163,10 @@ TEST_F(MutterRoad, TheTranslateCommandReadsTheSelectionThroughTheCardAndCopyTake
     ASSERT_NO_FATAL_FAILURE(translateCommand());
     ASSERT_TRUE(outcomeShown()) << log.toStdString();
     EXPECT_FALSE(log.contains("never got the keyboard focus")) << log.toStdString();
+    if (const auto shots = qEnvironmentVariable("PARLIVO_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        spinUntil([] { return false; }, 300ms);
+        mutter->screenshot(shots + "/card-mutter.png");
+    }
     // The card has the keyboard: its copy key is Copy.
     mutter->tap('c', true);
     EXPECT_TRUE(spinUntil([] { return clipboardText() == roadEnglish.toUtf8(); }, 5s))

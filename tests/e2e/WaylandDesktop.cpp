@@ -5,6 +5,7 @@
 #include "KwinKeys.h"
 #include "KwinSession.h"
 #include "SwaySession.h"
+#include "VirtualPointer.h"
 
 #include "platform/wayland/SwayIpc.h"
 #include "platform/wayland/UsKeyboard.h"
@@ -124,9 +125,20 @@ public:
         }
     }
 
-    bool pointTo(QPoint) override { return false; }
+    // The seat's pointer comes with the first move: before, the seat has none.
+    bool pointTo(QPoint point) override
+    {
+        if (!pointer_)
+            pointer_ = std::make_unique<VirtualPointer>();
+        return pointer_->available()
+            && runTool(
+                   "swaymsg", {"seat", "-", "cursor", "set", QString::number(point.x()), QString::number(point.y())})
+                   .exitCode
+            == 0;
+    }
 
-    void screenshot(const QString& path) override { runTool("grim", {path}); }
+    // The pointer drawn in, where there is one.
+    void screenshot(const QString& path) override { runTool("grim", {"-c", path}); }
 
     std::chrono::milliseconds activationGrace() const override { return 0ms; }
 
@@ -152,6 +164,7 @@ private:
     WaylandConnection connection_;
     wayland::UsKeyboard keymap_;
     wayland::VirtualKeyboard keyboard_;
+    std::unique_ptr<VirtualPointer> pointer_;
     QLocalSocket ipc_;
     sway::MessageReader reader_;
 };

@@ -44,8 +44,7 @@ public:
     // Presses `keys` and releases them, as the user's keyboard would.
     virtual void press(Keys keys) = 0;
 
-    // Moves the pointer to `point` of the screen; false where the road has
-    // no pointer (sway's seat has none of its own).
+    // Moves the pointer to `point` of the screen; false where that failed.
     virtual bool pointTo(QPoint point) = 0;
 
     // A picture of the whole screen at `path`.

@@ -104,7 +104,14 @@ TEST_F(NativeRoad, TheShortcutShowsTheTranslationAndLeavesTheClipboardAsItWas)
         static_cast<long long>(pressToCard.elapsed()), card->rect.x(), card->rect.y());
     EXPECT_EQ(card->title, "German → English");
     if (pointed) {
-        EXPECT_EQ(card->rect.topLeft(), QPoint(270, 224)) << "the card is not 30 left of the pointer and 24 below it";
+        // sway moves the card once it has appeared; KWin shows it in place.
+        const qint64 pid = program.processId();
+        const auto placed = desktop->waitForWindow(
+            [pid](const Window& w) {
+                return w.pid == pid && w.rect.width() == cardWidth && w.rect.topLeft() == QPoint(270, 224);
+            },
+            1s);
+        EXPECT_TRUE(placed) << "the card is not 30 left of the pointer and 24 below it";
     }
     EXPECT_TRUE(cardHasTheKeyboard(*card)) << "the card does not have the keyboard";
     EXPECT_EQ(clipboardText(), userClipboard) << "the capture did not put the clipboard back";

@@ -50,7 +50,8 @@ void SwayWindowPositioner::placeWhenShown(QWindow& window, QPoint topLeft)
         stopWatching();
         return;
     }
-    awaited_ = Awaited{window.title(), topLeft, ++round_, std::nullopt, std::chrono::steady_clock::now()};
+    const auto now = std::chrono::steady_clock::now();
+    awaited_ = Awaited{window.title(), topLeft, ++round_, std::nullopt, now, now};
     mainQueue_.asyncAfter(std::chrono::duration_cast<std::chrono::milliseconds>(showLimit),
         [self = std::weak_ptr(self_), round = round_] {
             const auto alive = self.lock();
@@ -105,8 +106,10 @@ void SwayWindowPositioner::onWindowEvent(const QJsonObject& event)
     const auto window = event.value("container").toObject();
     const qint64 id = window.value("id").toInteger();
     if (event.value("change").toString() == "new"
-        && window.value("pid").toInteger() == QCoreApplication::applicationPid())
+        && window.value("pid").toInteger() == QCoreApplication::applicationPid()) {
         awaited_->window = id;
+        awaited_->appeared = std::chrono::steady_clock::now();
+    }
     if (id <= 0 || awaited_->window != id || window.value("name").toString() != awaited_->title)
         return;
     // The command names the window by sway's number for it, and carries
@@ -123,8 +126,10 @@ void SwayWindowPositioner::onWindowEvent(const QJsonObject& event)
 void SwayWindowPositioner::onCommandReply(const QJsonDocument& reply)
 {
     if (awaited_) {
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - awaited_->asked;
-        qCInfo(lcTiming, "card placed by sway %.1f ms after its show", took.count());
+        using Milliseconds = std::chrono::duration<double, std::milli>;
+        const auto now = std::chrono::steady_clock::now();
+        qCInfo(lcTiming, "card placed by sway %.2f ms after it appeared, %.1f ms after its show",
+            Milliseconds(now - awaited_->appeared).count(), Milliseconds(now - awaited_->asked).count());
     }
     for (const auto& outcome : reply.array()) {
         if (!outcome.toObject().value("success").toBool())

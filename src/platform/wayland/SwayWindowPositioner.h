@@ -48,6 +48,7 @@ private:
         std::uint64_t round;
         std::optional<qint64> window; // sway's number for the last new window of ours
         std::chrono::steady_clock::time_point asked;
+        std::chrono::steady_clock::time_point appeared;
     };
 
     bool subscribe();
