@@ -115,6 +115,8 @@ int main(int argc, char** argv)
     const qint64 pid = program.processId();
     TimingLog timing(program);
     desktop->closeStartupCard(pid);
+    // Over the editor's text, as a user's pointer is: the card is placed there.
+    desktop->pointTo({300, 200});
     spinUntil([] { return false; }, 500ms);
 
     int shown = 0;
