@@ -180,6 +180,50 @@ TEST_F(CardOnSway, TheCardIsWhereThePlacementRulePutsItForThePointer)
     }
 }
 
+// Last: the output it adds stays for the rest of this sway's life.
+TEST(TwoOutputs, ThePointerAndTheCardAreOnTheOutputThePointerIsOn)
+{
+    ASSERT_EQ(runTool("swaymsg", {"create_output"}).exitCode, 0);
+    ASSERT_TRUE(spinUntil([] { return swayOutputs().size() == 2; }, 3s));
+    const auto outputs = swayOutputs();
+    const QRect second = outputs[0].frame.x() == 0 ? outputs[1].frame : outputs[0].frame;
+    ASSERT_NE(second.topLeft(), QPoint(0, 0));
+    VirtualPointer pointer;
+    WaylandConnection connection;
+    wayland::PointerProbe probe(connection);
+    for (const QPoint at : {second.topLeft() + QPoint(100, 50), QPoint(20, 30), second.bottomRight()}) {
+        ASSERT_TRUE(movePointer(at));
+        EXPECT_EQ(probe.locate(), at);
+    }
+
+    // The card stays inside the output the pointer is on.
+    ASSERT_TRUE(spinUntil([] { return QGuiApplication::screens().size() == 2; }, 3s));
+    QtMainQueue mainQueue;
+    wayland::SwayWindowPositioner positioner(probe, mainQueue, qEnvironmentVariable("SWAYSOCK"));
+    services().windowPositioner = &positioner;
+    CardController controller;
+    const QString title = "German → English";
+    const QPoint at = second.bottomRight() - QPoint(5, 5);
+    ASSERT_TRUE(movePointer(at));
+    controller.show({.header = title.toStdString(),
+        .body = "Good morning",
+        .original = "Guten Morgen",
+        .translation = parlivo::CardContent::Translation{.text = "Good morning"}});
+    ASSERT_TRUE(controller.panel());
+    const auto expected = cardTopLeft(at, outputs, 0, controller.panel()->size());
+    ASSERT_TRUE(expected);
+    EXPECT_TRUE(second.contains(QRect(*expected, controller.panel()->size())));
+    EXPECT_TRUE(spinUntil(
+        [&] {
+            const auto shown = swayWindow(title);
+            return shown && shown->rect.topLeft() == *expected;
+        },
+        3s))
+        << "the card is not where the rule puts it on the second output";
+    controller.close();
+    services().windowPositioner = nullptr;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
