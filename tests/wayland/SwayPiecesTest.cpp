@@ -2,8 +2,11 @@
 #include "platform/GlobalHotkey.h"
 #include "platform/wayland/SwayChords.h"
 #include "platform/wayland/SwayIpc.h"
+#include "platform/wayland/SwayWindowEvents.h"
 
 #include <gtest/gtest.h>
+
+#include <QJsonObject>
 
 #include <xkbcommon/xkbcommon-keysyms.h>
 
@@ -160,6 +163,64 @@ TEST(BoundChords, NothingInAnEmptyOrBrokenConfig)
 {
     EXPECT_TRUE(boundChords("").empty());
     EXPECT_TRUE(boundChords("}\n}\nbindsym\n{\n").empty());
+}
+
+// One of sway's window events; a window sway has no title for yet has null.
+QJsonObject windowEvent(const char* change, qint64 id, qint64 pid, const char* name)
+{
+    QJsonObject container{{"id", id}, {"pid", pid}};
+    container.insert("name", name ? QJsonValue(name) : QJsonValue(QJsonValue::Null));
+    return QJsonObject{{"change", change}, {"container", container}};
+}
+
+// The card is ours by its process and which of ours by its title, which sway
+// may send only after it announced the window.
+TEST(SwayWindowEvents, TheAwaitedWindowIsTheNewOneOfOurProcessWithItsTitle)
+{
+    constexpr qint64 us = 4242, other = 77;
+    struct Case {
+        const char* name;
+        std::vector<QJsonObject> events;
+        std::optional<qint64> found; // at the last event
+    };
+    const Case cases[] = {
+        {"announced untitled, then titled", {windowEvent("new", 7, us, nullptr), windowEvent("title", 7, us, "Card")},
+            7},
+        {"announced with its title", {windowEvent("new", 7, us, "Card")}, 7},
+        {"another program's window of that title", {windowEvent("new", 8, other, "Card")}, std::nullopt},
+        {"another program's title for our new window",
+            {windowEvent("new", 7, us, nullptr), windowEvent("title", 9, other, "Card")}, std::nullopt},
+        {"another window of ours", {windowEvent("new", 7, us, nullptr), windowEvent("title", 7, us, "Settings")},
+            std::nullopt},
+        {"an older window of ours retitled", {windowEvent("title", 5, us, "Card")}, std::nullopt},
+        {"the newest window of ours wins",
+            {windowEvent("new", 7, us, nullptr), windowEvent("new", 8, us, nullptr),
+                windowEvent("title", 7, us, "Card"), windowEvent("title", 8, us, "Card")},
+            8},
+        {"no number", {windowEvent("new", 0, us, "Card")}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        NewWindowWatch watch(us, "Card");
+        std::optional<qint64> found;
+        for (const auto& event : c.events)
+            found = watch.see(event);
+        EXPECT_EQ(found, c.found) << c.name;
+    }
+}
+
+// Nothing of the window's own reaches the command: it is numbers and words of ours.
+TEST(SwayWindowEvents, TheMoveCommandIsMadeOfNumbersAlone)
+{
+    EXPECT_EQ(moveCommand(7, {510, 114}), "[con_id=7] floating enable, border none, move absolute position 510 114");
+    // An output left of and above the first.
+    EXPECT_EQ(
+        moveCommand(12, {-1272, -792}), "[con_id=12] floating enable, border none, move absolute position -1272 -792");
+    // A title that would be a second command finds nothing and reaches nothing.
+    NewWindowWatch watch(1, "x\"]; exec rm -rf ~; [title=\"");
+    watch.see(windowEvent("new", 3, 1, nullptr));
+    const auto id = watch.see(windowEvent("title", 3, 1, "x\"]; exec rm -rf ~; [title=\""));
+    ASSERT_EQ(id, 3);
+    EXPECT_EQ(moveCommand(*id, {1, 2}), "[con_id=3] floating enable, border none, move absolute position 1 2");
 }
 
 } // namespace

@@ -51,7 +51,8 @@ void SwayWindowPositioner::placeWhenShown(QWindow& window, QPoint topLeft)
         return;
     }
     const auto now = std::chrono::steady_clock::now();
-    awaited_ = Awaited{window.title(), topLeft, ++round_, std::nullopt, now, now};
+    awaited_ = Awaited{
+        sway::NewWindowWatch(QCoreApplication::applicationPid(), window.title()), topLeft, ++round_, now, now};
     mainQueue_.asyncAfter(std::chrono::duration_cast<std::chrono::milliseconds>(showLimit),
         [self = std::weak_ptr(self_), round = round_] {
             const auto alive = self.lock();
@@ -101,24 +102,13 @@ void SwayWindowPositioner::onWindowEvent(const QJsonObject& event)
 {
     if (!awaited_ || commandSent_)
         return;
-    // Ours by the process that shows it: sway announces a window before its
-    // title, so which of ours it is shows in an event soon after.
-    const auto window = event.value("container").toObject();
-    const qint64 id = window.value("id").toInteger();
-    if (event.value("change").toString() == "new"
-        && window.value("pid").toInteger() == QCoreApplication::applicationPid()) {
-        awaited_->window = id;
+    const bool appearedBefore = awaited_->watch.appeared();
+    const auto id = awaited_->watch.see(event);
+    if (!appearedBefore && awaited_->watch.appeared())
         awaited_->appeared = std::chrono::steady_clock::now();
-    }
-    if (id <= 0 || awaited_->window != id || window.value("name").toString() != awaited_->title)
+    if (!id)
         return;
-    // The command names the window by sway's number for it, and carries
-    // nothing but numbers.
-    const QString command = QString("[con_id=%1] floating enable, border none, move absolute position %2 %3")
-                                .arg(id)
-                                .arg(awaited_->topLeft.x())
-                                .arg(awaited_->topLeft.y());
-    socket_.write(sway::encodeMessage(sway::MessageType::RunCommand, command.toUtf8()));
+    socket_.write(sway::encodeMessage(sway::MessageType::RunCommand, sway::moveCommand(*id, awaited_->topLeft)));
     socket_.flush();
     commandSent_ = true;
 }

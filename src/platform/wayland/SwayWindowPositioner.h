@@ -2,6 +2,7 @@
 
 #include "platform/WindowPositioner.h"
 #include "platform/wayland/SwayIpc.h"
+#include "platform/wayland/SwayWindowEvents.h"
 
 #include <QLocalSocket>
 #include <QString>
@@ -43,10 +44,9 @@ public:
 
 private:
     struct Awaited {
-        QString title;
+        sway::NewWindowWatch watch;
         QPoint topLeft;
         std::uint64_t round;
-        std::optional<qint64> window; // sway's number for the last new window of ours
         std::chrono::steady_clock::time_point asked;
         std::chrono::steady_clock::time_point appeared;
     };
