@@ -140,6 +140,33 @@ protected:
         services().windowPositioner = nullptr;
     }
 
+    // Shows a card for the pointer at `at`: the place the placement rule
+    // gives it on `outputs`, and the card as sway shows it once it is there
+    // (or as it is after three seconds).
+    struct Shown {
+        QRect expected;
+        std::optional<SwayWindow> window;
+    };
+    Shown showCard(QPoint at, const std::vector<CardScreen>& outputs)
+    {
+        controller.show({.header = title.toStdString(),
+            .body = "Good morning",
+            .original = "Guten Morgen",
+            .translation = parlivo::CardContent::Translation{.text = "Good morning"}});
+        if (!controller.panel())
+            return {};
+        const QSize size = controller.panel()->size();
+        Shown shown{QRect(cardTopLeft(at, outputs, 0, size).value_or(QPoint(-1, -1)), size), std::nullopt};
+        spinUntil(
+            [&] {
+                shown.window = swayWindow(title);
+                return shown.window && shown.window->rect.topLeft() == shown.expected.topLeft();
+            },
+            3s);
+        return shown;
+    }
+
+    const QString title = "German → English";
     VirtualPointer pointer;
     WaylandConnection connection;
     QtMainQueue mainQueue;
@@ -150,47 +177,29 @@ protected:
 
 TEST_F(CardOnSway, TheCardIsWhereThePlacementRulePutsItForThePointer)
 {
-    const QString title = "German → English";
     const auto outputs = swayOutputs();
     ASSERT_EQ(outputs.size(), 1u);
     // The middle, and near each corner, where the card is kept inside.
     for (const QPoint at : {QPoint(640, 400), QPoint(3, 2), QPoint(1278, 798), QPoint(1250, 30), QPoint(20, 760)}) {
         ASSERT_TRUE(movePointer(at));
-        controller.show({.header = title.toStdString(),
-            .body = "Good morning",
-            .original = "Guten Morgen",
-            .translation = parlivo::CardContent::Translation{.text = "Good morning"}});
-        ASSERT_TRUE(controller.panel());
-        const QSize size = controller.panel()->size();
-        const auto expected = cardTopLeft(at, outputs, 0, size);
-        ASSERT_TRUE(expected);
-        std::optional<SwayWindow> shown;
-        spinUntil(
-            [&] {
-                shown = swayWindow(title);
-                return shown && shown->rect.topLeft() == *expected;
-            },
-            3s);
-        ASSERT_TRUE(shown) << "sway shows no card for the pointer at " << at.x() << "," << at.y();
-        EXPECT_EQ(shown->rect, QRect(*expected, size)) << "for the pointer at " << at.x() << "," << at.y();
-        EXPECT_EQ(shown->type, "floating_con");
-        EXPECT_EQ(shown->border, "none");
+        const auto shown = showCard(at, outputs);
+        ASSERT_TRUE(shown.window) << "sway shows no card for the pointer at " << at.x() << "," << at.y();
+        EXPECT_EQ(shown.window->rect, shown.expected) << "for the pointer at " << at.x() << "," << at.y();
+        EXPECT_EQ(shown.window->type, "floating_con");
+        EXPECT_EQ(shown.window->border, "none");
         controller.close();
         ASSERT_TRUE(spinUntil([&] { return !swayWindow(title); }, 3s));
     }
 }
 
 // Last: the output it adds stays for the rest of this sway's life.
-TEST(TwoOutputs, ThePointerAndTheCardAreOnTheOutputThePointerIsOn)
+TEST_F(CardOnSway, OnASecondOutputThePointerAndTheCardAreOnTheOutputThePointerIsOn)
 {
     ASSERT_EQ(runTool("swaymsg", {"create_output"}).exitCode, 0);
     ASSERT_TRUE(spinUntil([] { return swayOutputs().size() == 2; }, 3s));
     const auto outputs = swayOutputs();
     const QRect second = outputs[0].frame.x() == 0 ? outputs[1].frame : outputs[0].frame;
     ASSERT_NE(second.topLeft(), QPoint(0, 0));
-    VirtualPointer pointer;
-    WaylandConnection connection;
-    wayland::PointerProbe probe(connection);
     for (const QPoint at : {second.topLeft() + QPoint(100, 50), QPoint(20, 30), second.bottomRight()}) {
         ASSERT_TRUE(movePointer(at));
         EXPECT_EQ(probe.locate(), at);
@@ -198,30 +207,12 @@ TEST(TwoOutputs, ThePointerAndTheCardAreOnTheOutputThePointerIsOn)
 
     // The card stays inside the output the pointer is on.
     ASSERT_TRUE(spinUntil([] { return QGuiApplication::screens().size() == 2; }, 3s));
-    QtMainQueue mainQueue;
-    wayland::SwayWindowPositioner positioner(probe, mainQueue, qEnvironmentVariable("SWAYSOCK"));
-    services().windowPositioner = &positioner;
-    CardController controller;
-    const QString title = "German → English";
     const QPoint at = second.bottomRight() - QPoint(5, 5);
     ASSERT_TRUE(movePointer(at));
-    controller.show({.header = title.toStdString(),
-        .body = "Good morning",
-        .original = "Guten Morgen",
-        .translation = parlivo::CardContent::Translation{.text = "Good morning"}});
-    ASSERT_TRUE(controller.panel());
-    const auto expected = cardTopLeft(at, outputs, 0, controller.panel()->size());
-    ASSERT_TRUE(expected);
-    EXPECT_TRUE(second.contains(QRect(*expected, controller.panel()->size())));
-    EXPECT_TRUE(spinUntil(
-        [&] {
-            const auto shown = swayWindow(title);
-            return shown && shown->rect.topLeft() == *expected;
-        },
-        3s))
-        << "the card is not where the rule puts it on the second output";
-    controller.close();
-    services().windowPositioner = nullptr;
+    const auto shown = showCard(at, outputs);
+    EXPECT_TRUE(second.contains(shown.expected));
+    ASSERT_TRUE(shown.window);
+    EXPECT_EQ(shown.window->rect, shown.expected) << "not where the rule puts it on the second output";
 }
 
 } // namespace
