@@ -18,17 +18,40 @@ namespace parlivo {
 
 namespace {
 
-std::string welcomeText(const std::string& shortcut)
+// Who gives the permission to send key presses differs between desktops.
+QString keyPressesItem(EventGate gate)
 {
-    //: The welcome; %1 is the shortcut, as "Ctrl+Alt+Super+T".
+    switch (gate) {
+    case EventGate::KdeDesktopFile:
+        //: The welcome's second thing to set up, on KDE Plasma (Wayland).
+        return QCoreApplication::translate("Onboarding",
+            "Permission to send key presses, so the app can copy your selection (on KDE, Parlivo's installed "
+            "desktop file gives it).");
+    case EventGate::WaylandCompositor:
+        //: The welcome's second thing to set up, on a Wayland desktop other than KDE's.
+        return QCoreApplication::translate("Onboarding",
+            "Permission to send key presses, so the app can copy your selection (sway and other wlroots desktops "
+            "give it without asking).");
+    case EventGate::XServer:
+        break;
+    }
+    //: The welcome's second thing to set up, on X11.
+    return QCoreApplication::translate("Onboarding",
+        "Permission to send key presses, so the app can copy your selection (an X11 desktop gives it without "
+        "asking).");
+}
+
+std::string welcomeText(const std::string& shortcut, EventGate gate)
+{
+    //: The welcome; %1 is the shortcut, as "Ctrl+Alt+Super+T", %2 the second thing to set up, a sentence that
+    //: names who gives the permission on this desktop.
     return QCoreApplication::translate("Onboarding",
         "Select text in any app and press %1. A card shows the translation, ready to copy or paste over the "
         "original.\n\nTwo things to set up:\n1. A DeepL API key (the free plan covers 1,000,000 characters a month "
-        "— Settings shows how many you have left).\n2. Permission to send key presses, so the app can copy your "
-        "selection (an X11 desktop gives it without asking).\n\nParlivo lives in the system tray (the "
+        "— Settings shows how many you have left).\n2. %2\n\nParlivo lives in the system tray (the "
         "speech-bubble icon).\n\nIt's free, from Tavrinor. If it helps you, please buy us a coffee — that's what "
         "keeps it updated.")
-        .arg(QString::fromStdString(shortcut))
+        .arg(QString::fromStdString(shortcut), keyPressesItem(gate))
         .toStdString();
 }
 
@@ -69,7 +92,8 @@ void Onboarding::welcome()
 {
     // However the alert goes away, the welcome goes on.
     services().alerts->runModal({text(QT_TRANSLATE_NOOP("Onboarding", "Welcome to Parlivo")),
-        welcomeText(Hotkey::displayLabel()), {text(QT_TRANSLATE_NOOP("Onboarding", "Set Up"))}});
+        welcomeText(Hotkey::displayLabel(), services().eventPermission->gate()),
+        {text(QT_TRANSLATE_NOOP("Onboarding", "Set Up"))}});
     services().userDefaults->setBool("onboarded", true);
 
     QPointer<Onboarding> self(this);

@@ -7,6 +7,7 @@ namespace parlivo {
 enum class EventGate {
     XServer, // the display server offers a way to post events or not
     KdeDesktopFile, // KWin lets only programs with an installed desktop file type
+    WaylandCompositor, // a Wayland compositor offers every program a virtual keyboard or none
 };
 
 // Whether this process may post synthetic keyboard events to other programs.

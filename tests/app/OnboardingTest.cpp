@@ -66,6 +66,31 @@ TEST_F(Onboarding, TheFirstRunWelcomesEvenWithoutThePermissionAndOpensTheSetting
     EXPECT_TRUE(settingsShown());
 }
 
+// Only the second thing to set up changes with the desktop: who gives the
+// permission to send key presses.
+TEST_F(Onboarding, TheWelcomeSaysWhoGivesThePermissionOnThisDesktop)
+{
+    const std::string x11Giver = "(an X11 desktop gives it without asking)";
+    const struct {
+        parlivo::EventGate gate;
+        std::string giver;
+    } cases[] = {
+        {parlivo::EventGate::XServer, x11Giver},
+        {parlivo::EventGate::KdeDesktopFile, "(on KDE, Parlivo's installed desktop file gives it)"},
+        {parlivo::EventGate::WaylandCompositor, "(sway and other wlroots desktops give it without asking)"},
+    };
+    for (const auto& row : cases) {
+        firstRun();
+        alerts.shown.clear();
+        permission.gateKind = row.gate;
+        started();
+        ASSERT_EQ(alertTitles(), std::vector<std::string>{"Welcome to Parlivo"}) << row.giver;
+        std::string expected = welcomeText;
+        expected.replace(expected.find(x11Giver), x11Giver.size(), row.giver);
+        EXPECT_EQ(alerts.shown[0].informativeText, expected);
+    }
+}
+
 TEST_F(Onboarding, TheWelcomeNamesTheStoredShortcut)
 {
     firstRun();

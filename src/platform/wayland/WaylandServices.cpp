@@ -53,8 +53,8 @@ public:
         , parts_(connection_, keymap_, *mainQueue_)
         , focusedProgram_(into.focusedProgram, *mainQueue_, parts_.keyboard(), parts_.windows(), *pasteboard_)
         , modifierState_(into.modifierState)
-        , eventPermission_(
-              into.eventPermission, parts_.keyboard(), parts_.isKwin() ? EventGate::KdeDesktopFile : EventGate::XServer)
+        , eventPermission_(into.eventPermission, parts_.keyboard(),
+              parts_.isKwin() ? EventGate::KdeDesktopFile : EventGate::WaylandCompositor)
         , focusKeeper_(into.focusKeeper, parts_.windows())
         , windowPositioner_(into.windowPositioner, parts_.windowPositioner())
         , mouseDownMonitor_(into.mouseDownMonitor)
