@@ -260,27 +260,6 @@ Překládá DeepL s vaším vlastním klíčem API.</translation>
 <context>
     <name>Onboarding</name>
     <message>
-        <source>Select text in any app and press %1. A card shows the translation, ready to copy or paste over the original.
-
-Two things to set up:
-1. A DeepL API key (the free plan covers 1,000,000 characters a month — Settings shows how many you have left).
-2. Permission to send key presses, so the app can copy your selection (an X11 desktop gives it without asking).
-
-Parlivo lives in the system tray (the speech-bubble icon).
-
-It&apos;s free, from Tavrinor. If it helps you, please buy us a coffee — that&apos;s what keeps it updated.</source>
-        <extracomment>The welcome; %1 is the shortcut, as &quot;Ctrl+Alt+Super+T&quot;.</extracomment>
-        <translation>Označte text v libovolné aplikaci a stiskněte %1. Zobrazí se karta s překladem, který můžete zkopírovat nebo jím nahradit původní text.
-
-Nastavit je potřeba dvě věci:
-1. Klíč DeepL API (bezplatný tarif pokrývá 1&#xa0;000&#xa0;000 znaků měsíčně — v Nastavení uvidíte, kolik vám jich zbývá).
-2. Oprávnění posílat stisky kláves, aby aplikace mohla zkopírovat označený text (pracovní prostředí na X11 ho dává bez ptaní).
-
-Parlivo najdete v oznamovací oblasti (ikona s bublinou).
-
-Parlivo od Tavrinoru je zdarma. Pokud vám pomáhá, kupte nám prosím kávu — díky tomu ho můžeme dál udržovat.</translation>
-    </message>
-    <message>
         <source>Parlivo copies your selection by pressing Ctrl+C for you, and pastes the translation with Ctrl+V. This X server does not let Parlivo send key presses (the XTEST extension is missing).
 
 Use an X server with the XTEST extension: desktops have it on unless it was turned off. Nothing you type is recorded; only the selected text is sent to DeepL when you press the hotkey.
@@ -323,6 +302,42 @@ Once the desktop file is installed, click “Restart” — Parlivo checks for i
 Nainstalujte balíček Parlivo, nebo do ~/.local/share/applications uložte soubor com.tavrinor.Parlivo.desktop, v němž Exec= uvádí úplnou cestu k programu parlivo. Nic z toho, co píšete, se nezaznamenává; DeepL dostane jen označený text, a to když stisknete klávesovou zkratku.
 
 Až bude soubor .desktop nainstalovaný, klikněte na „Restartovat“ — Parlivo ho hledá při spuštění.</translation>
+    </message>
+    <message>
+        <source>Permission to send key presses, so the app can copy your selection (on KDE, Parlivo&apos;s installed desktop file gives it).</source>
+        <extracomment>The welcome&apos;s second thing to set up, on KDE Plasma (Wayland).</extracomment>
+        <translation>Oprávnění posílat stisky kláves, aby aplikace mohla zkopírovat označený text (v KDE ho dává nainstalovaný soubor .desktop programu Parlivo).</translation>
+    </message>
+    <message>
+        <source>Permission to send key presses, so the app can copy your selection (sway and other wlroots desktops give it without asking).</source>
+        <extracomment>The welcome&apos;s second thing to set up, on a Wayland desktop other than KDE&apos;s.</extracomment>
+        <translation>Oprávnění posílat stisky kláves, aby aplikace mohla zkopírovat označený text (sway a další pracovní prostředí postavená na wlroots ho dávají bez ptaní).</translation>
+    </message>
+    <message>
+        <source>Permission to send key presses, so the app can copy your selection (an X11 desktop gives it without asking).</source>
+        <extracomment>The welcome&apos;s second thing to set up, on X11.</extracomment>
+        <translation>Oprávnění posílat stisky kláves, aby aplikace mohla zkopírovat označený text (pracovní prostředí na X11 ho dává bez ptaní).</translation>
+    </message>
+    <message>
+        <source>Select text in any app and press %1. A card shows the translation, ready to copy or paste over the original.
+
+Two things to set up:
+1. A DeepL API key (the free plan covers 1,000,000 characters a month — Settings shows how many you have left).
+2. %2
+
+Parlivo lives in the system tray (the speech-bubble icon).
+
+It&apos;s free, from Tavrinor. If it helps you, please buy us a coffee — that&apos;s what keeps it updated.</source>
+        <extracomment>The welcome; %1 is the shortcut, as &quot;Ctrl+Alt+Super+T&quot;, %2 the second thing to set up, a sentence that names who gives the permission on this desktop.</extracomment>
+        <translation>Označte text v libovolné aplikaci a stiskněte %1. Zobrazí se karta s překladem, který můžete zkopírovat nebo jím nahradit původní text.
+
+Nastavit je potřeba dvě věci:
+1. Klíč DeepL API (bezplatný tarif pokrývá 1&#xa0;000&#xa0;000 znaků měsíčně — v Nastavení uvidíte, kolik vám jich zbývá).
+2. %2
+
+Parlivo najdete v oznamovací oblasti (ikona s bublinou).
+
+Parlivo od Tavrinoru je zdarma. Pokud vám pomáhá, kupte nám prosím kávu — díky tomu ho můžeme dál udržovat.</translation>
     </message>
 </context>
 <context>

@@ -260,27 +260,6 @@ Die Übersetzungen kommen von DeepL, mit Ihrem eigenen API-Schlüssel.</translat
 <context>
     <name>Onboarding</name>
     <message>
-        <source>Select text in any app and press %1. A card shows the translation, ready to copy or paste over the original.
-
-Two things to set up:
-1. A DeepL API key (the free plan covers 1,000,000 characters a month — Settings shows how many you have left).
-2. Permission to send key presses, so the app can copy your selection (an X11 desktop gives it without asking).
-
-Parlivo lives in the system tray (the speech-bubble icon).
-
-It&apos;s free, from Tavrinor. If it helps you, please buy us a coffee — that&apos;s what keeps it updated.</source>
-        <extracomment>The welcome; %1 is the shortcut, as &quot;Ctrl+Alt+Super+T&quot;.</extracomment>
-        <translation>Markieren Sie Text in einem beliebigen Programm und drücken Sie %1. Eine Karte zeigt die Übersetzung, bereit zum Kopieren oder zum Einfügen an Stelle des Originals.
-
-Zwei Dinge sind einzurichten:
-1. Ein DeepL-API-Schlüssel (der kostenlose Tarif umfasst 1.000.000 Zeichen im Monat — die Einstellungen zeigen, wie viele Ihnen noch bleiben).
-2. Die Erlaubnis, Tastendrücke zu senden, damit das Programm Ihre Auswahl kopieren kann (eine X11-Arbeitsumgebung erteilt sie, ohne zu fragen).
-
-Parlivo wohnt im Infobereich der Leiste (das Sprechblasen-Symbol).
-
-Parlivo ist kostenlos und kommt von Tavrinor. Wenn es Ihnen hilft, spendieren Sie uns bitte einen Kaffee — das hält es auf dem neuesten Stand.</translation>
-    </message>
-    <message>
         <source>Parlivo copies your selection by pressing Ctrl+C for you, and pastes the translation with Ctrl+V. This X server does not let Parlivo send key presses (the XTEST extension is missing).
 
 Use an X server with the XTEST extension: desktops have it on unless it was turned off. Nothing you type is recorded; only the selected text is sent to DeepL when you press the hotkey.
@@ -323,6 +302,42 @@ Once the desktop file is installed, click “Restart” — Parlivo checks for i
 Installieren Sie das Paket von Parlivo, oder legen Sie com.tavrinor.Parlivo.desktop, mit dem vollständigen Pfad des Programms parlivo in Exec=, in ~/.local/share/applications ab. Nichts, was Sie tippen, wird aufgezeichnet; nur der markierte Text geht an DeepL, wenn Sie das Tastenkürzel drücken.
 
 Sobald die Desktop-Datei installiert ist, klicken Sie auf „Neu starten“ — Parlivo prüft beim Start, ob sie da ist.</translation>
+    </message>
+    <message>
+        <source>Permission to send key presses, so the app can copy your selection (on KDE, Parlivo&apos;s installed desktop file gives it).</source>
+        <extracomment>The welcome&apos;s second thing to set up, on KDE Plasma (Wayland).</extracomment>
+        <translation>Die Erlaubnis, Tastendrücke zu senden, damit das Programm Ihre Auswahl kopieren kann (unter KDE erteilt sie die installierte Desktop-Datei von Parlivo).</translation>
+    </message>
+    <message>
+        <source>Permission to send key presses, so the app can copy your selection (sway and other wlroots desktops give it without asking).</source>
+        <extracomment>The welcome&apos;s second thing to set up, on a Wayland desktop other than KDE&apos;s.</extracomment>
+        <translation>Die Erlaubnis, Tastendrücke zu senden, damit das Programm Ihre Auswahl kopieren kann (sway und andere wlroots-Arbeitsumgebungen erteilen sie, ohne zu fragen).</translation>
+    </message>
+    <message>
+        <source>Permission to send key presses, so the app can copy your selection (an X11 desktop gives it without asking).</source>
+        <extracomment>The welcome&apos;s second thing to set up, on X11.</extracomment>
+        <translation>Die Erlaubnis, Tastendrücke zu senden, damit das Programm Ihre Auswahl kopieren kann (eine X11-Arbeitsumgebung erteilt sie, ohne zu fragen).</translation>
+    </message>
+    <message>
+        <source>Select text in any app and press %1. A card shows the translation, ready to copy or paste over the original.
+
+Two things to set up:
+1. A DeepL API key (the free plan covers 1,000,000 characters a month — Settings shows how many you have left).
+2. %2
+
+Parlivo lives in the system tray (the speech-bubble icon).
+
+It&apos;s free, from Tavrinor. If it helps you, please buy us a coffee — that&apos;s what keeps it updated.</source>
+        <extracomment>The welcome; %1 is the shortcut, as &quot;Ctrl+Alt+Super+T&quot;, %2 the second thing to set up, a sentence that names who gives the permission on this desktop.</extracomment>
+        <translation>Markieren Sie Text in einem beliebigen Programm und drücken Sie %1. Eine Karte zeigt die Übersetzung, bereit zum Kopieren oder zum Einfügen an Stelle des Originals.
+
+Zwei Dinge sind einzurichten:
+1. Ein DeepL-API-Schlüssel (der kostenlose Tarif umfasst 1.000.000 Zeichen im Monat — die Einstellungen zeigen, wie viele Ihnen noch bleiben).
+2. %2
+
+Parlivo wohnt im Infobereich der Leiste (das Sprechblasen-Symbol).
+
+Parlivo ist kostenlos und kommt von Tavrinor. Wenn es Ihnen hilft, spendieren Sie uns bitte einen Kaffee — das hält es auf dem neuesten Stand.</translation>
     </message>
 </context>
 <context>
