@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <set>
@@ -148,33 +149,65 @@ bool addPlainCollection(const std::string& name, const std::vector<PlainItem>& i
         == 0;
 }
 
+namespace {
+
+// A call the bus routes between the store's own messages: the monitor sees
+// messages in the order the bus routes them, so two of these bracket a call
+// whatever the monitor's own timing.
+bool sendMarker(const QString& path)
+{
+    return runTool("gdbus",
+               {"call", "--session", "--dest", "org.freedesktop.DBus", "--object-path", path, "--method",
+                   "org.freedesktop.DBus.Peer.Ping"})
+               .exitCode
+        == 0;
+}
+
+} // namespace
+
 std::vector<std::string> methodCallsDuring(const std::function<void()>& call)
 {
+    const QByteArray beginPath = "/com/tavrinor/ParlivoTest/begin";
+    const QByteArray endPath = "/com/tavrinor/ParlivoTest/end";
     QProcess monitor;
     monitor.start("dbus-monitor", {"--session", "--profile"});
     // Its first lines come once it is a monitor.
     if (!monitor.waitForStarted(5000) || !monitor.waitForReadyRead(5000))
         return {"(no monitor)"};
-    const auto wallClock
-        = [] { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); };
-    const double start = wallClock();
+    if (!sendMarker(QString::fromLatin1(beginPath)))
+        return {"(no begin marker)"};
     call();
-    const double end = wallClock();
-    // What was sent is seen a moment later.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (!sendMarker(QString::fromLatin1(endPath)))
+        return {"(no end marker)"};
+    QByteArray output;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!output.contains(endPath) && std::chrono::steady_clock::now() < deadline) {
+        monitor.waitForReadyRead(100);
+        output += monitor.readAllStandardOutput();
+    }
     monitor.terminate();
     monitor.waitForFinished(3000);
+    if (!output.contains(endPath))
+        return {"(end marker never seen)"};
 
-    std::vector<std::string> members;
-    std::set<std::pair<std::string, std::string>> seen; // sender, serial: each message once
-    for (const QByteArray& line : monitor.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> fields = line.split('\t');
+    std::vector<QList<QByteArray>> calls;
+    std::set<QByteArray> markerSenders; // their greetings to the bus are not the store's
+    for (const QByteArray& line : output.split('\n')) {
+        QList<QByteArray> fields = line.split('\t');
         if (fields.size() < 8 || fields[0] != "mc")
             continue;
-        const double time = fields[1].toDouble();
-        if (time < start || time > end || !seen.insert({fields[3].toStdString(), fields[2].toStdString()}).second)
-            continue;
-        members.push_back(fields[7].toStdString());
+        if (fields[5] == beginPath || fields[5] == endPath)
+            markerSenders.insert(fields[3]);
+        calls.push_back(std::move(fields));
+    }
+    std::vector<std::string> members;
+    std::set<std::pair<QByteArray, QByteArray>> seen; // sender, serial: each message once
+    bool inside = false;
+    for (const QList<QByteArray>& fields : calls) {
+        if (fields[5] == beginPath || fields[5] == endPath)
+            inside = fields[5] == beginPath;
+        else if (inside && !markerSenders.count(fields[3]) && seen.insert({fields[3], fields[2]}).second)
+            members.push_back(fields[7].toStdString());
     }
     return members;
 }
