@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -98,6 +100,30 @@ TEST_F(LiveKeyring, AWarmReadIsOneSearchAndOneFetch)
     store.keyring.warmUp();
     const auto calls = methodCallsDuring([&] { EXPECT_EQ(store.find("test.messages", "default"s).data, "key"); });
     EXPECT_EQ(calls, (std::vector<std::string>{"SearchItems", "GetSecrets"}));
+}
+
+// libsecret 0.20.5 lost each GetSecrets reply it was asked for, 1.3 kB a read.
+TEST_F(LiveKeyring, ReadsLeaveNoMemoryBehind)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer allocates past the heap that mallinfo2 describes";
+#endif
+    ASSERT_EQ(store.store("test.memory", "default", "key"), Status::Success);
+    const auto inUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<long>(heap.uordblks + heap.hblkhd);
+    };
+    const auto read = [this] { EXPECT_EQ(store.find("test.memory", "default"s).data, "key"); };
+    // The first reads fill what is filled once: caches, the session, the threads' heaps.
+    for (int i = 0; i < 50; ++i)
+        read();
+    const long before = inUse();
+    constexpr int reads = 400;
+    for (int i = 0; i < reads; ++i)
+        read();
+    const long grown = inUse() - before;
+    std::cout << "heap in use after " << reads << " more reads: " << grown << " bytes more\n";
+    EXPECT_LT(grown, 64 * 1024);
 }
 
 TEST_F(LiveKeyring, StoringAgainReplacesTheItem)

@@ -197,6 +197,30 @@ const char* newestPath(SecretService* secrets, const GStrv paths, GCancellable* 
     return newest;
 }
 
+// The item's secret, from one GetSecrets message in the service's session.
+// Asked here rather than through secret_service_get_secrets_for_dbus_paths:
+// libsecret 0.20.5 (Debian 12) never releases that call's reply, 1.3 kB of
+// memory lost on every read of the key.
+SecretValue* fetchSecret(SecretService* secrets, const char* path, GCancellable* cancellable, GError** error)
+{
+    // Opens the session only after a reconnection; otherwise no message.
+    if (!secret_service_ensure_session_sync(secrets, cancellable, error))
+        return nullptr;
+    const char* session = secret_service_get_session_dbus_path(secrets);
+    if (!session)
+        return nullptr;
+    const char* paths[] = {path, nullptr};
+    g_autoptr(GVariant) reply = g_dbus_proxy_call_sync(G_DBUS_PROXY(secrets), "GetSecrets",
+        g_variant_new("(^aoo)", const_cast<gchar**>(paths), session), G_DBUS_CALL_FLAGS_NO_AUTO_START, -1, cancellable,
+        error);
+    if (!reply || !g_variant_is_of_type(reply, G_VARIANT_TYPE("(a{o(oayays)})")))
+        return nullptr;
+    // A locked item is left out of the reply.
+    g_autoptr(GVariant) secretsByPath = g_variant_get_child_value(reply, 0);
+    g_autoptr(GVariant) encoded = g_variant_lookup_value(secretsByPath, path, G_VARIANT_TYPE("(oayays)"));
+    return encoded ? secret_service_decode_dbus_secret(secrets, encoded) : nullptr;
+}
+
 SecretStore::Lookup lookUp(SecretService* secrets, GHashTable* attributes, GCancellable* cancellable)
 {
     Paths paths;
@@ -209,10 +233,9 @@ SecretStore::Lookup lookUp(SecretService* secrets, GHashTable* attributes, GCanc
         return {Status::Locked, {}};
     }
 
-    const char* chosen[] = {newestPath(secrets, paths.unlocked, cancellable), nullptr};
+    const char* chosen = newestPath(secrets, paths.unlocked, cancellable);
     g_autoptr(GError) error = nullptr;
-    g_autoptr(GHashTable) values = secret_service_get_secrets_for_dbus_paths_sync(secrets, chosen, cancellable, &error);
-    auto* value = values ? static_cast<SecretValue*>(g_hash_table_lookup(values, chosen[0])) : nullptr;
+    g_autoptr(SecretValue) value = fetchSecret(secrets, chosen, cancellable, &error);
     if (!value) {
         qCWarning(lcKeyring) << "Could not fetch a secret:" << (error ? error->message : "not returned");
         return {Status::Failure, {}};
