@@ -5,6 +5,9 @@
 // icon. Prints one line per event set; the script around it does the sums.
 //   road-watcher startup -- PROGRAM [ARGS...]     one start: ms to the tray icon
 //   road-watcher presses COUNT HOLD_MS            COUNT presses of Ctrl+Alt+Super+T
+//   road-watcher translations COUNT EDITOR        COUNT presses as fast as the road allows, each
+//                                                 once EDITOR has the keyboard, its card closed
+//                                                 with Esc once the card has it: one line each
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 #include <xcb/xfixes.h>
@@ -16,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -115,12 +119,8 @@ public:
                 continue;
             const auto type = event->response_type & 0x7f;
             if (type == XCB_CREATE_NOTIFY) {
-                const auto* create = reinterpret_cast<xcb_create_notify_event_t*>(event.get());
-                created.insert(create->window);
-                const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-                xcb_change_window_attributes(c_, create->window, XCB_CW_EVENT_MASK, &mask);
-                xcb_flush(c_);
-                if (embeddedIcon(create->window))
+                const auto window = follow(*event, created, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+                if (embeddedIcon(window))
                     iconAt = msSince(started);
             } else if (type == XCB_MAP_NOTIFY || type == XCB_REPARENT_NOTIFY) {
                 const auto window = type == XCB_MAP_NOTIFY
@@ -149,6 +149,23 @@ public:
         int failures = 0;
         for (int run = 0; run < count; ++run) {
             if (!press(holdMs))
+                ++failures;
+        }
+        return failures == 0 ? 0 : 1;
+    }
+
+    // One line per press: milliseconds from the press to its card, and for
+    // the whole round (the editor's keyboard back, the press, the card, Esc,
+    // the card gone), or why there was no card. No pause of its own: every
+    // wait is for an event, so the pace is the road's.
+    int translations(int count, xcb_window_t editor)
+    {
+        const std::uint32_t mask = XCB_EVENT_MASK_FOCUS_CHANGE;
+        xcb_change_window_attributes(c_, editor, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(c_);
+        int failures = 0;
+        for (int run = 0; run < count; ++run) {
+            if (!translation(editor))
                 ++failures;
         }
         return failures == 0 ? 0 : 1;
@@ -186,6 +203,17 @@ private:
         if (xcb_connection_has_error(c_))
             fail("the X connection broke");
         return std::unique_ptr<xcb_generic_event_t, FreeDeleter>(xcb_poll_for_event(c_));
+    }
+
+    // The window a CreateNotify announces, added to `created`, with `mask`'s
+    // events of its own selected; the window.
+    xcb_window_t follow(const xcb_generic_event_t& event, std::set<xcb_window_t>& created, std::uint32_t mask)
+    {
+        const auto window = reinterpret_cast<const xcb_create_notify_event_t&>(event).window;
+        created.insert(window);
+        xcb_change_window_attributes(c_, window, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(c_);
+        return window;
     }
 
     bool embeddedIcon(xcb_window_t window)
@@ -290,11 +318,7 @@ private:
                     restored = owner->timestamp;
                 }
             } else if (type == XCB_CREATE_NOTIFY) {
-                const auto* create = reinterpret_cast<xcb_create_notify_event_t*>(event.get());
-                created.insert(create->window);
-                const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-                xcb_change_window_attributes(c_, create->window, XCB_CW_EVENT_MASK, &mask);
-                xcb_flush(c_);
+                follow(*event, created, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
             } else if (type == XCB_MAP_NOTIFY) {
                 const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event.get());
                 if (down && created.contains(map->window)) {
@@ -324,6 +348,108 @@ private:
             stamp(restored), stamp(mapped));
         std::fflush(stdout);
         closeCard(card);
+        return true;
+    }
+
+    // Whether the keyboard is on `window` or inside it.
+    bool hasFocus(xcb_window_t window)
+    {
+        Reply<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+        xcb_window_t at = focus ? focus->focus : XCB_NONE;
+        while (at != XCB_NONE && at != XCB_INPUT_FOCUS_POINTER_ROOT && at != root_) {
+            if (at == window)
+                return true;
+            Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c_, xcb_query_tree(c_, at), nullptr));
+            at = tree ? tree->parent : XCB_NONE;
+        }
+        return false;
+    }
+
+    // Waits for the keyboard to be on `window` (whose focus changes are
+    // selected) and to stay there for `steadyMs`; false after `timeoutMs`.
+    bool waitForFocus(xcb_window_t window, int timeoutMs, int steadyMs = 0)
+    {
+        const auto start = Clock::now();
+        for (;;) {
+            while (!hasFocus(window)) {
+                if (msSince(start) >= timeoutMs)
+                    return false;
+                // A focus event brings the next look; the short timeout only
+                // covers a change reported to a window we do not watch.
+                next(20);
+            }
+            // Any focus change within the steady time is looked at anew.
+            const auto arrived = Clock::now();
+            bool moved = false;
+            while (!moved && msSince(arrived) < steadyMs) {
+                auto event = next(std::max(1, static_cast<int>(steadyMs - msSince(arrived))));
+                const auto type = event ? event->response_type & 0x7f : 0;
+                moved = type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT;
+            }
+            if (!moved)
+                return true;
+        }
+    }
+
+    bool translation(xcb_window_t editor)
+    {
+        const auto start = Clock::now();
+        // The capture copies from whichever window has the keyboard: the
+        // editor's, once the window manager's own moves after the card have
+        // settled (as a person's next press would come).
+        if (!waitForFocus(editor, 5000, 30)) {
+            std::printf("translation-failed the editor did not get the keyboard back\n");
+            std::fflush(stdout);
+            return false;
+        }
+        const auto pressed = Clock::now();
+        for (auto key : {control_, alt_, super_, t_})
+            fake(XCB_KEY_PRESS, key);
+        for (auto key : {t_, super_, alt_, control_})
+            fake(XCB_KEY_RELEASE, key);
+        xcb_flush(c_);
+
+        std::set<xcb_window_t> created;
+        xcb_window_t card = XCB_NONE;
+        while (card == XCB_NONE && msSince(pressed) < 8000) {
+            auto event = next(50);
+            if (!event)
+                continue;
+            const auto type = event->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                follow(*event, created, XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE);
+            } else if (type == XCB_MAP_NOTIFY) {
+                const auto window = reinterpret_cast<xcb_map_notify_event_t*>(event.get())->window;
+                if (created.contains(window))
+                    card = window;
+            }
+        }
+        if (card == XCB_NONE) {
+            std::printf("translation-failed no card\n");
+            std::fflush(stdout);
+            return false;
+        }
+        const double shown = msSince(pressed);
+
+        // Esc reaches the card once it has the keyboard; a card that never
+        // gets it is closed by the next press.
+        const bool focused = waitForFocus(card, 3000);
+        fake(XCB_KEY_PRESS, escape_);
+        fake(XCB_KEY_RELEASE, escape_);
+        xcb_flush(c_);
+        bool closed = false;
+        while (focused && !closed && msSince(pressed) < 8000) {
+            auto event = next(50);
+            if (!event)
+                continue;
+            const auto type = event->response_type & 0x7f;
+            if (type == XCB_UNMAP_NOTIFY)
+                closed = reinterpret_cast<xcb_unmap_notify_event_t*>(event.get())->window == card;
+            else if (type == XCB_DESTROY_NOTIFY)
+                closed = reinterpret_cast<xcb_destroy_notify_event_t*>(event.get())->window == card;
+        }
+        std::printf("translation %.1f %.1f%s\n", shown, msSince(start), closed ? "" : " not-closed");
+        std::fflush(stdout);
         return true;
     }
 
@@ -372,6 +498,9 @@ int main(int argc, char** argv)
         return Watcher().startup(argv + 3);
     if (argc == 4 && std::strcmp(argv[1], "presses") == 0)
         return Watcher().presses(std::atoi(argv[2]), std::atoi(argv[3]));
-    std::fprintf(stderr, "usage: road-watcher startup -- PROGRAM [ARGS...] | presses COUNT HOLD_MS\n");
+    if (argc == 4 && std::strcmp(argv[1], "translations") == 0)
+        return Watcher().translations(std::atoi(argv[2]), static_cast<xcb_window_t>(std::strtoul(argv[3], nullptr, 0)));
+    std::fprintf(stderr,
+        "usage: road-watcher startup -- PROGRAM [ARGS...] | presses COUNT HOLD_MS | translations COUNT EDITOR\n");
     return 2;
 }
