@@ -70,6 +70,10 @@ Překládá DeepL s vaším vlastním klíčem API.</translation>
         <source>This desktop does not let Parlivo type into other programs</source>
         <translation>Toto pracovní prostředí nedovolí programu Parlivo psát do jiných programů</translation>
     </message>
+    <message>
+        <source>Replace works once Parlivo&apos;s desktop file is installed</source>
+        <translation>Nahradit půjde po instalaci souboru .desktop programu Parlivo</translation>
+    </message>
 </context>
 <context>
     <name>CurlTransport</name>

@@ -70,6 +70,10 @@ Die Übersetzungen kommen von DeepL, mit Ihrem eigenen API-Schlüssel.</translat
         <source>This desktop does not let Parlivo type into other programs</source>
         <translation>Diese Arbeitsumgebung lässt Parlivo nicht in andere Programme tippen</translation>
     </message>
+    <message>
+        <source>Replace works once Parlivo&apos;s desktop file is installed</source>
+        <translation>Ersetzen geht, sobald Parlivos Desktop-Datei installiert ist</translation>
+    </message>
 </context>
 <context>
     <name>CurlTransport</name>

@@ -1,6 +1,5 @@
 #include "app/App.h"
 
-#include "platform/EventPermission.h"
 #include "platform/Services.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsWindowController.h"
@@ -43,13 +42,10 @@ void App::applicationDidFinishLaunching()
         selfTest();
         return;
     }
-    if (services().userDefaults->boolForKey("onboarded").value_or(false)) {
-        // Where no capture exists no keys are sent: there is nothing to allow.
-        if (!services().focusedSelection && !services().eventPermission->preflightPostEventAccess())
-            onboarding_.askAccessibility();
-    } else {
+    if (services().userDefaults->boolForKey("onboarded").value_or(false))
+        onboarding_.askAccessibilityIfMissing();
+    else
         onboarding_.welcome();
-    }
 }
 
 SettingsWindowController& App::settings()

@@ -100,10 +100,10 @@ void Onboarding::welcome()
     settings_().onSave = [self] {
         // Clearing onSave ends this very callback's captures: work from a copy.
         const QPointer<Onboarding> onboarding = self; // NOLINT(performance-unnecessary-copy-initialization)
-        if (onboarding)
+        if (onboarding) {
             onboarding->settings_().onSave = nullptr;
-        if (!services().focusedSelection && !services().eventPermission->preflightPostEventAccess() && onboarding)
-            onboarding->askAccessibility();
+            onboarding->askAccessibilityIfMissing();
+        }
     };
     settings_().showAndFocus();
 }
@@ -118,6 +118,15 @@ void Onboarding::askAccessibility()
             {text(QT_TRANSLATE_NOOP("Onboarding", "Restart")), text(QT_TRANSLATE_NOOP("Onboarding", "Later"))}});
     if (answer == AlertResponse::firstButton)
         relaunch();
+}
+
+void Onboarding::askAccessibilityIfMissing()
+{
+    // A compositor that offers no program a way to type leaves nothing to
+    // give: the selection is read through the card there, without a word.
+    EventPermission& permission = *services().eventPermission;
+    if (permission.gate() != EventGate::WaylandCompositor && !permission.preflightPostEventAccess())
+        askAccessibility();
 }
 
 void Onboarding::relaunch()

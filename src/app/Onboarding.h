@@ -22,6 +22,9 @@ public:
     // The alert that says key events cannot be posted, with Restart and
     // Later. Returns once it is answered.
     void askAccessibility();
+    // The same alert, where the permission is missing and this desktop lets
+    // the user give it: at start-up and after the welcome's first save.
+    void askAccessibilityIfMissing();
     // Starts a new instance and quits this one once that request is done.
     void relaunch();
 

@@ -62,7 +62,9 @@ void TranslateCommand::trigger()
     // first and hands the keyboard back.
     card_.close();
     // Without the permission the copy keystroke cannot reach anyone: ask first.
-    // Where no capture exists no keystroke is sent, and nobody could grant it.
+    // Where the selection is read through the card no keystroke is sent, and
+    // the translation goes ahead; a permission the user could give is asked
+    // for at start-up.
     if (!services().focusedSelection && !services().eventPermission->preflightPostEventAccess()) {
         onboarding_.askAccessibility();
         return;

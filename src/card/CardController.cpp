@@ -6,6 +6,7 @@
 #include "card/CardPlacement.h"
 #include "card/OriginalText.h"
 #include "card/Spinner.h"
+#include "platform/EventPermission.h"
 #include "platform/FocusKeeper.h"
 #include "platform/FocusedProgram.h"
 #include "platform/FocusedSelection.h"
@@ -195,6 +196,16 @@ std::optional<QPoint> placeNearPointer(QSize card)
     return cardTopLeft(*pointer, screens, main, card);
 }
 
+// Why Replace is off where the selection is read through the card: on KDE the
+// user can still turn it on.
+QString noReplaceReason()
+{
+    const EventPermission* permission = services().eventPermission;
+    if (permission && permission->gate() == EventGate::KdeDesktopFile)
+        return QCoreApplication::translate("Card", "Replace works once Parlivo's desktop file is installed");
+    return QCoreApplication::translate("Card", "This desktop does not let Parlivo type into other programs");
+}
+
 } // namespace
 
 CardController::CardController() = default;
@@ -302,9 +313,7 @@ std::unique_ptr<Card> CardController::buildCard(const CardContent& content)
     buttons->addStretch();
     stack->addLayout(buttons);
     if (copyEnabled && !canReplace) {
-        auto* reason = oneLineLabel(
-            QCoreApplication::translate("Card", "This desktop does not let Parlivo type into other programs"),
-            systemFont(11), CardLook::tertiaryLabel());
+        auto* reason = oneLineLabel(noReplaceReason(), systemFont(11), CardLook::tertiaryLabel());
         reason->setObjectName("replaceReason");
         stack->addWidget(reason, 0, Qt::AlignLeft);
     }

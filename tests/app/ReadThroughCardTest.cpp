@@ -5,11 +5,14 @@
 
 #include "platform/FocusedSelection.h"
 #include "platform/Services.h"
+#include "settings/SettingsWindowController.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 using namespace parlivo::test;
+using parlivo::AlertResponse::firstButton;
+using parlivo::AlertResponse::secondButton;
 
 namespace {
 
@@ -37,8 +40,10 @@ protected:
     ReadThroughCard()
     {
         parlivo::services().focusedSelection = &selection;
-        // Nothing can type into other programs here, and nobody could allow it.
+        // Nothing can type into other programs here, and nobody could allow
+        // it: mutter.
         permission.granted = false;
+        permission.gateKind = parlivo::EventGate::WaylandCompositor;
         recognizer.otherwise = "de";
         started();
         app->command().takeNoTrayNotice();
@@ -53,12 +58,72 @@ protected:
     FakeFocusedSelection selection;
 };
 
-TEST_F(ReadThroughCard, NoAccessibilityAlertAtStartOrOnTheCommand)
+// The alert comes where the user can still give the permission: on KWin
+// through Parlivo's desktop file. Mutter lets no program type, so there is
+// nothing to ask. Either way a press translates through the card, without an
+// alert, and the card says why Replace is off on this desktop.
+TEST_F(ReadThroughCard, TheAlertComesOnlyWhereThePermissionCanBeGivenAndThePressTranslatesAllTheSame)
 {
-    app->command().trigger();
-    queue.advance(std::chrono::seconds(2));
-    EXPECT_TRUE(alerts.shown.empty());
-    EXPECT_EQ(selection.reads, 1);
+    struct Case {
+        const char* desktop;
+        parlivo::EventGate gate;
+        std::vector<std::string> alertTitles;
+        std::string replaceReason;
+    };
+    const Case cases[] = {
+        {"mutter", parlivo::EventGate::WaylandCompositor, {},
+            "This desktop does not let Parlivo type into other programs"},
+        {"KWin without Parlivo's desktop file", parlivo::EventGate::KdeDesktopFile,
+            {"Allow Parlivo to send key presses"}, "Replace works once Parlivo's desktop file is installed"},
+    };
+    const auto titles = [this] {
+        std::vector<std::string> shown;
+        for (const auto& alert : alerts.shown)
+            shown.push_back(alert.messageText);
+        alerts.shown.clear();
+        return shown;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.desktop);
+        permission.gateKind = c.gate;
+
+        // The first run: the welcome, then the alert after the first save.
+        defaults.removeObject("onboarded");
+        alerts.answers = {firstButton, secondButton};
+        started();
+        app->settings().save();
+        queue.runUntilIdle();
+        std::vector<std::string> firstRun{"Welcome to Parlivo"};
+        firstRun.insert(firstRun.end(), c.alertTitles.begin(), c.alertTitles.end());
+        EXPECT_EQ(titles(), firstRun);
+        // The save asked DeepL for this month's usage; it says nothing.
+        while (http.pendingCount() > 0)
+            http.respond({std::nullopt, 503, ""});
+
+        // Every later start, answered with Later.
+        alerts.answers = {secondButton};
+        started();
+        app->command().takeNoTrayNotice();
+        EXPECT_EQ(titles(), c.alertTitles);
+        EXPECT_EQ(launcher.launches, 0);
+
+        selection.primary = "Guten Morgen";
+        const int readsBefore = selection.reads;
+        app->command().trigger();
+        queue.advance(std::chrono::seconds(2));
+        EXPECT_TRUE(titles().empty()) << "the press asks nothing";
+        EXPECT_EQ(selection.reads, readsBefore + 1);
+        ASSERT_EQ(sentText(http.requests.size() - 1), "Guten Morgen");
+        deeplAnswers("Good morning");
+        ASSERT_TRUE(card());
+        EXPECT_TRUE(card()->copyEnabled);
+        EXPECT_FALSE(cardButton("replace")->isEnabled());
+        auto* reason = app->command().card().panel()->findChild<QLabel*>("replaceReason");
+        ASSERT_TRUE(reason);
+        EXPECT_EQ(reason->text().toStdString(), c.replaceReason);
+        EXPECT_EQ(focusedProgram.copies(), 0) << "no keystroke for a capture";
+        app->command().card().close();
+    }
 }
 
 TEST_F(ReadThroughCard, ThePrimarySelectionOrElseTheClipboardIsTranslatedOnTheCardAndNothingIsTyped)

@@ -69,7 +69,9 @@ public:
     {
         // Without reading the clipboard in the background or typing into
         // others, the capture cannot work: the selection is read as the
-        // focused client instead, through the card.
+        // focused client instead, through the card. On KWin that lasts until
+        // Parlivo's desktop file is installed, and the permission says it is
+        // missing, so the user hears how to get the rest.
         if (!(*pasteboard_).available() || !parts_.keyboard().available()) {
             qCInfo(lcApp) << "no capture service: the selection is read through the focused card";
             focusedSelection_.emplace(into.focusedSelection);
