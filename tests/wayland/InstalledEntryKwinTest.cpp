@@ -1,15 +1,22 @@
 // The desktop entry as `cmake --install` writes it, on a headless KWin: the
 // installed parlivo, started as a user starts it, gets KWin's fake input and
-// window list. The control is the same entry with a bare Exec=parlivo and the
-// program found through PATH, which KWin does not match to the program.
+// window list, and starts without an alert. The control is the same entry
+// with a bare Exec=parlivo and the program found through PATH, which KWin
+// does not match to the program: there the alert at start-up says how to
+// install the entry.
+#include "AccessibleNames.h"
 #include "KwinSession.h"
+#include "KwinWindowWatch.h"
 #include "SwaySession.h"
+
+#include "platform/wayland/WaylandConnection.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -20,6 +27,7 @@
 #include <cstdlib>
 
 using namespace parlivo::test;
+using parlivo::WaylandConnection;
 using namespace std::chrono_literals;
 
 namespace {
@@ -28,17 +36,39 @@ QString installedProgram;
 
 struct Started {
     bool claimedItsName = false;
+    // Its settings window, asked for once it runs, is up: start-up, which
+    // came first, has shown its alert by then or never will.
+    bool startedUp = false;
+    // Its windows in KWin's list.
+    QStringList windowTitles;
+    // What a screen reader reads in them.
+    QStringList accessibleNames;
+    // A termination signal ended it, as at the end of a session.
+    bool endedWhenTerminated = false;
     QByteArray log;
 };
 
-// parlivo, run until it holds its session-bus name: by then its services have
-// taken what KWin offers it and said what KWin withheld.
-Started startedOnKwin(const QString& program)
+QStringList titlesOf(KwinWindowWatch& watch, qint64 pid)
+{
+    QStringList titles;
+    for (const auto& window : watch.windows()) {
+        if (window.pid == pid)
+            titles << window.title;
+    }
+    return titles;
+}
+
+// parlivo of a later run, from start-up until it shows its settings: by then
+// its services have taken what KWin offers it, said what KWin withheld, and
+// start-up has decided about the key-press alert.
+Started startedOnKwin(const QString& program, KwinWindowWatch& watch)
 {
     QProcess parlivo;
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_SESSION_TYPE", "wayland");
     environment.remove("QT_QPA_PLATFORM");
+    // Qt joins the accessibility bus only for a screen reader, or when told.
+    environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     parlivo.setProcessEnvironment(environment);
     parlivo.setProcessChannelMode(QProcess::MergedChannels);
     parlivo.start(program, {});
@@ -51,8 +81,20 @@ Started startedOnKwin(const QString& program)
                                  },
                                  20s)
         && parlivo.state() != QProcess::NotRunning;
+    if (started.claimedItsName) {
+        bus.call(QDBusMessage::createMethodCall(
+            "com.tavrinor.Parlivo", "/com/tavrinor/Parlivo", "com.tavrinor.Parlivo", "Settings"));
+        started.startedUp = spinUntil(
+            [&] {
+                started.windowTitles = titlesOf(watch, parlivo.processId());
+                return started.windowTitles.contains("Parlivo Settings");
+            },
+            10s);
+        started.accessibleNames = accessibleNames(parlivo.processId());
+    }
     parlivo.terminate();
-    if (!parlivo.waitForFinished(5000)) {
+    started.endedWhenTerminated = parlivo.waitForFinished(5000);
+    if (!started.endedWhenTerminated) {
         parlivo.kill();
         parlivo.waitForFinished(3000);
     }
@@ -60,8 +102,11 @@ Started startedOnKwin(const QString& program)
     return started;
 }
 
-TEST(KwinDesktopEntry, TheInstalledEntryLetsTheInstalledProgramTypeAndSeeWindows)
+TEST(KwinDesktopEntry, TheInstalledEntryLetsTheInstalledProgramTypeAndSeeWindowsAndWithoutItTheAlertSaysSo)
 {
+    WaylandConnection connection;
+    KwinWindowWatch watch(connection);
+    ASSERT_TRUE(watch.available());
     const struct {
         const char* form;
         QString program;
@@ -72,13 +117,29 @@ TEST(KwinDesktopEntry, TheInstalledEntryLetsTheInstalledProgramTypeAndSeeWindows
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.form);
-        const auto started = startedOnKwin(row.program);
+        const auto started = startedOnKwin(row.program, watch);
         ASSERT_TRUE(started.claimedItsName) << started.log.constData();
         ASSERT_TRUE(started.log.contains("compositor: KWin")) << started.log.constData();
         EXPECT_EQ(!started.log.contains("KWin offers this program no fake keyboard input"), row.granted)
             << started.log.constData();
         EXPECT_EQ(!started.log.contains("KWin does not list its windows to this program"), row.granted)
             << started.log.constData();
+
+        ASSERT_TRUE(started.startedUp) << started.windowTitles.join(", ").toStdString() << started.log.constData();
+        // The alert's window carries the program's name.
+        EXPECT_EQ(started.windowTitles.contains("Parlivo"), !row.granted)
+            << started.windowTitles.join(", ").toStdString();
+        const QString names = started.accessibleNames.join('\n');
+        ASSERT_TRUE(names.contains("Parlivo Settings")) << names.toStdString();
+        EXPECT_EQ(names.contains("Allow Parlivo to send key presses"), !row.granted) << names.toStdString();
+        EXPECT_EQ(names.contains("KDE lets Parlivo press keys and see windows only when its desktop file is installed"),
+            !row.granted)
+            << names.toStdString();
+        if (!row.granted) {
+            EXPECT_TRUE(started.accessibleNames.contains("Restart")) << names.toStdString();
+            EXPECT_TRUE(started.accessibleNames.contains("Later")) << names.toStdString();
+        }
+        EXPECT_TRUE(started.endedWhenTerminated) << "an open alert does not keep it running";
     }
 }
 
@@ -128,5 +189,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no headless KWin\n");
         return 1;
     }
+    // Qt joins the accessibility bus at start-up only when it is there by then.
+    QDBusConnection::sessionBus().call(
+        QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"));
+    // A later run: the welcome is behind the user.
+    QDir().mkpath(qEnvironmentVariable("XDG_CONFIG_HOME") + "/Tavrinor");
+    QFile settings(qEnvironmentVariable("XDG_CONFIG_HOME") + "/Tavrinor/Parlivo.conf");
+    if (!settings.open(QIODevice::WriteOnly) || settings.write("[General]\nonboarded=true\n") < 0) {
+        std::fprintf(stderr, "cannot write the settings\n");
+        return 1;
+    }
+    settings.close();
     return RUN_ALL_TESTS();
 }

@@ -42,7 +42,9 @@ QuitOnTerminationSignals::QuitOnTerminationSignals()
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] {
         char bytes[16];
         while (::read(readEnd_, bytes, sizeof bytes) > 0) { }
-        QCoreApplication::quit();
+        // Not quit(): that asks every window to close first, and an alert
+        // without a Cancel button refuses; exit() ends its loop too.
+        QCoreApplication::exit(0);
     });
     struct sigaction action { };
     action.sa_handler = noteSignal;
