@@ -19,6 +19,7 @@
 #include <QDBusMessage>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -60,8 +61,9 @@ QStringList titlesOf(KwinWindowWatch& watch, qint64 pid)
 
 // parlivo of a later run, from start-up until it shows its settings: by then
 // its services have taken what KWin offers it, said what KWin withheld, and
-// start-up has decided about the key-press alert.
-Started startedOnKwin(const QString& program, KwinWindowWatch& watch)
+// start-up has decided about the key-press alert. With `picture`, the screen
+// of a KWin shown on an X display is saved there once the alert is up.
+Started startedOnKwin(const QString& program, KwinWindowWatch& watch, const QString& picture = {})
 {
     QProcess parlivo;
     auto environment = QProcessEnvironment::systemEnvironment();
@@ -81,6 +83,18 @@ Started startedOnKwin(const QString& program, KwinWindowWatch& watch)
                                  },
                                  20s)
         && parlivo.state() != QProcess::NotRunning;
+    if (started.claimedItsName && !picture.isEmpty()) {
+        // Before the settings come over it, once KWin has drawn it: a screen
+        // still all black makes a tiny picture.
+        if (spinUntil([&] { return titlesOf(watch, parlivo.processId()).contains("Parlivo"); }, 5s))
+            spinUntil(
+                [&] {
+                    runTool("import",
+                        {"-display", qEnvironmentVariable("PARLIVO_KWIN_X11_DISPLAY"), "-window", "root", picture});
+                    return QFileInfo(picture).size() > 10000;
+                },
+                5s);
+    }
     if (started.claimedItsName) {
         bus.call(QDBusMessage::createMethodCall(
             "com.tavrinor.Parlivo", "/com/tavrinor/Parlivo", "com.tavrinor.Parlivo", "Settings"));
@@ -117,7 +131,10 @@ TEST(KwinDesktopEntry, TheInstalledEntryLetsTheInstalledProgramTypeAndSeeWindows
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.form);
-        const auto started = startedOnKwin(row.program, watch);
+        const QString shots = qEnvironmentVariable("PARLIVO_SCREENSHOT_DIR");
+        const bool photographed
+            = !row.granted && !shots.isEmpty() && qEnvironmentVariableIsSet("PARLIVO_KWIN_X11_DISPLAY");
+        const auto started = startedOnKwin(row.program, watch, photographed ? shots + "/alert-kwin.png" : QString());
         ASSERT_TRUE(started.claimedItsName) << started.log.constData();
         ASSERT_TRUE(started.log.contains("compositor: KWin")) << started.log.constData();
         EXPECT_EQ(!started.log.contains("KWin offers this program no fake keyboard input"), row.granted)
