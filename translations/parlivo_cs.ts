@@ -68,11 +68,11 @@ Překládá DeepL s vaším vlastním klíčem API.</translation>
     </message>
     <message>
         <source>This desktop does not let Parlivo type into other programs</source>
-        <translation>Toto pracovní prostředí nedovolí programu Parlivo psát do jiných programů</translation>
+        <translation>Toto prostředí nedovolí programu Parlivo psát do jiných programů</translation>
     </message>
     <message>
         <source>Replace works once Parlivo&apos;s desktop file is installed</source>
-        <translation>Nahradit půjde po instalaci souboru .desktop programu Parlivo</translation>
+        <translation>Nahradit výběr půjde po instalaci souboru .desktop programu Parlivo</translation>
     </message>
 </context>
 <context>
