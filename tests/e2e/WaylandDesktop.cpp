@@ -122,6 +122,12 @@ public:
         case Keys::Escape:
             keyboard_.chord({XKB_KEY_Escape});
             break;
+        case Keys::Tab:
+            keyboard_.chord({XKB_KEY_Tab});
+            break;
+        case Keys::Space:
+            keyboard_.chord({XKB_KEY_space});
+            break;
         }
     }
 
@@ -207,6 +213,12 @@ public:
             break;
         case Keys::Escape:
             chord({evdev::escape});
+            break;
+        case Keys::Tab:
+            chord({evdev::tab});
+            break;
+        case Keys::Space:
+            chord({evdev::space});
             break;
         }
     }

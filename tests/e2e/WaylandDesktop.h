@@ -24,8 +24,9 @@ public:
     using Window = KwinWindowWatch::Window;
 
     // What the user presses: the program's shortcut (Ctrl+Alt+Super+T), the
-    // editor's or the card's keys, and Esc.
-    enum class Keys { Shortcut, SelectAll, Copy, Paste, Save, Escape };
+    // editor's or the card's keys, Esc, and Tab and Space to move to a
+    // dialog's next button and press it.
+    enum class Keys { Shortcut, SelectAll, Copy, Paste, Save, Escape, Tab, Space };
 
     // "sway" or "kwin": a headless one of this process's own, which every
     // program started afterwards lands on; nothing for another name, or when it

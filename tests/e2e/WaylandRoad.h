@@ -39,17 +39,17 @@ protected:
         ASSERT_FALSE(editorFile.isEmpty()) << "mousepad did not start";
     }
 
-    // The built program with `arguments`, its output as `channels` says, and
-    // `settings` added to its environment.
+    // The built program, or the copy of it at `path`, with `arguments`, its
+    // output as `channels` says, and `settings` added to its environment.
     void startProgram(const QStringList& arguments, QProcess::ProcessChannelMode channels,
-        std::initializer_list<std::pair<QString, QString>> settings = {})
+        std::initializer_list<std::pair<QString, QString>> settings = {}, const QString& path = PARLIVO_PROGRAM)
     {
         auto environment = road.programEnvironment();
         for (const auto& [name, value] : settings)
             environment.insert(name, value);
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(channels);
-        program.start(PARLIVO_PROGRAM, arguments);
+        program.start(path, arguments);
         ASSERT_TRUE(program.waitForStarted(5000));
     }
 

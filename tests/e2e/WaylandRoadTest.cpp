@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -145,6 +147,56 @@ TEST_F(NativeRoad, ReplacePastesTheTranslationOverTheSelection)
     spinUntil([] { return false; }, 500ms);
     EXPECT_EQ(savedEditorText().trimmed(), roadEnglish);
     EXPECT_EQ(clipboardText(), roadEnglish.toUtf8()) << "the translation stays on the clipboard";
+}
+
+// A copy of the program that no desktop file names: KWin gives it neither
+// fake input nor its window list. The alert at start-up says how to get
+// them; after Later the shortcut still translates, the selection read through
+// the card, and Copy takes the translation, while Replace's key does nothing.
+TEST_F(NativeRoad, OnKwinWithoutItsDesktopFileTheAlertComesAndAfterLaterTheCardStillTranslates)
+{
+    if (desktop->name() != "KWin")
+        GTEST_SKIP() << "a gate of KWin's";
+    openEditor();
+    ASSERT_EQ(runTool("wl-copy", {}, userClipboard).exitCode, 0);
+    QTemporaryDir elsewhere;
+    const QString ungated = elsewhere.filePath("parlivo");
+    ASSERT_TRUE(QFile::copy(PARLIVO_PROGRAM, ungated));
+    startProgram({}, QProcess::ForwardedChannels, {}, ungated);
+    ASSERT_FALSE(HasFatalFailure());
+    const qint64 pid = program.processId();
+    const auto alert = [pid](const Window& w) { return w.pid == pid && w.title == "Parlivo"; };
+    ASSERT_TRUE(desktop->waitForWindow([&](const Window& w) { return alert(w) && w.active; }, 10s))
+        << "no key-press alert with the keyboard";
+    // Later is the second button.
+    desktop->press(Keys::Tab);
+    desktop->press(Keys::Space);
+    ASSERT_TRUE(spinUntil([&] { return !desktop->waitForWindow(alert, 0ms); }, 3s)) << "Later left the alert";
+    // No card of start-up's stands in the way: the keyboard is back with the editor.
+    ASSERT_TRUE(desktop->waitForWindow(editorActive, 3s)) << "the editor does not have the keyboard";
+    spinUntil([] { return false; }, 300ms);
+
+    desktop->press(Keys::Shortcut);
+    ASSERT_TRUE(waitForCard()) << "no card";
+    // The card reads the selection first, then shows the outcome in place.
+    const auto translated = desktop->waitForWindow(
+        [pid](const Window& w) { return w.pid == pid && w.rect.width() == cardWidth && w.title == "German → English"; },
+        15s);
+    ASSERT_TRUE(translated) << "no translation on the card";
+    EXPECT_TRUE(translated->active) << "the card does not have the keyboard";
+    EXPECT_EQ(clipboardText(), userClipboard) << "reading through the card changed the clipboard";
+    if (const auto shots = qEnvironmentVariable("PARLIVO_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        spinUntil([] { return false; }, 300ms);
+        desktop->screenshot(shots + "/card-kwin-without-desktop-file.png");
+    }
+
+    desktop->press(Keys::Paste);
+    spinUntil([] { return false; }, 300ms);
+    EXPECT_FALSE(cardGone()) << "Replace's key closed the card";
+    EXPECT_EQ(clipboardText(), userClipboard) << "Replace's key put something on the clipboard";
+    desktop->press(Keys::Copy);
+    EXPECT_TRUE(spinUntil([&] { return cardGone(); }, 3s));
+    EXPECT_TRUE(spinUntil([] { return clipboardText() == roadEnglish.toUtf8(); }, 3s)) << "Copy left no translation";
 }
 
 } // namespace

@@ -36,6 +36,7 @@ private:
 namespace evdev {
 inline constexpr std::uint32_t leftCtrl = 29, leftShift = 42, leftAlt = 56, leftMeta = 125;
 inline constexpr std::uint32_t escape = 1, a = 30, c = 46, s = 31, t = 20, u = 22, v = 47, y = 21;
+inline constexpr std::uint32_t tab = 15, space = 57;
 } // namespace evdev
 
 } // namespace parlivo::test
