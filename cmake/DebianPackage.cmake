@@ -11,7 +11,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tavrinor.com/apps/)
-# The libraries the two programs link, as dpkg-shlibdeps finds them.
+# The libraries the two programs and their modules link, as dpkg-shlibdeps finds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The theme the icon is installed into, with the description Qt reads it by.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS hicolor-icon-theme)

@@ -68,7 +68,9 @@ StatusMenu::~StatusMenu() = default;
 
 void StatusMenu::show()
 {
-    item_ = std::make_unique<QSystemTrayIcon>(programIcon());
+    // The drawn symbol first: finding the installed icon means reading the
+    // icon theme, which takes milliseconds, so it waits until the icon is up.
+    item_ = std::make_unique<QSystemTrayIcon>(speechBubbleIcon());
     // The tray protocols carry no separate accessible name: the tool tip is
     // what both hand to the panel and to screen readers.
     item_->setToolTip(QCoreApplication::translate("StatusMenu", "Parlivo — selection translator"));
@@ -84,11 +86,13 @@ void StatusMenu::show()
     item_->show();
 
     QPointer<StatusMenu> self(this);
-    // What the icon does not need waits until it is up: the 214 language
-    // items and the Edit menu. A language menu opened before then fills itself.
+    // What the icon does not need waits until it is up: the installed icon by
+    // its name, the 214 language items and the Edit menu. A language menu
+    // opened before then fills itself.
     services().mainQueue->async([self] {
         if (!self)
             return;
+        self->item_->setIcon(programIcon());
         for (QAction* entry : {self->homeItem_, self->otherItem_})
             self->fillLanguageMenu(entry->menu());
         self->installEditMenu();

@@ -75,25 +75,35 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Parlivo"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(parlivo::applicationVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.tavrinor.Parlivo"));
+
+    // One instance a session. The name is asked for on the session bus while
+    // the rest starts up, and the icon waits for the answer: a later start
+    // shows none and hands its command to the first. Commands arrive through
+    // the event loop, so once `running` and `translate` are set; the translate
+    // command is reached, as from the shortcut and the menu entry, through a
+    // guarded pointer.
+    App* running = nullptr;
+    QPointer<TranslateCommand> translate;
+    SessionBusInstance instance;
+    instance.startClaim([&running, &translate](SessionBusInstance::Command command) {
+        if (command != SessionBusInstance::Command::Translate) {
+            if (running)
+                running->openSettings();
+        } else if (translate) {
+            translate->trigger();
+        }
+    });
+
     installTranslations();
     const QuitOnTerminationSignals quitOnSignals;
 
     const auto installed = installDesktopServices(*layer, services());
     App delegate;
     delegate.arguments = std::move(arguments);
-    // The second instance's request and the start-up tasks run the translate
-    // command as the shortcut and the menu entry do: through a guarded pointer.
-    const QPointer<TranslateCommand> translate(&delegate.command());
+    translate = &delegate.command();
+    running = &delegate;
 
-    // One instance a session: a later start hands its command to the first.
-    SessionBusInstance instance;
-    const auto serve = [&delegate, translate](SessionBusInstance::Command command) {
-        if (command != SessionBusInstance::Command::Translate)
-            delegate.openSettings();
-        else if (translate)
-            translate->trigger();
-    };
-    if (!instance.claim(serve)) {
+    if (!instance.claimed()) {
         const auto command = options.command == ProgramOptions::Command::Translate
             ? SessionBusInstance::Command::Translate
             : SessionBusInstance::Command::Settings;
@@ -107,21 +117,23 @@ int main(int argc, char** argv)
         }
         return 0;
     }
-    // The finished-launching moment: the first task of the running event loop.
-    // The keyring's session opens behind the icon, so the first press does not wait for it.
-    services().mainQueue->async([&delegate, translate, command = options.command] {
-        delegate.applicationDidFinishLaunching();
-        if (command == ProgramOptions::Command::Translate && translate)
-            translate->trigger();
-        else if (command == ProgramOptions::Command::Settings)
-            delegate.openSettings();
-        services().secretStore->warmUp();
-        // Once the icon is up, a card nobody sees loads the fonts and styles
-        // that would otherwise slow the first press.
-        services().mainQueue->asyncAfter(std::chrono::milliseconds(250), [translate] {
-            if (translate)
-                translate->card().warmUp();
-        });
+
+    // The finished-launching moment, just before the event loop runs: the icon
+    // is up before exec() sets up Qt's accessibility bridge, which asks the
+    // session bus about itself first. The keyring's session opens behind the
+    // icon, so the first press does not wait for it.
+    delegate.applicationDidFinishLaunching();
+    if (options.command == ProgramOptions::Command::Translate && translate)
+        translate->trigger();
+    else if (options.command == ProgramOptions::Command::Settings)
+        delegate.openSettings();
+    // Also loads the keyring, language recognition and HTTPS, on a thread of their own.
+    services().secretStore->warmUp();
+    // Once the icon is up, a card nobody sees loads the fonts and styles
+    // that would otherwise slow the first press.
+    services().mainQueue->asyncAfter(std::chrono::milliseconds(250), [translate] {
+        if (translate)
+            translate->card().warmUp();
     });
     const int status = application.exec();
     // Quit, Restart or a termination signal: what we have on the clipboard

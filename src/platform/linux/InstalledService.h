@@ -1,9 +1,7 @@
 #pragma once
 
 #include "platform/Services.h"
-#include "platform/linux/Cld2Recognizer.h"
-#include "platform/linux/CurlTransport.h"
-#include "platform/linux/LibsecretStore.h"
+#include "platform/linux/DeferredCore.h"
 #include "platform/linux/LinuxServices.h"
 #include "platform/linux/QSettingsUserDefaults.h"
 
@@ -51,21 +49,27 @@ private:
 
 // The services every desktop set shares. Members are built in the order they
 // are declared, each from the ones above it, and destroyed in the reverse order.
+// The keyring, language recognition and HTTPS come from the core module, which
+// loads on a thread of its own the first time one of them is used (the tray
+// program uses the keyring once its icon is up); until then their stand-ins
+// wait for it.
 class CoreServices final : public InstalledServices {
 public:
     explicit CoreServices(Services& into)
         : userDefaults_(into.userDefaults)
-        , secretStore_(into.secretStore)
-        , languageRecognizer_(into.languageRecognizer)
-        , http_(into.http, into.config)
+        , module_(into.config, coreModulePath())
+        , secretStore_(into.secretStore, module_)
+        , languageRecognizer_(into.languageRecognizer, module_)
+        , http_(into.http, module_)
     {
     }
 
 private:
     Installed<QSettingsUserDefaults, UserDefaults> userDefaults_;
-    Installed<LibsecretStore, SecretStore> secretStore_;
-    Installed<Cld2Recognizer, LanguageRecognizer> languageRecognizer_;
-    Installed<CurlTransport, HttpTransport> http_;
+    CoreModuleLoader module_;
+    Installed<DeferredSecretStore, SecretStore> secretStore_;
+    Installed<DeferredLanguageRecognizer, LanguageRecognizer> languageRecognizer_;
+    Installed<DeferredHttpTransport, HttpTransport> http_;
 };
 
 } // namespace parlivo

@@ -1,7 +1,8 @@
 #include "platform/linux/LinuxServices.h"
 
 #include "platform/linux/InstalledService.h"
-#include "platform/wayland/WaylandServices.h"
+#include "platform/linux/Modules.h"
+#include "platform/linux/WaylandModule.h"
 
 #include "platform/Log.h"
 #include "platform/Services.h"
@@ -99,6 +100,25 @@ private:
     CoreServices core_;
 };
 
+// The Wayland module, loaded the first time it is asked for, on the thread
+// that starts the program; nothing, with `error` saying why, when it cannot be.
+const WaylandModule* waylandModule(std::string& error)
+{
+    static std::string failure;
+    static const WaylandModule* const module = [] {
+        const std::string path = modulePath(waylandModuleFileName);
+        auto get = reinterpret_cast<GetWaylandModule>(moduleEntry(path, getWaylandModuleSymbol, failure));
+        if (!get)
+            return static_cast<const WaylandModule*>(nullptr);
+        const WaylandModule* loaded = get(moduleVersion());
+        if (!loaded)
+            failure = path + " is not of this program's version " + moduleVersion();
+        return loaded;
+    }();
+    error = failure;
+    return module;
+}
+
 std::optional<std::string> x11DisplayUnavailable(const Session& session)
 {
     xcb_connection_t* connection = xcb_connect(session.x11Display.c_str(), nullptr);
@@ -152,8 +172,13 @@ std::optional<std::string> desktopUnavailable(DesktopLayer layer, const Session&
     switch (layer) {
     case DesktopLayer::X11:
         return x11DisplayUnavailable(session);
-    case DesktopLayer::Wayland:
-        return waylandDisplayUnavailable(session.waylandDisplay);
+    case DesktopLayer::Wayland: {
+        std::string error;
+        const WaylandModule* module = waylandModule(error);
+        if (!module)
+            return "cannot load the Wayland services: " + error;
+        return module->displayUnavailable(session.waylandDisplay);
+    }
     }
     return "no services for this desktop";
 }
@@ -189,8 +214,16 @@ std::unique_ptr<InstalledServices> installDesktopServices(DesktopLayer layer, Se
     switch (layer) {
     case DesktopLayer::X11:
         return std::make_unique<X11Services>(into);
-    case DesktopLayer::Wayland:
-        return installWaylandServices(into, QString::fromUtf8(desktopId));
+    case DesktopLayer::Wayland: {
+        // desktopUnavailable() loaded it, or said why it could not.
+        std::string error;
+        const WaylandModule* module = waylandModule(error);
+        if (!module) {
+            qCCritical(lcApp).noquote() << "cannot load the Wayland services:" << QString::fromStdString(error);
+            return nullptr;
+        }
+        return module->install(into, QString::fromUtf8(desktopId));
+    }
     }
     return nullptr;
 }

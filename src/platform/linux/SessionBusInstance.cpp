@@ -69,7 +69,9 @@ SessionBusInstance::SessionBusInstance() = default;
 
 SessionBusInstance::~SessionBusInstance()
 {
-    if (!exported_)
+    if (claiming_.joinable())
+        claiming_.join();
+    if (answer_ != Answer::Claimed)
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.unregisterService(serviceName);
@@ -78,22 +80,43 @@ SessionBusInstance::~SessionBusInstance()
 
 bool SessionBusInstance::claim(Handler handler)
 {
+    startClaim(std::move(handler));
+    return claimed();
+}
+
+void SessionBusInstance::startClaim(Handler handler)
+{
+    // Made here, so that it lives on this thread, whose event loop serves it.
+    exported_ = std::make_unique<Exported>(std::move(handler));
+    claiming_ = std::thread([this] { answer_ = claimOnBus(*exported_); });
+}
+
+bool SessionBusInstance::claimed()
+{
+    if (claiming_.joinable())
+        claiming_.join();
+    // Only an object the bus serves stays.
+    if (answer_ != Answer::Claimed)
+        exported_.reset();
+    return answer_ != Answer::Taken;
+}
+
+SessionBusInstance::Answer SessionBusInstance::claimOnBus(Exported& exported)
+{
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         qCWarning(lcApp) << "no session bus: this Parlivo cannot tell another one is running, nor take commands";
-        return true;
+        return Answer::Alone;
     }
-    auto exported = std::make_unique<Exported>(std::move(handler));
-    if (!bus.registerVirtualObject(objectPath, exported.get())) {
+    if (!bus.registerVirtualObject(objectPath, &exported)) {
         qCWarning(lcApp) << "cannot serve commands on the session bus:" << bus.lastError().message();
-        return true;
+        return Answer::Alone;
     }
     if (!bus.registerService(serviceName)) {
         bus.unregisterObject(objectPath);
-        return false;
+        return Answer::Taken;
     }
-    exported_ = std::move(exported);
-    return true;
+    return Answer::Claimed;
 }
 
 bool SessionBusInstance::ask(Command command)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace parlivo {
 
@@ -24,13 +25,27 @@ public:
     // session bus to claim it on.
     bool claim(Handler handler);
 
+    // The same in two steps, so that the program starts up while the bus
+    // answers: startClaim() connects and asks on a thread of its own and
+    // returns at once; claimed() waits for the answer, which claim() would
+    // return. The commands reach `handler` through the calling thread's event
+    // loop.
+    void startClaim(Handler handler);
+    bool claimed();
+
     // Hands `command` to the instance holding the name. False when none
     // answered within a few seconds.
     static bool ask(Command command);
 
 private:
     class Exported;
-    std::unique_ptr<Exported> exported_;
+    // Taken: another instance holds the name. Alone: no bus to claim it on.
+    enum class Answer { Claimed, Alone, Taken };
+    static Answer claimOnBus(Exported& exported);
+
+    std::unique_ptr<Exported> exported_; // on the bus while answer_ is Claimed
+    std::thread claiming_;
+    Answer answer_ = Answer::Alone; // written by claiming_ before it ends
 };
 
 } // namespace parlivo
