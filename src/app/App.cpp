@@ -17,7 +17,6 @@ App::~App() = default;
 
 void App::applicationDidFinishLaunching()
 {
-    trayAvailable_ = QSystemTrayIcon::isSystemTrayAvailable();
     QPointer<TranslateCommand> command(&command_);
     QPointer<App> self(this);
     statusMenu_ = std::make_unique<StatusMenu>(StatusMenu::Commands{[command] {
@@ -29,6 +28,8 @@ void App::applicationDidFinishLaunching()
                 self->openSettings();
         }});
     statusMenu_->show();
+    // Asked once the icon is on its way, which is what the tray waits for.
+    trayAvailable_ = QSystemTrayIcon::isSystemTrayAvailable();
 
     // The shortcut's handler travels with each registration.
     registerHotKey();

@@ -74,16 +74,16 @@ void StatusMenu::show()
     // The tray protocols carry no separate accessible name: the tool tip is
     // what both hand to the panel and to screen readers.
     item_->setToolTip(QCoreApplication::translate("StatusMenu", "Parlivo — selection translator"));
+    item_->show();
 
+    // The menu before anything can open it: no event is handled in between.
     buildStatusMenu();
-
     item_->setContextMenu(menu_.get());
     // A left click opens the menu as well: there is no window to show instead.
     connect(item_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
             showStatusMenuAtPointer();
     });
-    item_->show();
 
     QPointer<StatusMenu> self(this);
     // What the icon does not need waits until it is up: the installed icon by

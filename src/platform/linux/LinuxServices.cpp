@@ -215,14 +215,10 @@ std::unique_ptr<InstalledServices> installDesktopServices(DesktopLayer layer, Se
     case DesktopLayer::X11:
         return std::make_unique<X11Services>(into);
     case DesktopLayer::Wayland: {
-        // desktopUnavailable() loaded it, or said why it could not.
+        // Loaded by desktopUnavailable(), which the program asks first.
         std::string error;
         const WaylandModule* module = waylandModule(error);
-        if (!module) {
-            qCCritical(lcApp).noquote() << "cannot load the Wayland services:" << QString::fromStdString(error);
-            return nullptr;
-        }
-        return module->install(into, QString::fromUtf8(desktopId));
+        return module ? module->install(into, QString::fromUtf8(desktopId)) : nullptr;
     }
     }
     return nullptr;

@@ -54,7 +54,9 @@ public:
 // keyring answers on. Needs the QCoreApplication, but no display.
 std::unique_ptr<InstalledServices> installCoreServices(Services& into);
 
-// The core and every desktop service of `layer`. Needs the QApplication.
+// The core and every desktop service of `layer`. Needs the QApplication, and
+// desktopUnavailable() to have found the layer's display first (it loads the
+// Wayland services' module).
 std::unique_ptr<InstalledServices> installDesktopServices(DesktopLayer layer, Services& into);
 
 } // namespace parlivo

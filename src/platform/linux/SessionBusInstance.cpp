@@ -78,12 +78,6 @@ SessionBusInstance::~SessionBusInstance()
     bus.unregisterObject(objectPath);
 }
 
-bool SessionBusInstance::claim(Handler handler)
-{
-    startClaim(std::move(handler));
-    return claimed();
-}
-
 void SessionBusInstance::startClaim(Handler handler)
 {
     // Made here, so that it lives on this thread, whose event loop serves it.

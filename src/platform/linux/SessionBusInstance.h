@@ -20,17 +20,14 @@ public:
     SessionBusInstance(const SessionBusInstance&) = delete;
     SessionBusInstance& operator=(const SessionBusInstance&) = delete;
 
-    // Claims the name and serves `handler` from then on. False when another
-    // running instance holds the name; true when claimed or when there is no
-    // session bus to claim it on.
-    bool claim(Handler handler);
-
-    // The same in two steps, so that the program starts up while the bus
-    // answers: startClaim() connects and asks on a thread of its own and
-    // returns at once; claimed() waits for the answer, which claim() would
-    // return. The commands reach `handler` through the calling thread's event
-    // loop.
+    // Claims the name on a thread of its own, so that the program starts up
+    // while the bus answers, and returns at once. From then on the commands
+    // reach `handler` through the application's event loop.
     void startClaim(Handler handler);
+
+    // Waits for the answer to startClaim(). False when another running
+    // instance holds the name; true when claimed or when there is no session
+    // bus to claim it on.
     bool claimed();
 
     // Hands `command` to the instance holding the name. False when none
