@@ -15,7 +15,7 @@ App::App() = default;
 
 App::~App() = default;
 
-void App::applicationDidFinishLaunching()
+void App::showStatusIcon()
 {
     QPointer<TranslateCommand> command(&command_);
     QPointer<App> self(this);
@@ -30,6 +30,13 @@ void App::applicationDidFinishLaunching()
     statusMenu_->show();
     // Asked once the icon is on its way, which is what the tray waits for.
     trayAvailable_ = QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void App::applicationDidFinishLaunching()
+{
+    if (!statusMenu_)
+        showStatusIcon();
+    QPointer<App> self(this);
 
     // The shortcut's handler travels with each registration.
     registerHotKey();

@@ -31,10 +31,15 @@ public:
     // entry sets them before start-up.
     std::vector<std::string> arguments;
 
-    // Start-up, once the event loop runs: the tray icon and its menu, the Edit
-    // menu, the global shortcut and its listener, and then the self-test or the
-    // first-run welcome or the accessibility reminder.
+    // Start-up, once the event loop runs: the tray icon and its menu (unless
+    // showStatusIcon() put them up already), the Edit menu, the global shortcut
+    // and its listener, and then the self-test or the first-run welcome or the
+    // accessibility reminder.
     void applicationDidFinishLaunching();
+
+    // The tray icon and its menu alone, for the program to put up before its
+    // event loop runs.
+    void showStatusIcon();
 
     // Registers the stored shortcut in place of the current registration,
     // names it in the translate entry, and says on the card why it could not

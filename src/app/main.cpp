@@ -118,22 +118,26 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    // The finished-launching moment, just before the event loop runs: the icon
-    // is up before exec() sets up Qt's accessibility bridge, which asks the
-    // session bus about itself first. The keyring's session opens behind the
-    // icon, so the first press does not wait for it.
-    delegate.applicationDidFinishLaunching();
-    if (options.command == ProgramOptions::Command::Translate && translate)
-        translate->trigger();
-    else if (options.command == ProgramOptions::Command::Settings)
-        delegate.openSettings();
-    // Also loads the keyring, language recognition and HTTPS, on a thread of their own.
-    services().secretStore->warmUp();
-    // Once the icon is up, a card nobody sees loads the fonts and styles
-    // that would otherwise slow the first press.
-    services().mainQueue->asyncAfter(std::chrono::milliseconds(250), [translate] {
-        if (translate)
-            translate->card().warmUp();
+    // The icon before the event loop runs: exec() first sets up Qt's
+    // accessibility bridge, which asks the session bus about itself. The rest
+    // of the finished-launching moment is the loop's first task, so that its
+    // alerts run inside the loop. The keyring's session opens behind the icon,
+    // so the first press does not wait for it.
+    delegate.showStatusIcon();
+    services().mainQueue->async([&delegate, translate, command = options.command] {
+        delegate.applicationDidFinishLaunching();
+        if (command == ProgramOptions::Command::Translate && translate)
+            translate->trigger();
+        else if (command == ProgramOptions::Command::Settings)
+            delegate.openSettings();
+        // Also loads the keyring, language recognition and HTTPS, on a thread of their own.
+        services().secretStore->warmUp();
+        // Once the icon is up, a card nobody sees loads the fonts and styles
+        // that would otherwise slow the first press.
+        services().mainQueue->asyncAfter(std::chrono::milliseconds(250), [translate] {
+            if (translate)
+                translate->card().warmUp();
+        });
     });
     const int status = application.exec();
     // Quit, Restart or a termination signal: what we have on the clipboard

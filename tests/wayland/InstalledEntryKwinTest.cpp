@@ -18,6 +18,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -34,6 +35,22 @@ using namespace std::chrono_literals;
 namespace {
 
 QString installedProgram;
+
+// The program's modules, which it finds beside its own folder, copied from
+// the installed tree to beside `folder`.
+bool copyModules(const QString& prefix, const QString& folder)
+{
+    const QDir from(prefix);
+    const QDir to(QFileInfo(folder).dir());
+    QDirIterator files(prefix + "/lib", QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString copy = to.filePath(from.relativeFilePath(file));
+        if (!QDir().mkpath(QFileInfo(copy).path()) || !QFile::copy(file, copy))
+            return false;
+    }
+    return true;
+}
 
 struct Started {
     bool claimedItsName = false;
@@ -176,15 +193,16 @@ int main(int argc, char** argv)
     }
     installedProgram = prefix + "/bin/parlivo";
 
-    // The control: a copy of the program in a folder of PATH, and the
-    // installed entry with only its Exec made bare.
+    // The control: a copy of the program (and its modules) in a folder of
+    // PATH, and the installed entry with only its Exec made bare.
     QFile installedEntry(prefix + "/share/applications/com.tavrinor.Parlivo.desktop");
     const QString bareEntry = work.filePath("bare/share/applications/parlivo-bare-exec.desktop");
     QDir().mkpath(work.filePath("bare/share/applications"));
     QDir().mkpath(work.filePath("path"));
     QFile bare(bareEntry);
     if (!installedEntry.open(QIODevice::ReadOnly) || !bare.open(QIODevice::WriteOnly)
-        || !QFile::copy(installedProgram, work.filePath("path/parlivo"))) {
+        || !QFile::copy(installedProgram, work.filePath("path/parlivo"))
+        || !copyModules(prefix, work.filePath("path"))) {
         std::fprintf(stderr, "the installed tree lacks the program or its desktop entry\n");
         return 1;
     }
