@@ -7,6 +7,7 @@
 // compositor's window list, the clipboard with wl-paste, the editor's text
 // from its saved file.
 #include "WaylandRoad.h"
+#include "ProgramCopy.h"
 #include "RoadHome.h"
 #include "SwaySession.h"
 #include "WaylandDesktop.h"
@@ -160,8 +161,8 @@ TEST_F(NativeRoad, OnKwinWithoutItsDesktopFileTheAlertComesAndAfterLaterTheCardS
     openEditor();
     ASSERT_EQ(runTool("wl-copy", {}, userClipboard).exitCode, 0);
     QTemporaryDir elsewhere;
-    const QString ungated = elsewhere.filePath("parlivo");
-    ASSERT_TRUE(QFile::copy(PARLIVO_PROGRAM, ungated));
+    const QString ungated = parlivo::test::copyProgramWithModules(PARLIVO_PROGRAM, elsewhere.filePath("bin"));
+    ASSERT_FALSE(ungated.isEmpty());
     startProgram({}, QProcess::ForwardedChannels, {}, ungated);
     ASSERT_FALSE(HasFatalFailure());
     const qint64 pid = program.processId();

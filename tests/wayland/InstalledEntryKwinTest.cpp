@@ -7,6 +7,7 @@
 #include "AccessibleNames.h"
 #include "KwinSession.h"
 #include "KwinWindowWatch.h"
+#include "ProgramCopy.h"
 #include "SwaySession.h"
 
 #include "platform/wayland/WaylandConnection.h"
@@ -18,7 +19,6 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -35,22 +35,6 @@ using namespace std::chrono_literals;
 namespace {
 
 QString installedProgram;
-
-// The program's modules, which it finds beside its own folder, copied from
-// the installed tree to beside `folder`.
-bool copyModules(const QString& prefix, const QString& folder)
-{
-    const QDir from(prefix);
-    const QDir to(QFileInfo(folder).dir());
-    QDirIterator files(prefix + "/lib", QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString file = files.next();
-        const QString copy = to.filePath(from.relativeFilePath(file));
-        if (!QDir().mkpath(QFileInfo(copy).path()) || !QFile::copy(file, copy))
-            return false;
-    }
-    return true;
-}
 
 struct Started {
     bool claimedItsName = false;
@@ -201,8 +185,7 @@ int main(int argc, char** argv)
     QDir().mkpath(work.filePath("path"));
     QFile bare(bareEntry);
     if (!installedEntry.open(QIODevice::ReadOnly) || !bare.open(QIODevice::WriteOnly)
-        || !QFile::copy(installedProgram, work.filePath("path/parlivo"))
-        || !copyModules(prefix, work.filePath("path"))) {
+        || parlivo::test::copyProgramWithModules(installedProgram, work.filePath("path")).isEmpty()) {
         std::fprintf(stderr, "the installed tree lacks the program or its desktop entry\n");
         return 1;
     }
