@@ -207,9 +207,13 @@ TEST_F(CardOverEditor, AClickOnTheCardKeepsItAndAClickElsewhereClosesIt)
 
     // Into the editor, below the card.
     const QRect frame = card->frameGeometry();
-    ASSERT_TRUE(clickAt({frame.center().x(), frame.bottom() + 40}));
+    const QPoint elsewhere(frame.center().x(), frame.bottom() + 40);
+    ASSERT_TRUE(clickAt(elsewhere));
 
-    EXPECT_TRUE(waitUntil([&] { return closed(card); }, 2s));
+    EXPECT_TRUE(waitUntil([&] { return closed(card); }, 2s))
+        << "clicked at " << elsewhere.x() << "," << elsewhere.y() << " below the card at " << frame.x() << ","
+        << frame.y() << " " << frame.width() << "x" << frame.height()
+        << "; the pointer: " << runTool("xdotool", {"getmouselocation"}).value_or("(unknown)").toStdString();
     EXPECT_EQ(controller.panel(), nullptr);
     EXPECT_EQ(monitor.registrations(), 0u);
     EXPECT_TRUE(waitUntil([&] { return focusIn(editor); }, 2s));
