@@ -21,7 +21,7 @@ namespace Prefs = parlivo::Prefs;
 
 namespace {
 
-const SettingsForm::Shortcut defaultShortcut{defaultKeyCode, defaultModifiers, defaultShortcutLabel};
+const SettingsForm::Shortcut defaultShortcut{defaultKeyCode, defaultModifiers, defaultHotkeyLabel};
 const SettingsForm::Shortcut optionCommandK{40, 2304, "⌥⌘K"};
 
 HttpResponse allowance(long count, long limit, long status = 200)

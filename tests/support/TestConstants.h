@@ -15,6 +15,6 @@ inline const std::pair<std::string, std::string> keyItem{"com.tavrinor.Parlivo.d
 inline constexpr std::uint32_t defaultKeyCode = 17;
 inline constexpr std::uint32_t defaultModifiers
     = HotkeyModifier::Control | HotkeyModifier::Option | HotkeyModifier::Command;
-inline constexpr const char* defaultShortcutLabel = "⌃⌥⌘T";
+inline constexpr const char* defaultHotkeyLabel = "⌃⌥⌘T";
 
 } // namespace parlivo::test
