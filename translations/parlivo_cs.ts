@@ -131,6 +131,13 @@ Překládá DeepL s vaším vlastním klíčem API.</translation>
     </message>
 </context>
 <context>
+    <name>DeferredCore</name>
+    <message>
+        <source>Parlivo&apos;s network module could not be loaded (the log says why)</source>
+        <translation>Síťový modul aplikace Parlivo nelze načíst (důvod je uveden v protokolu)</translation>
+    </message>
+</context>
+<context>
     <name>Hotkey</name>
     <message>
         <source>Shift</source>
@@ -259,6 +266,10 @@ Překládá DeepL s vaším vlastním klíčem API.</translation>
     <message>
         <source>cannot connect to the Wayland compositor &quot;%1&quot;</source>
         <translation>nelze se připojit ke kompozitoru Waylandu „%1“</translation>
+    </message>
+    <message>
+        <source>cannot load the Wayland services: %1</source>
+        <translation>nelze načíst služby Waylandu: %1</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,13 @@ Die Übersetzungen kommen von DeepL, mit Ihrem eigenen API-Schlüssel.</translat
     </message>
 </context>
 <context>
+    <name>DeferredCore</name>
+    <message>
+        <source>Parlivo&apos;s network module could not be loaded (the log says why)</source>
+        <translation>Das Netzwerkmodul von Parlivo ließ sich nicht laden (das Protokoll nennt den Grund)</translation>
+    </message>
+</context>
+<context>
     <name>Hotkey</name>
     <message>
         <source>Shift</source>
@@ -259,6 +266,10 @@ Die Übersetzungen kommen von DeepL, mit Ihrem eigenen API-Schlüssel.</translat
     <message>
         <source>cannot connect to the Wayland compositor &quot;%1&quot;</source>
         <translation>keine Verbindung zum Wayland-Compositor „%1“</translation>
+    </message>
+    <message>
+        <source>cannot load the Wayland services: %1</source>
+        <translation>die Wayland-Dienste lassen sich nicht laden: %1</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 #include "platform/linux/CoreModule.h"
 #include "platform/linux/Modules.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace parlivo {
@@ -230,7 +232,9 @@ void DeferredHttpTransport::send(HttpRequest request, Completion completion)
         for (auto& header : request.headers)
             wipeSecret(header.second);
         HttpResponse response;
-        response.transportError = "Parlivo's network module could not be loaded (the log says why)";
+        response.transportError = QCoreApplication::translate(
+            "DeferredCore", "Parlivo's network module could not be loaded (the log says why)")
+                                      .toStdString();
         completion(std::move(response));
     });
 }

@@ -176,7 +176,9 @@ std::optional<std::string> desktopUnavailable(DesktopLayer layer, const Session&
         std::string error;
         const WaylandModule* module = waylandModule(error);
         if (!module)
-            return "cannot load the Wayland services: " + error;
+            return QCoreApplication::translate("LinuxServices", "cannot load the Wayland services: %1")
+                .arg(QString::fromStdString(error))
+                .toStdString();
         return module->displayUnavailable(session.waylandDisplay);
     }
     }
