@@ -354,6 +354,11 @@ Parlivo wohnt im Infobereich der Leiste (das Sprechblasen-Symbol).
 
 Parlivo ist kostenlos und kommt von Tavrinor. Wenn es Ihnen hilft, spendieren Sie uns bitte einen Kaffee — das hält es auf dem neuesten Stand.</translation>
     </message>
+    <message>
+        <source>Nothing to allow for copying: this desktop lets no program send key presses, so Parlivo&apos;s window reads your selection instead (Replace stays off).</source>
+        <extracomment>The welcome&apos;s second thing to set up, on a Wayland desktop that lets no program type (GNOME).</extracomment>
+        <translation>Zum Kopieren ist nichts zu erlauben: Diese Arbeitsumgebung lässt kein Programm Tastendrücke senden, deshalb liest das Fenster von Parlivo Ihre Auswahl stattdessen (Auswahl ersetzen bleibt aus).</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeCard</name>

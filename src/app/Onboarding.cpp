@@ -19,7 +19,7 @@ namespace parlivo {
 namespace {
 
 // Who gives the permission to send key presses differs between desktops.
-QString keyPressesItem(EventGate gate)
+QString keyPressesItem(EventGate gate, bool granted)
 {
     switch (gate) {
     case EventGate::KdeDesktopFile:
@@ -28,6 +28,12 @@ QString keyPressesItem(EventGate gate)
             "Permission to send key presses, so the app can copy your selection (on KDE, Parlivo's installed "
             "desktop file gives it).");
     case EventGate::WaylandCompositor:
+        if (!granted) {
+            //: The welcome's second thing to set up, on a Wayland desktop that lets no program type (GNOME).
+            return QCoreApplication::translate("Onboarding",
+                "Nothing to allow for copying: this desktop lets no program send key presses, so Parlivo's window "
+                "reads your selection instead (Replace stays off).");
+        }
         //: The welcome's second thing to set up, on a Wayland desktop other than KDE's.
         return QCoreApplication::translate("Onboarding",
             "Permission to send key presses, so the app can copy your selection (sway and other wlroots desktops "
@@ -41,7 +47,7 @@ QString keyPressesItem(EventGate gate)
         "asking).");
 }
 
-std::string welcomeText(const std::string& shortcut, EventGate gate)
+std::string welcomeText(const std::string& shortcut, EventPermission& permission)
 {
     //: The welcome; %1 is the shortcut, as "Ctrl+Alt+Super+T", %2 the second thing to set up, a sentence that
     //: names who gives the permission on this desktop.
@@ -51,7 +57,7 @@ std::string welcomeText(const std::string& shortcut, EventGate gate)
         "— Settings shows how many you have left).\n2. %2\n\nParlivo lives in the system tray (the "
         "speech-bubble icon).\n\nIt's free, from Tavrinor. If it helps you, please buy us a coffee — that's what "
         "keeps it updated.")
-        .arg(QString::fromStdString(shortcut), keyPressesItem(gate))
+        .arg(QString::fromStdString(shortcut), keyPressesItem(permission.gate(), permission.preflightPostEventAccess()))
         .toStdString();
 }
 
@@ -92,7 +98,7 @@ void Onboarding::welcome()
 {
     // However the alert goes away, the welcome goes on.
     services().alerts->runModal({text(QT_TRANSLATE_NOOP("Onboarding", "Welcome to Parlivo")),
-        welcomeText(Hotkey::displayLabel(), services().eventPermission->gate()),
+        welcomeText(Hotkey::displayLabel(), *services().eventPermission),
         {text(QT_TRANSLATE_NOOP("Onboarding", "Set Up"))}});
     services().userDefaults->setBool("onboarded", true);
 

@@ -70,23 +70,33 @@ TEST_F(Onboarding, TheFirstRunWelcomesEvenWithoutThePermissionAndOpensTheSetting
 // permission to send key presses.
 TEST_F(Onboarding, TheWelcomeSaysWhoGivesThePermissionOnThisDesktop)
 {
-    const std::string x11Giver = "(an X11 desktop gives it without asking)";
+    const std::string x11Item = "Permission to send key presses, so the app can copy your selection (an X11 desktop "
+                                "gives it without asking).";
     const struct {
         parlivo::EventGate gate;
-        std::string giver;
+        bool granted;
+        std::string item;
     } cases[] = {
-        {parlivo::EventGate::XServer, x11Giver},
-        {parlivo::EventGate::KdeDesktopFile, "(on KDE, Parlivo's installed desktop file gives it)"},
-        {parlivo::EventGate::WaylandCompositor, "(sway and other wlroots desktops give it without asking)"},
+        {parlivo::EventGate::XServer, true, x11Item},
+        {parlivo::EventGate::KdeDesktopFile, true,
+            "Permission to send key presses, so the app can copy your selection (on KDE, Parlivo's installed desktop "
+            "file gives it)."},
+        {parlivo::EventGate::WaylandCompositor, true,
+            "Permission to send key presses, so the app can copy your selection (sway and other wlroots desktops give "
+            "it without asking)."},
+        {parlivo::EventGate::WaylandCompositor, false,
+            "Nothing to allow for copying: this desktop lets no program send key presses, so Parlivo's window reads "
+            "your selection instead (Replace stays off)."},
     };
     for (const auto& row : cases) {
         firstRun();
         alerts.shown.clear();
         permission.gateKind = row.gate;
+        permission.granted = row.granted;
         started();
-        ASSERT_EQ(alertTitles(), std::vector<std::string>{"Welcome to Parlivo"}) << row.giver;
+        ASSERT_EQ(alertTitles(), std::vector<std::string>{"Welcome to Parlivo"}) << row.item;
         std::string expected = welcomeText;
-        expected.replace(expected.find(x11Giver), x11Giver.size(), row.giver);
+        expected.replace(expected.find(x11Item), x11Item.size(), row.item);
         EXPECT_EQ(alerts.shown[0].informativeText, expected);
     }
 }
