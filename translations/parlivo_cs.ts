@@ -357,7 +357,7 @@ Parlivo od Tavrinoru je zdarma. Pokud vám pomáhá, kupte nám prosím kávu �
     <message>
         <source>Nothing to allow for copying: this desktop lets no program send key presses, so Parlivo&apos;s window reads your selection instead (Replace stays off).</source>
         <extracomment>The welcome&apos;s second thing to set up, on a Wayland desktop that lets no program type (GNOME).</extracomment>
-        <translation>Pro kopírování není třeba nic povolovat: toto pracovní prostředí nedovolí žádnému programu posílat stisky kláves, a tak označený text čte přímo okno aplikace Parlivo (Nahradit výběr zůstane vypnuté).</translation>
+        <translation>Pro kopírování není třeba nic povolovat: toto pracovní prostředí nedovolí žádnému programu posílat stisky kláves, a tak označený text čte přímo okno aplikace Parlivo (tlačítko „Nahradit výběr“ zůstane vypnuté).</translation>
     </message>
 </context>
 <context>
