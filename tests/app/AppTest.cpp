@@ -112,19 +112,7 @@ TEST_F(AppTest, StartUpBuildsTheTrayIconAndTheStatusMenuInOrder)
 {
     App& app = started();
 
-    const std::vector<std::string> expected{
-        "Translate selection (Ctrl+Alt+Super+T)",
-        "My language: English (US)",
-        "Translate into: Czech",
-        "Open at login",
-        "Settings…",
-        "---",
-        "☕ Buy Me a Coffee…",
-        "More Free Apps from Tavrinor…",
-        "About Parlivo",
-        "Quit",
-    };
-    EXPECT_EQ(titles(menu()), expected);
+    EXPECT_EQ(titles(menu()), englishMenu);
 
     ASSERT_NE(app.statusMenu().item(), nullptr);
     EXPECT_EQ(app.statusMenu().item()->contextMenu(), menu());

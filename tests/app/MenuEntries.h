@@ -29,4 +29,18 @@ inline QAction* itemWithCode(const QMenu* menu, const std::string& code)
     return nullptr;
 }
 
+// The status menu of a first start in English, with the default shortcut and languages.
+inline const std::vector<std::string> englishMenu{
+    "Translate selection (Ctrl+Alt+Super+T)",
+    "My language: English (US)",
+    "Translate into: Czech",
+    "Open at login",
+    "Settings…",
+    "---",
+    "☕ Buy Me a Coffee…",
+    "More Free Apps from Tavrinor…",
+    "About Parlivo",
+    "Quit",
+};
+
 } // namespace parlivo::test

@@ -75,19 +75,6 @@ bool hasButton(const QWidget* window, const char* title)
     return false;
 }
 
-const std::vector<std::string> englishMenu{
-    "Translate selection (Ctrl+Alt+Super+T)",
-    "My language: English (US)",
-    "Translate into: Czech",
-    "Open at login",
-    "Settings…",
-    "---",
-    "☕ Buy Me a Coffee…",
-    "More Free Apps from Tavrinor…",
-    "About Parlivo",
-    "Quit",
-};
-
 class TranslationsTest : public testing::Test, protected Doubles {
 protected:
     void SetUp() override

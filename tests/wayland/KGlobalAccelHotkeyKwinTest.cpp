@@ -7,6 +7,7 @@
 #include "platform/wayland/UsKeyboard.h"
 #include "platform/wayland/WaylandConnection.h"
 
+#include "HotkeyPresses.h"
 #include "KwinKeys.h"
 #include "KwinSession.h"
 #include "SwaySession.h"
@@ -51,7 +52,7 @@ QDBusMessage callShortcuts(const QString& method, const QVariantList& arguments)
 
 WaylandConnection* connection = nullptr;
 
-class KGlobalAccelHotkeyKwinTest : public ::testing::Test {
+class KGlobalAccelHotkeyKwinTest : public ::testing::Test, protected HotkeyPresses {
 protected:
     void SetUp() override
     {
@@ -73,21 +74,10 @@ protected:
         spinUntil([] { return false; }, 20ms);
     }
 
-    bool pressedWithin(int expected, std::chrono::milliseconds timeout)
-    {
-        return spinUntil([&] { return presses == expected; }, timeout);
-    }
-
-    std::function<void()> count()
-    {
-        return [this] { ++presses; };
-    }
-
     QtMainQueue mainQueue;
     wayland::UsKeyboard keyboard;
     KwinKeys keys{*connection};
     std::unique_ptr<KGlobalAccelHotkey> hotkey;
-    int presses = 0;
 };
 
 TEST_F(KGlobalAccelHotkeyKwinTest, APressRunsTheHandlerOnceEvenWhenHeldAndNotAfterUnregistering)

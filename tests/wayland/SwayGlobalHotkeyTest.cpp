@@ -6,6 +6,7 @@
 #include "platform/linux/QtMainQueue.h"
 #include "platform/wayland/UsKeyboard.h"
 
+#include "HotkeyPresses.h"
 #include "SwaySession.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ private:
     QProcess watch_;
 };
 
-class SwayGlobalHotkeyTest : public ::testing::Test {
+class SwayGlobalHotkeyTest : public ::testing::Test, protected HotkeyPresses {
 protected:
     void SetUp() override
     {
@@ -76,20 +77,9 @@ protected:
         ASSERT_TRUE(hotkey->connected());
     }
 
-    bool pressedWithin(int expected, std::chrono::milliseconds timeout)
-    {
-        return spinUntil([&] { return presses == expected; }, timeout);
-    }
-
-    std::function<void()> count()
-    {
-        return [this] { ++presses; };
-    }
-
     QtMainQueue mainQueue;
     wayland::UsKeyboard keyboard;
     std::unique_ptr<SwayGlobalHotkey> hotkey;
-    int presses = 0;
 };
 
 TEST_F(SwayGlobalHotkeyTest, APressRunsTheHandlerOnceEvenWhenHeldAndNotAfterUnbinding)
