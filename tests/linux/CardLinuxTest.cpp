@@ -71,6 +71,18 @@ bool viewable(xcb_window_t window)
     return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
+// Whether the X server has the window where Qt believes it is: the window
+// manager may still be placing it when it is already viewable, and a click
+// aimed from Qt's geometry would land beside it.
+bool placedAsQtSees(xcb_window_t window, const QWidget& widget)
+{
+    auto* connection = parlivo::qtX11Connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    parlivo::XcbReply<xcb_translate_coordinates_reply_t> onRoot(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr));
+    return onRoot && QPoint(onRoot->dst_x, onRoot->dst_y) == widget.mapToGlobal(QPoint(0, 0));
+}
+
 // Clicks with the real pointer at a point of the desktop.
 bool clickAt(QPoint point)
 {
@@ -144,6 +156,8 @@ protected:
         const auto window = static_cast<xcb_window_t>(card->winId());
         if (!waitUntil([&] { return viewable(window) && focusIn(window); }, 5s))
             ADD_FAILURE() << "the card never took the keyboard";
+        if (!waitUntil([&] { return placedAsQtSees(window, *card); }, 2s))
+            ADD_FAILURE() << "the card is not where Qt believes it is";
         return card;
     }
 
