@@ -1,8 +1,8 @@
 // Time from the copy keystroke to the clipboard change being seen, against a
 // real editor: run under scripts/with-desktop. Prints the median and the 95th
 // percentile of 50 copies; asserts nothing.
-#include "platform/linux/X11FocusedProgram.h"
-#include "platform/linux/X11Pasteboard.h"
+#include "platform/x11/X11FocusedProgram.h"
+#include "platform/x11/X11Pasteboard.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,9 +3,9 @@
 // and what each card shown costs in resident memory over 200 cards.
 #include "card/Card.h"
 #include "card/CardController.h"
-#include "platform/Services.h"
-#include "platform/linux/X11FocusKeeper.h"
-#include "platform/linux/XInputMouseDownMonitor.h"
+#include "platform/api/Services.h"
+#include "platform/x11/X11FocusKeeper.h"
+#include "platform/x11/XInputMouseDownMonitor.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // snapshot of an owner with a thousand targets, and runs of small captures
 // (another program copies, snapshot, restore) with the resident memory before
 // and after each run of 50.
-#include "platform/linux/X11Pasteboard.h"
+#include "platform/x11/X11Pasteboard.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // The global shortcut on a real X server: run under scripts/with-desktop.
 // From a key press posted by another client to our handler on the main thread,
 // and the cost of registering (the checked grabs, one round trip).
-#include "platform/linux/QtMainQueue.h"
-#include "platform/linux/X11GlobalHotkey.h"
+#include "platform/qt/QtMainQueue.h"
+#include "platform/x11/X11GlobalHotkey.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +18,8 @@ namespace {
 
 // The US layout's keycodes on Xvfb: Control_L, Alt_L, Super_L, T.
 constexpr xcb_keycode_t control = 37, alt = 64, super = 133, keyT = 28;
-constexpr std::uint32_t virtualT = 17, controlOptionCommand = 6400;
+const parlivo::KeyCombination controlAltSuperT{
+    parlivo::KeyModifier::Control | parlivo::KeyModifier::Alt | parlivo::KeyModifier::Super, "t"};
 
 // The presses come from a client of their own, as a keyboard's would.
 class Keyboard {
@@ -53,7 +54,7 @@ void pressToHandler(benchmark::State& state)
     parlivo::QtMainQueue queue;
     parlivo::X11GlobalHotkey hotkey(queue);
     int fired = 0;
-    if (!hotkey.registerEventHotKey(virtualT, controlOptionCommand, [&] { ++fired; })) {
+    if (!hotkey.registerShortcut(controlAltSuperT, [&] { ++fired; })) {
         state.SkipWithError("the shortcut could not be registered");
         return;
     }
@@ -79,7 +80,7 @@ void pressToHandler(benchmark::State& state)
         const auto released = std::chrono::steady_clock::now();
         spinUntil([&] { return std::chrono::steady_clock::now() - released > std::chrono::milliseconds(3); });
     }
-    hotkey.unregisterEventHotKey();
+    hotkey.unregisterShortcut();
 }
 BENCHMARK(pressToHandler)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
 
@@ -88,11 +89,11 @@ void registerAndUnregister(benchmark::State& state)
     parlivo::QtMainQueue queue;
     parlivo::X11GlobalHotkey hotkey(queue);
     for (auto _ : state) {
-        if (!hotkey.registerEventHotKey(virtualT, controlOptionCommand, [] {})) {
+        if (!hotkey.registerShortcut(controlAltSuperT, [] {})) {
             state.SkipWithError("the shortcut could not be registered");
             break;
         }
-        hotkey.unregisterEventHotKey();
+        hotkey.unregisterShortcut();
     }
 }
 BENCHMARK(registerAndUnregister)->Unit(benchmark::kMicrosecond);

@@ -3,7 +3,7 @@
 // worker with the answer back on the caller's side. Run under
 // scripts/with-keyring.
 
-#include "platform/linux/LibsecretStore.h"
+#include "platform/core/LibsecretStore.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +26,7 @@ LibsecretStore& warmStore()
 void BM_ReadOnOpenSession(benchmark::State& state)
 {
     LibsecretStore& store = warmStore();
-    if (store.store(service, "default", "bench-key:fx", SecretStore::deadlineForAction())
+    if (store.store(service, "default", service, "bench-key:fx", SecretStore::deadlineForAction())
         != SecretStore::Status::Success) {
         state.SkipWithError("no keyring: run under scripts/with-keyring");
         return;

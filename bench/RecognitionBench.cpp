@@ -1,6 +1,6 @@
 // How long the language recognizer takes over texts of 100 B, 10 KB and 1 MB.
 
-#include "platform/linux/Cld2Recognizer.h"
+#include "platform/core/Cld2Recognizer.h"
 
 #include <benchmark/benchmark.h>
 

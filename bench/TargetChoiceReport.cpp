@@ -15,10 +15,10 @@
 #include "MemoryUserDefaults.h"
 #include "StandinProcess.h"
 
-#include "platform/HttpTransport.h"
-#include "platform/Services.h"
-#include "platform/linux/Cld2Recognizer.h"
-#include "platform/linux/CurlTransport.h"
+#include "platform/api/HttpTransport.h"
+#include "platform/api/Services.h"
+#include "platform/core/Cld2Recognizer.h"
+#include "platform/core/CurlTransport.h"
 #include "translation/LanguageCatalogue.h"
 #include "translation/LanguageName.h"
 #include "translation/Translate.h"
@@ -127,6 +127,7 @@ public:
         }
         inner_.send(std::move(request), std::move(completion));
     }
+    void warmUp(const std::string& host) override { inner_.warmUp(host); }
 
     std::vector<std::string> targetsOf(const std::string& text)
     {

@@ -1,7 +1,7 @@
 // One usage request to the local DeepL stand-in over TLS: on a new connection
 // (TCP and TLS handshakes included) against one the transport keeps open.
 
-#include "platform/linux/CurlTransport.h"
+#include "platform/core/CurlTransport.h"
 
 #include "StandinProcess.h"
 

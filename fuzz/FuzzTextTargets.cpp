@@ -4,7 +4,7 @@
 // Latin-1 and UTF-8 convert into each other without loss, that the text
 // offered for a value reads back as that value, and that the text read from
 // an owner's target is what that target's encoding says.
-#include "platform/linux/TextTargets.h"
+#include "platform/x11/TextTargets.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -74,6 +74,55 @@ Překládá DeepL s vaším vlastním klíčem API.</translation>
         <source>Replace works once Parlivo&apos;s desktop file is installed</source>
         <translation>Nahradit výběr půjde po instalaci souboru .desktop programu Parlivo</translation>
     </message>
+    <message>
+        <source>Translate into</source>
+        <translation>Přeložit do</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Edit text</source>
+        <translation>Upravit text</translation>
+    </message>
+    <message>
+        <source>Type or edit the text (Ctrl+E)</source>
+        <extracomment>The tool tip of the card&apos;s Edit control: what it does and its key.</extracomment>
+        <translation>Napsat nebo upravit text (Ctrl+E)</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Připnout</translation>
+    </message>
+    <message>
+        <source>Keep the card open and movable (Ctrl+P)</source>
+        <extracomment>The tool tip of the card&apos;s Pin control: what it does and its key.</extracomment>
+        <translation>Nechat kartu otevřenou a přesouvatelnou (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Text to translate</source>
+        <translation>Text k překladu</translation>
+    </message>
+    <message>
+        <source>Type or paste the text to translate</source>
+        <translation>Napište nebo vložte text k překladu</translation>
+    </message>
+    <message>
+        <source>All languages</source>
+        <translation>Všechny jazyky</translation>
+    </message>
+</context>
+<context>
+    <name>CardController</name>
+    <message>
+        <source>Not pasted</source>
+        <translation>Nevloženo</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the window the text came from is gone or lost the keyboard. The translation is on the clipboard.</source>
+        <translation>Nic nebylo vloženo: okno, ze kterého text pochází, je zavřené nebo ztratilo klávesnici. Překlad je ve schránce.</translation>
+    </message>
 </context>
 <context>
     <name>CurlTransport</name>
@@ -96,6 +145,10 @@ Překládá DeepL s vaším vlastním klíčem API.</translation>
     <message>
         <source>Operation timed out: no data moved for %1 milliseconds, %2 bytes received</source>
         <translation>Vypršel časový limit: po dobu %1&#xa0;ms se nepřenášela žádná data, přijato bajtů: %2</translation>
+    </message>
+    <message>
+        <source>Operation timed out: not done after %1 milliseconds, %2 bytes received</source>
+        <translation>Časový limit vypršel: po %1 milisekundách nedokončeno, přijato bajtů: %2</translation>
     </message>
 </context>
 <context>
@@ -129,12 +182,150 @@ Překládá DeepL s vaším vlastním klíčem API.</translation>
         <source>Add your DeepL API key in Parlivo → Settings…</source>
         <translation>Přidejte svůj klíč DeepL API v Parlivo → Nastavení…</translation>
     </message>
+    <message>
+        <source>DeepL did not answer within %1 seconds. Check the connection and try again.</source>
+        <extracomment>%1 is a number of seconds, 10.</extracomment>
+        <translation>DeepL neodpověděl do %1 sekund. Zkontrolujte připojení a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>DeepL did not finish answering within %1 seconds. Check the connection and try again.</source>
+        <extracomment>%1 is a number of seconds, 30.</extracomment>
+        <translation>DeepL nedokončil odpověď do %1 sekund. Zkontrolujte připojení a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>DeepL&apos;s server refused the connection. Try again in a moment.</source>
+        <translation>Server DeepL odmítl spojení. Zkuste to za chvíli znovu.</translation>
+    </message>
+    <message>
+        <source>DeepL&apos;s server could not be found. Check the internet connection and try again.</source>
+        <translation>Server DeepL se nepodařilo najít. Zkontrolujte připojení k internetu a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>There is no way to DeepL&apos;s server from here. Check the internet connection and try again.</source>
+        <translation>Odsud nevede žádná cesta k serveru DeepL. Zkontrolujte připojení k internetu a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>The translation was cancelled.</source>
+        <translation>Překlad byl zrušen.</translation>
+    </message>
+    <message>
+        <source>The text is longer than 1 MB, more than Parlivo translates at once. Translate it in shorter parts.</source>
+        <translation>Text je delší než 1 MB, víc, než Parlivo přeloží najednou. Přeložte ho po kratších částech.</translation>
+    </message>
 </context>
 <context>
     <name>DeferredCore</name>
     <message>
         <source>Parlivo&apos;s network module could not be loaded (the log says why)</source>
         <translation>Síťový modul aplikace Parlivo nelze načíst (důvod je uveden v protokolu)</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopChoice</name>
+    <message>
+        <source>cannot open the X display &quot;%1&quot;</source>
+        <translation>nelze otevřít displej X „%1“</translation>
+    </message>
+    <message>
+        <source>no display to run on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>není k dispozici žádný displej: není nastavena proměnná DISPLAY ani WAYLAND_DISPLAY</translation>
+    </message>
+    <message>
+        <source>cannot connect to the Wayland compositor &quot;%1&quot;</source>
+        <translation>nelze se připojit ke kompozitoru Waylandu „%1“</translation>
+    </message>
+    <message>
+        <source>cannot load the Wayland services: %1</source>
+        <translation>nelze načíst služby Waylandu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>Show Last Translation</source>
+        <translation>Zobrazit poslední překlad</translation>
+    </message>
+    <message>
+        <source>There is no translation to show yet.</source>
+        <translation>Zatím není žádný překlad, který by šlo zobrazit.</translation>
+    </message>
+    <message>
+        <source>Keeping a history of translations is off, so there is no last translation to show. You can turn it on in the settings.</source>
+        <translation>Historie překladů je vypnutá, takže žádný poslední překlad není. Zapnout ji můžete v nastavení.</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>A history entry&apos;s second line: its languages, then when it was translated.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1, from: %2, %3</source>
+        <translation>%1, z: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A history row&apos;s second line: the languages and time, then the original text.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Parlivo History</source>
+        <translation>Historie Parlivo</translation>
+    </message>
+    <message>
+        <source>Search translations and originals</source>
+        <translation>Hledat v překladech a originálech</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Translations</source>
+        <translation>Překlady</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Vymazat historii</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Removes the chosen translation (Delete)</source>
+        <translation>Odstraní vybraný překlad (Delete)</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Copies the chosen translation and closes the window (Return)</source>
+        <translation>Zkopíruje vybraný překlad a zavře okno (Enter)</translation>
+    </message>
+    <message>
+        <source>No translations yet. Each translation you make is kept here.</source>
+        <translation>Zatím žádné překlady. Každý překlad, který uděláte, se uloží sem.</translation>
+    </message>
+    <message>
+        <source>Keeping a history of translations is off. You can turn it on in the settings.</source>
+        <translation>Historie překladů je vypnutá. Zapnout ji můžete v nastavení.</translation>
+    </message>
+    <message>
+        <source>No translation matches the search.</source>
+        <translation>Hledání neodpovídá žádný překlad.</translation>
+    </message>
+    <message>
+        <source>Clear the history of translations?</source>
+        <translation>Vymazat historii překladů?</translation>
+    </message>
+    <message>
+        <source>Every kept translation is deleted from this computer. This cannot be undone.</source>
+        <translation>Všechny uchované překlady budou z tohoto počítače smazány. Nelze to vrátit zpět.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -254,25 +445,6 @@ Překládá DeepL s vaším vlastním klíčem API.</translation>
     </message>
 </context>
 <context>
-    <name>LinuxServices</name>
-    <message>
-        <source>cannot open the X display &quot;%1&quot;</source>
-        <translation>nelze otevřít displej X „%1“</translation>
-    </message>
-    <message>
-        <source>no display to run on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation>není k dispozici žádný displej: není nastavena proměnná DISPLAY ani WAYLAND_DISPLAY</translation>
-    </message>
-    <message>
-        <source>cannot connect to the Wayland compositor &quot;%1&quot;</source>
-        <translation>nelze se připojit ke kompozitoru Waylandu „%1“</translation>
-    </message>
-    <message>
-        <source>cannot load the Wayland services: %1</source>
-        <translation>nelze načíst služby Waylandu: %1</translation>
-    </message>
-</context>
-<context>
     <name>Onboarding</name>
     <message>
         <source>Parlivo copies your selection by pressing Ctrl+C for you, and pastes the translation with Ctrl+V. This X server does not let Parlivo send key presses (the XTEST extension is missing).
@@ -337,7 +509,7 @@ Až bude soubor .desktop nainstalovaný, klikněte na „Restartovat“ — Parl
         <source>Select text in any app and press %1. A card shows the translation, ready to copy or paste over the original.
 
 Two things to set up:
-1. A DeepL API key (the free plan covers 1,000,000 characters a month — Settings shows how many you have left).
+1. A DeepL API key (the free plan covers 500,000 characters a month — Settings shows how many you have left).
 2. %2
 
 Parlivo lives in the system tray (the speech-bubble icon).
@@ -347,7 +519,7 @@ It&apos;s free, from Tavrinor. If it helps you, please buy us a coffee — that&
         <translation>Označte text v libovolné aplikaci a stiskněte %1. Zobrazí se karta s překladem, který můžete zkopírovat nebo jím nahradit původní text.
 
 Nastavit je potřeba dvě věci:
-1. Klíč DeepL API (bezplatný tarif pokrývá 1&#xa0;000&#xa0;000 znaků měsíčně — v Nastavení uvidíte, kolik vám jich zbývá).
+1. Klíč DeepL API (bezplatný tarif pokrývá 500&#xa0;000 znaků měsíčně — v Nastavení uvidíte, kolik vám jich zbývá).
 2. %2
 
 Parlivo najdete v oznamovací oblasti (ikona s bublinou).
@@ -371,10 +543,6 @@ Parlivo od Tavrinoru je zdarma. Pokud vám pomáhá, kupte nám prosím kávu �
         <translation>Není označen žádný text.</translation>
     </message>
     <message>
-        <source>The app that owns the clipboard did not answer. Nothing was copied and your clipboard was not changed.</source>
-        <translation>Aplikace, které patří obsah schránky, neodpověděla. Nic se nezkopírovalo a vaše schránka zůstala beze změny.</translation>
-    </message>
-    <message>
         <source>%1 → %2</source>
         <extracomment>A translation&apos;s header: the language of the text, then the one it was translated into.</extracomment>
         <translation>%1 → %2</translation>
@@ -392,6 +560,10 @@ Parlivo od Tavrinoru je zdarma. Pokud vám pomáhá, kupte nám prosím kávu �
         <extracomment>The header&apos;s source language when DeepL did not say which one it found, as in &quot;Auto → English&quot;.</extracomment>
         <translation>Automaticky</translation>
     </message>
+    <message>
+        <source>The app that owns the clipboard is too slow to answer in full. Nothing was copied and your clipboard was not changed.</source>
+        <translation>Aplikace, které patří obsah schránky, odpovídá příliš pomalu, aby se dala přečíst celá. Nic se nezkopírovalo a vaše schránka zůstala beze změny.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramOptions</name>
@@ -408,22 +580,29 @@ Parlivo od Tavrinoru je zdarma. Pokud vám pomáhá, kupte nám prosím kávu �
         <translation>nečekaný argument %1</translation>
     </message>
     <message>
-        <source>one of --translate, --settings, --help and --version at a time</source>
-        <translation>najednou jen jeden z přepínačů --translate, --settings, --help a --version</translation>
-    </message>
-    <message>
         <source>--selftest runs on its own</source>
         <translation>přepínač --selftest se používá samostatně</translation>
     </message>
     <message>
-        <source>Usage: parlivo [--translate | --settings | --selftest | --help | --version]
+        <source>one command at a time</source>
+        <translation>jen jeden příkaz najednou</translation>
+    </message>
+    <message>
+        <source>Usage: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |
+               --version]
 Translates the text you select in any program, with one shortcut. Lives in the tray.
 
   --translate  the running Parlivo translates the current selection, as its shortcut
                does (one is started first when none runs). Bind this command to a
                shortcut in the desktop&apos;s own settings where Parlivo&apos;s cannot work.
+  --text [TEXT]
+               the running Parlivo shows its card with a field to type into,
+               holding TEXT and translating it when it is given
   --settings   the running Parlivo opens its settings (one is started first when
                none runs)
+  --last       the running Parlivo shows its last translation again, on a card at the
+               pointer
+  --history    the running Parlivo opens the history of its translations
   --selftest   captures the text of the first running text editor and writes the
                outcome to selftest.txt in the temporary directory
   --help       shows this text
@@ -432,7 +611,8 @@ Translates the text you select in any program, with one shortcut. Lives in the t
 Started while another Parlivo runs, parlivo opens that one&apos;s settings and ends.
 </source>
         <extracomment>The text of parlivo --help. The options themselves stay as they are.</extracomment>
-        <translation>Použití: parlivo [--translate | --settings | --selftest | --help | --version]
+        <translation>Použití: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |
+               --version]
 Přeloží text, který označíte v libovolném programu, jedinou klávesovou zkratkou.
 Běží v oznamovací oblasti.
 
@@ -440,8 +620,14 @@ Běží v oznamovací oblasti.
                klávesová zkratka (když žádné neběží, nejdřív se spustí). Kde
                zkratka Parlivo fungovat nemůže, přiřaďte tento příkaz klávesové
                zkratce ve vlastním nastavení pracovního prostředí.
+  --text [TEXT]
+               spuštěné Parlivo ukáže svou kartu s polem pro psaní, v němž je
+               TEXT, a když je zadán, přeloží ho
   --settings   spuštěné Parlivo otevře své nastavení (když žádné neběží, nejdřív
                se spustí)
+  --last       spuštěné Parlivo znovu ukáže svůj poslední překlad na kartě
+               u ukazatele myši
+  --history    spuštěné Parlivo otevře historii svých překladů
   --selftest   zachytí text prvního spuštěného textového editoru a výsledek zapíše
                do souboru selftest.txt v dočasném adresáři
   --help       zobrazí tuto nápovědu
@@ -454,8 +640,8 @@ Když už jiné Parlivo běží, parlivo otevře jeho nastavení a skončí.
 <context>
     <name>SessionBusInstance</name>
     <message>
-        <source>another Parlivo runs in this session but did not answer</source>
-        <translation>v této relaci běží jiné Parlivo, ale neodpovědělo</translation>
+        <source>another program holds Parlivo&apos;s name on the session bus and does not answer as Parlivo; this Parlivo starts on its own and takes no commands from other starts</source>
+        <translation>jiný program drží jméno Parlivo na sběrnici sezení a neodpovídá jako Parlivo; toto Parlivo se spustí samostatně a nepřijímá příkazy od dalších spuštění</translation>
     </message>
 </context>
 <context>
@@ -539,6 +725,38 @@ Když už jiné Parlivo běží, parlivo otevře jeho nastavení a skončí.
         <translation>Toto prostředí programům nedává globální klávesové zkratky.
 Přiřaďte příkazu „parlivo --translate“ klávesu v nastavení klávesnice.</translation>
     </message>
+    <message>
+        <source>Keep a history of translations</source>
+        <translation>Uchovávat historii překladů</translation>
+    </message>
+    <message>
+        <source>Translations kept</source>
+        <translation>Uchovávané překlady</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Vymazat historii</translation>
+    </message>
+    <message>
+        <source>Translations kept:</source>
+        <translation>Uchovávané překlady:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>Formal</source>
+        <translation>Vykání</translation>
+    </message>
+    <message>
+        <source>Informal</source>
+        <translation>Tykání</translation>
+    </message>
+    <message>
+        <source>Formality:</source>
+        <translation>Oslovení:</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutRecorder</name>
@@ -610,12 +828,28 @@ Přiřaďte příkazu „parlivo --translate“ klávesu v nastavení klávesnic
         <source>Translate into: %1</source>
         <translation>Překládat do jazyka: %1</translation>
     </message>
+    <message>
+        <source>Show Last Translation</source>
+        <translation>Zobrazit poslední překlad</translation>
+    </message>
+    <message>
+        <source>History…</source>
+        <translation>Historie…</translation>
+    </message>
+    <message>
+        <source>Translate Text…</source>
+        <translation>Přeložit text…</translation>
+    </message>
 </context>
 <context>
     <name>TranslateCommand</name>
     <message>
         <source>Reading the selection…</source>
         <translation>Čtení označeného textu…</translation>
+    </message>
+    <message>
+        <source>Translating…</source>
+        <translation>Překládá se…</translation>
     </message>
 </context>
 <context>
@@ -661,6 +895,21 @@ Přiřaďte příkazu „parlivo --translate“ klávesu v nastavení klávesnic
         <source>The keyring is locked: the key was not stored</source>
         <translation>Klíčenka je zamčená: klíč nebyl uložen</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save the settings: %1</source>
+        <translation>Nastavení se nepodařilo uložit: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UserDefaults</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk je plný</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be written</source>
+        <translation>do %1 nelze zapisovat</translation>
+    </message>
 </context>
 <context>
     <name>parlivo-translate</name>
@@ -687,6 +936,15 @@ Přiřaďte příkazu „parlivo --translate“ klávesu v nastavení klávesnic
         <translation>%1 vyžaduje kód jazyka.</translation>
     </message>
     <message>
+        <source>--formality needs formal, informal or default.</source>
+        <translation>--formality potřebuje formal, informal nebo default.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no formality; use formal, informal or default.</source>
+        <extracomment>%1 is the value given; formal, informal and default stay as they are.</extracomment>
+        <translation>„%1“ není oslovení; použijte formal, informal nebo default.</translation>
+    </message>
+    <message>
         <source>usage: parlivo-translate [OPTION]... [--] [WORDS]...
 Translates the words, joined with spaces, or standard input when there are none,
 with the DeepL key stored in the keyring. Text in your language goes into the
@@ -694,7 +952,11 @@ other language you chose, any other text into yours.
 
   --to CODE      translate into this DeepL target language (EN-GB, DE, PT-BR, ...)
   --from CODE    the text is in this language (EN, DE, ...)
+      --formality formal|informal|default
+                 the address, where the target language has one
+      --html     the text is HTML: its tags are kept and the translated HTML printed
   -b, --brief    print only the translation, without the languages line
+      --list-languages  print the codes --to takes, each with its language&apos;s name
   -h, --help     print this help
       --version  print the version
   --             what follows are words, even if they start with &quot;-&quot;
@@ -710,7 +972,11 @@ jste zvolili, jakýkoli jiný text do vašeho.
 
   --to KÓD       přeložit do tohoto cílového jazyka DeepL (EN-GB, DE, PT-BR, ...)
   --from KÓD     text je v tomto jazyce (EN, DE, ...)
+      --formality formal|informal|default
+                 oslovení, kde ho cílový jazyk rozlišuje (vykání, nebo tykání)
+      --html     text je HTML: jeho značky zůstanou a vypíše se přeložené HTML
   -b, --brief    vypsat jen překlad, bez řádku s jazyky
+      --list-languages  vypsat kódy, které přijímá --to, každý s názvem jazyka
   -h, --help     vypsat tuto nápovědu
       --version  vypsat verzi
   --             co následuje, jsou slova, i když začínají „-“

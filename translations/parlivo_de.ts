@@ -74,6 +74,55 @@ Die Übersetzungen kommen von DeepL, mit Ihrem eigenen API-Schlüssel.</translat
         <source>Replace works once Parlivo&apos;s desktop file is installed</source>
         <translation>Ersetzen geht, sobald Parlivos Desktop-Datei installiert ist</translation>
     </message>
+    <message>
+        <source>Translate into</source>
+        <translation>Übersetzen in</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit text</source>
+        <translation>Text bearbeiten</translation>
+    </message>
+    <message>
+        <source>Type or edit the text (Ctrl+E)</source>
+        <extracomment>The tool tip of the card&apos;s Edit control: what it does and its key.</extracomment>
+        <translation>Text eintippen oder bearbeiten (Strg+E)</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Anheften</translation>
+    </message>
+    <message>
+        <source>Keep the card open and movable (Ctrl+P)</source>
+        <extracomment>The tool tip of the card&apos;s Pin control: what it does and its key.</extracomment>
+        <translation>Karte offen und verschiebbar halten (Strg+P)</translation>
+    </message>
+    <message>
+        <source>Text to translate</source>
+        <translation>Zu übersetzender Text</translation>
+    </message>
+    <message>
+        <source>Type or paste the text to translate</source>
+        <translation>Tippen oder fügen Sie den zu übersetzenden Text ein</translation>
+    </message>
+    <message>
+        <source>All languages</source>
+        <translation>Alle Sprachen</translation>
+    </message>
+</context>
+<context>
+    <name>CardController</name>
+    <message>
+        <source>Not pasted</source>
+        <translation>Nicht eingefügt</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the window the text came from is gone or lost the keyboard. The translation is on the clipboard.</source>
+        <translation>Es wurde nichts eingefügt: Das Fenster, aus dem der Text stammt, ist geschlossen oder hat die Tastatur verloren. Die Übersetzung liegt in der Zwischenablage.</translation>
+    </message>
 </context>
 <context>
     <name>CurlTransport</name>
@@ -96,6 +145,10 @@ Die Übersetzungen kommen von DeepL, mit Ihrem eigenen API-Schlüssel.</translat
     <message>
         <source>Operation timed out: no data moved for %1 milliseconds, %2 bytes received</source>
         <translation>Zeitüberschreitung: %1 Millisekunden lang wurden keine Daten übertragen, %2 Byte empfangen</translation>
+    </message>
+    <message>
+        <source>Operation timed out: not done after %1 milliseconds, %2 bytes received</source>
+        <translation>Zeitüberschreitung: nach %1 Millisekunden nicht fertig, %2 Byte empfangen</translation>
     </message>
 </context>
 <context>
@@ -129,12 +182,150 @@ Die Übersetzungen kommen von DeepL, mit Ihrem eigenen API-Schlüssel.</translat
         <source>Add your DeepL API key in Parlivo → Settings…</source>
         <translation>Geben Sie Ihren DeepL-API-Schlüssel unter Parlivo → Einstellungen… ein.</translation>
     </message>
+    <message>
+        <source>DeepL did not answer within %1 seconds. Check the connection and try again.</source>
+        <extracomment>%1 is a number of seconds, 10.</extracomment>
+        <translation>DeepL hat nicht innerhalb von %1 Sekunden geantwortet. Prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>DeepL did not finish answering within %1 seconds. Check the connection and try again.</source>
+        <extracomment>%1 is a number of seconds, 30.</extracomment>
+        <translation>DeepL hat die Antwort nicht innerhalb von %1 Sekunden beendet. Prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>DeepL&apos;s server refused the connection. Try again in a moment.</source>
+        <translation>Der Server von DeepL hat die Verbindung abgelehnt. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>DeepL&apos;s server could not be found. Check the internet connection and try again.</source>
+        <translation>Der Server von DeepL wurde nicht gefunden. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>There is no way to DeepL&apos;s server from here. Check the internet connection and try again.</source>
+        <translation>Von hier führt kein Weg zum Server von DeepL. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The translation was cancelled.</source>
+        <translation>Die Übersetzung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The text is longer than 1 MB, more than Parlivo translates at once. Translate it in shorter parts.</source>
+        <translation>Der Text ist länger als 1 MB, mehr als Parlivo auf einmal übersetzt. Übersetzen Sie ihn in kürzeren Teilen.</translation>
+    </message>
 </context>
 <context>
     <name>DeferredCore</name>
     <message>
         <source>Parlivo&apos;s network module could not be loaded (the log says why)</source>
         <translation>Das Netzwerkmodul von Parlivo ließ sich nicht laden (das Protokoll nennt den Grund)</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopChoice</name>
+    <message>
+        <source>cannot open the X display &quot;%1&quot;</source>
+        <translation>die X-Anzeige „%1“ lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>no display to run on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>keine Anzeige, auf der das Programm laufen kann: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
+    </message>
+    <message>
+        <source>cannot connect to the Wayland compositor &quot;%1&quot;</source>
+        <translation>keine Verbindung zum Wayland-Compositor „%1“</translation>
+    </message>
+    <message>
+        <source>cannot load the Wayland services: %1</source>
+        <translation>die Wayland-Dienste lassen sich nicht laden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>Show Last Translation</source>
+        <translation>Letzte Übersetzung zeigen</translation>
+    </message>
+    <message>
+        <source>There is no translation to show yet.</source>
+        <translation>Es gibt noch keine Übersetzung, die gezeigt werden kann.</translation>
+    </message>
+    <message>
+        <source>Keeping a history of translations is off, so there is no last translation to show. You can turn it on in the settings.</source>
+        <translation>Der Verlauf der Übersetzungen ist ausgeschaltet, daher gibt es keine letzte Übersetzung. Sie können ihn in den Einstellungen einschalten.</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>A history entry&apos;s second line: its languages, then when it was translated.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1, from: %2, %3</source>
+        <translation>%1, aus: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A history row&apos;s second line: the languages and time, then the original text.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Parlivo History</source>
+        <translation>Parlivo-Verlauf</translation>
+    </message>
+    <message>
+        <source>Search translations and originals</source>
+        <translation>Übersetzungen und Originale durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Translations</source>
+        <translation>Übersetzungen</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Removes the chosen translation (Delete)</source>
+        <translation>Entfernt die gewählte Übersetzung (Entf)</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the chosen translation and closes the window (Return)</source>
+        <translation>Kopiert die gewählte Übersetzung und schließt das Fenster (Eingabetaste)</translation>
+    </message>
+    <message>
+        <source>No translations yet. Each translation you make is kept here.</source>
+        <translation>Noch keine Übersetzungen. Jede Übersetzung, die Sie machen, wird hier aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Keeping a history of translations is off. You can turn it on in the settings.</source>
+        <translation>Der Verlauf der Übersetzungen ist ausgeschaltet. Sie können ihn in den Einstellungen einschalten.</translation>
+    </message>
+    <message>
+        <source>No translation matches the search.</source>
+        <translation>Keine Übersetzung passt zur Suche.</translation>
+    </message>
+    <message>
+        <source>Clear the history of translations?</source>
+        <translation>Den Verlauf der Übersetzungen löschen?</translation>
+    </message>
+    <message>
+        <source>Every kept translation is deleted from this computer. This cannot be undone.</source>
+        <translation>Alle aufbewahrten Übersetzungen werden von diesem Computer gelöscht. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -254,25 +445,6 @@ Die Übersetzungen kommen von DeepL, mit Ihrem eigenen API-Schlüssel.</translat
     </message>
 </context>
 <context>
-    <name>LinuxServices</name>
-    <message>
-        <source>cannot open the X display &quot;%1&quot;</source>
-        <translation>die X-Anzeige „%1“ lässt sich nicht öffnen</translation>
-    </message>
-    <message>
-        <source>no display to run on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation>keine Anzeige, auf der das Programm laufen kann: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
-    </message>
-    <message>
-        <source>cannot connect to the Wayland compositor &quot;%1&quot;</source>
-        <translation>keine Verbindung zum Wayland-Compositor „%1“</translation>
-    </message>
-    <message>
-        <source>cannot load the Wayland services: %1</source>
-        <translation>die Wayland-Dienste lassen sich nicht laden: %1</translation>
-    </message>
-</context>
-<context>
     <name>Onboarding</name>
     <message>
         <source>Parlivo copies your selection by pressing Ctrl+C for you, and pastes the translation with Ctrl+V. This X server does not let Parlivo send key presses (the XTEST extension is missing).
@@ -337,7 +509,7 @@ Sobald die Desktop-Datei installiert ist, klicken Sie auf „Neu starten“ — 
         <source>Select text in any app and press %1. A card shows the translation, ready to copy or paste over the original.
 
 Two things to set up:
-1. A DeepL API key (the free plan covers 1,000,000 characters a month — Settings shows how many you have left).
+1. A DeepL API key (the free plan covers 500,000 characters a month — Settings shows how many you have left).
 2. %2
 
 Parlivo lives in the system tray (the speech-bubble icon).
@@ -347,7 +519,7 @@ It&apos;s free, from Tavrinor. If it helps you, please buy us a coffee — that&
         <translation>Markieren Sie Text in einem beliebigen Programm und drücken Sie %1. Eine Karte zeigt die Übersetzung, bereit zum Kopieren oder zum Einfügen an Stelle des Originals.
 
 Zwei Dinge sind einzurichten:
-1. Ein DeepL-API-Schlüssel (der kostenlose Tarif umfasst 1.000.000 Zeichen im Monat — die Einstellungen zeigen, wie viele Ihnen noch bleiben).
+1. Ein DeepL-API-Schlüssel (der kostenlose Tarif umfasst 500.000 Zeichen im Monat — die Einstellungen zeigen, wie viele Ihnen noch bleiben).
 2. %2
 
 Parlivo wohnt im Infobereich der Leiste (das Sprechblasen-Symbol).
@@ -371,10 +543,6 @@ Parlivo ist kostenlos und kommt von Tavrinor. Wenn es Ihnen hilft, spendieren Si
         <translation>Kein Text markiert.</translation>
     </message>
     <message>
-        <source>The app that owns the clipboard did not answer. Nothing was copied and your clipboard was not changed.</source>
-        <translation>Das Programm, dem die Zwischenablage gehört, hat nicht geantwortet. Es wurde nichts kopiert, und Ihre Zwischenablage ist unverändert.</translation>
-    </message>
-    <message>
         <source>%1 → %2</source>
         <extracomment>A translation&apos;s header: the language of the text, then the one it was translated into.</extracomment>
         <translation>%1 → %2</translation>
@@ -392,6 +560,10 @@ Parlivo ist kostenlos und kommt von Tavrinor. Wenn es Ihnen hilft, spendieren Si
         <extracomment>The header&apos;s source language when DeepL did not say which one it found, as in &quot;Auto → English&quot;.</extracomment>
         <translation>Automatisch</translation>
     </message>
+    <message>
+        <source>The app that owns the clipboard is too slow to answer in full. Nothing was copied and your clipboard was not changed.</source>
+        <translation>Das Programm, dem die Zwischenablage gehört, antwortet zu langsam, um sie vollständig zu lesen. Es wurde nichts kopiert, und Ihre Zwischenablage ist unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramOptions</name>
@@ -408,22 +580,29 @@ Parlivo ist kostenlos und kommt von Tavrinor. Wenn es Ihnen hilft, spendieren Si
         <translation>unerwartetes Argument %1</translation>
     </message>
     <message>
-        <source>one of --translate, --settings, --help and --version at a time</source>
-        <translation>nur eine von --translate, --settings, --help und --version auf einmal</translation>
-    </message>
-    <message>
         <source>--selftest runs on its own</source>
         <translation>--selftest läuft nur für sich allein</translation>
     </message>
     <message>
-        <source>Usage: parlivo [--translate | --settings | --selftest | --help | --version]
+        <source>one command at a time</source>
+        <translation>nur ein Befehl auf einmal</translation>
+    </message>
+    <message>
+        <source>Usage: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |
+               --version]
 Translates the text you select in any program, with one shortcut. Lives in the tray.
 
   --translate  the running Parlivo translates the current selection, as its shortcut
                does (one is started first when none runs). Bind this command to a
                shortcut in the desktop&apos;s own settings where Parlivo&apos;s cannot work.
+  --text [TEXT]
+               the running Parlivo shows its card with a field to type into,
+               holding TEXT and translating it when it is given
   --settings   the running Parlivo opens its settings (one is started first when
                none runs)
+  --last       the running Parlivo shows its last translation again, on a card at the
+               pointer
+  --history    the running Parlivo opens the history of its translations
   --selftest   captures the text of the first running text editor and writes the
                outcome to selftest.txt in the temporary directory
   --help       shows this text
@@ -432,7 +611,8 @@ Translates the text you select in any program, with one shortcut. Lives in the t
 Started while another Parlivo runs, parlivo opens that one&apos;s settings and ends.
 </source>
         <extracomment>The text of parlivo --help. The options themselves stay as they are.</extracomment>
-        <translation>Aufruf: parlivo [--translate | --settings | --selftest | --help | --version]
+        <translation>Aufruf: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |
+               --version]
 Übersetzt den Text, den Sie in einem beliebigen Programm markieren, mit einem einzigen
 Tastenkürzel. Wohnt im Infobereich der Leiste.
 
@@ -440,8 +620,14 @@ Tastenkürzel. Wohnt im Infobereich der Leiste.
                es tut (läuft keines, wird zuerst eines gestartet). Legen Sie diesen Befehl
                in den Einstellungen der Arbeitsumgebung auf ein Tastenkürzel, wo Parlivos
                eigenes nicht funktioniert.
+  --text [TEXT]
+               das laufende Parlivo zeigt seine Karte mit einem Feld zum Eintippen, das
+               TEXT enthält und ihn übersetzt, wenn er angegeben ist
   --settings   das laufende Parlivo öffnet seine Einstellungen (läuft keines, wird zuerst
                eines gestartet)
+  --last       das laufende Parlivo zeigt seine letzte Übersetzung noch einmal, auf einer
+               Karte am Mauszeiger
+  --history    das laufende Parlivo öffnet den Verlauf seiner Übersetzungen
   --selftest   liest den Text des ersten laufenden Texteditors und schreibt das Ergebnis
                in selftest.txt im temporären Verzeichnis
   --help       zeigt diesen Text
@@ -455,8 +641,8 @@ und endet.
 <context>
     <name>SessionBusInstance</name>
     <message>
-        <source>another Parlivo runs in this session but did not answer</source>
-        <translation>in dieser Sitzung läuft bereits ein Parlivo, hat aber nicht geantwortet</translation>
+        <source>another program holds Parlivo&apos;s name on the session bus and does not answer as Parlivo; this Parlivo starts on its own and takes no commands from other starts</source>
+        <translation>ein anderes Programm hält den Namen von Parlivo auf dem Sitzungsbus und antwortet nicht wie Parlivo; dieses Parlivo startet eigenständig und nimmt keine Befehle von anderen Starts an</translation>
     </message>
 </context>
 <context>
@@ -540,6 +726,38 @@ und endet.
         <translation>Diese Arbeitsumgebung gibt Programmen keine globalen Tastenkürzel. Legen Sie
 in ihren Tastatureinstellungen ein Tastenkürzel für „parlivo --translate“ an.</translation>
     </message>
+    <message>
+        <source>Keep a history of translations</source>
+        <translation>Verlauf der Übersetzungen aufbewahren</translation>
+    </message>
+    <message>
+        <source>Translations kept</source>
+        <translation>Aufbewahrte Übersetzungen</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>Translations kept:</source>
+        <translation>Aufbewahrte Übersetzungen:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Formal</source>
+        <translation>Formell (Sie)</translation>
+    </message>
+    <message>
+        <source>Informal</source>
+        <translation>Informell (du)</translation>
+    </message>
+    <message>
+        <source>Formality:</source>
+        <translation>Anrede:</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutRecorder</name>
@@ -611,12 +829,28 @@ in ihren Tastatureinstellungen ein Tastenkürzel für „parlivo --translate“ 
         <source>Translate into: %1</source>
         <translation>Übersetzen in: %1</translation>
     </message>
+    <message>
+        <source>Show Last Translation</source>
+        <translation>Letzte Übersetzung zeigen</translation>
+    </message>
+    <message>
+        <source>History…</source>
+        <translation>Verlauf…</translation>
+    </message>
+    <message>
+        <source>Translate Text…</source>
+        <translation>Text übersetzen…</translation>
+    </message>
 </context>
 <context>
     <name>TranslateCommand</name>
     <message>
         <source>Reading the selection…</source>
         <translation>Auswahl wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Translating…</source>
+        <translation>Wird übersetzt…</translation>
     </message>
 </context>
 <context>
@@ -662,6 +896,21 @@ in ihren Tastatureinstellungen ein Tastenkürzel für „parlivo --translate“ 
         <source>The keyring is locked: the key was not stored</source>
         <translation>Der Schlüsselbund ist gesperrt: Der Schlüssel wurde nicht gespeichert</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save the settings: %1</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UserDefaults</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be written</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>parlivo-translate</name>
@@ -688,6 +937,15 @@ in ihren Tastatureinstellungen ein Tastenkürzel für „parlivo --translate“ 
         <translation>%1 braucht einen Sprachcode.</translation>
     </message>
     <message>
+        <source>--formality needs formal, informal or default.</source>
+        <translation>--formality braucht formal, informal oder default.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no formality; use formal, informal or default.</source>
+        <extracomment>%1 is the value given; formal, informal and default stay as they are.</extracomment>
+        <translation>„%1“ ist keine Anrede; möglich sind formal, informal oder default.</translation>
+    </message>
+    <message>
         <source>usage: parlivo-translate [OPTION]... [--] [WORDS]...
 Translates the words, joined with spaces, or standard input when there are none,
 with the DeepL key stored in the keyring. Text in your language goes into the
@@ -695,7 +953,11 @@ other language you chose, any other text into yours.
 
   --to CODE      translate into this DeepL target language (EN-GB, DE, PT-BR, ...)
   --from CODE    the text is in this language (EN, DE, ...)
+      --formality formal|informal|default
+                 the address, where the target language has one
+      --html     the text is HTML: its tags are kept and the translated HTML printed
   -b, --brief    print only the translation, without the languages line
+      --list-languages  print the codes --to takes, each with its language&apos;s name
   -h, --help     print this help
       --version  print the version
   --             what follows are words, even if they start with &quot;-&quot;
@@ -711,7 +973,11 @@ Sprache wird in die andere gewählte Sprache übersetzt, jeder andere Text in Ih
 
   --to CODE      in diese DeepL-Zielsprache übersetzen (EN-GB, DE, PT-BR, ...)
   --from CODE    der Text ist in dieser Sprache (EN, DE, ...)
+      --formality formal|informal|default
+                 die Anrede, wo die Zielsprache eine kennt („Sie“ oder „du“)
+      --html     der Text ist HTML: seine Tags bleiben, das übersetzte HTML wird ausgegeben
   -b, --brief    nur die Übersetzung ausgeben, ohne die Zeile mit den Sprachen
+      --list-languages  die Codes ausgeben, die --to annimmt, jeweils mit dem Namen der Sprache
   -h, --help     diese Hilfe ausgeben
       --version  die Version ausgeben
   --             was folgt, sind Wörter, auch wenn sie mit „-“ beginnen

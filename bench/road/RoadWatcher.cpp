@@ -1,13 +1,16 @@
 // The road from outside, on the X server's own clock: presses the shortcut
 // through XTest and watches what follows — the raw key events (ours, and the
-// program's own Ctrl+C), the clipboard's owner changes (XFixes) and the card's
-// window being mapped. It also starts programs and times them to their tray
-// icon. Prints one line per event set; the script around it does the sums.
+// program's own Ctrl+C), the clipboard's owner changes (XFixes), the card's
+// window being mapped and its first paint (Damage). The card's window may
+// have been made long before the press: every window is followed from the
+// moment it exists, or from the start for those that were there already. It also starts programs and times them to
+// their tray icon. Prints one line per event set; the script around it does the sums.
 //   road-watcher startup -- PROGRAM [ARGS...]     one start: ms to the tray icon
 //   road-watcher presses COUNT HOLD_MS            COUNT presses of Ctrl+Alt+Super+T
 //   road-watcher translations COUNT EDITOR        COUNT presses as fast as the road allows, each
 //                                                 once EDITOR has the keyboard, its card closed
 //                                                 with Esc once the card has it: one line each
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 #include <xcb/xfixes.h>
@@ -24,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -87,6 +91,21 @@ public:
             XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE};
         xcb_input_xi_select_events(c_, root_, 1, &rawKeys.head);
 
+        const auto* damage = xcb_get_extension_data(c_, &xcb_damage_id);
+        if (!damage || !damage->present)
+            fail("no Damage");
+        damageEvent_ = damage->first_event;
+        const Reply<xcb_damage_query_version_reply_t> damageVersion(
+            xcb_damage_query_version_reply(c_, xcb_damage_query_version(c_, 1, 1), nullptr));
+        // The windows made before we started: a card made ready early is one.
+        const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr));
+        if (tree) {
+            const auto* children = xcb_query_tree_children(tree.get());
+            for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+                if (children[i] != self_)
+                    follow(children[i]);
+        }
+
         keysyms_ = xcb_key_symbols_alloc(c_);
         control_ = keycode(0xffe3); // Control_L
         alt_ = keycode(0xffe9); // Alt_L
@@ -119,7 +138,8 @@ public:
                 continue;
             const auto type = event->response_type & 0x7f;
             if (type == XCB_CREATE_NOTIFY) {
-                const auto window = follow(*event, created, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+                const auto window = reinterpret_cast<xcb_create_notify_event_t*>(event.get())->window;
+                created.insert(window);
                 if (embeddedIcon(window))
                     iconAt = msSince(started);
             } else if (type == XCB_MAP_NOTIFY || type == XCB_REPARENT_NOTIFY) {
@@ -137,7 +157,8 @@ public:
 
     // One line per press: the server times of the chord's T going down, its
     // last key coming up, the program's copy keystroke, the editor taking the
-    // clipboard, the program taking it back (the restore) and the card mapped.
+    // clipboard, the program taking it back (the restore), the card mapped
+    // and the card's first paint.
     int presses(int count, int holdMs)
     {
         // The server's clock beside our monotonic one, so the program's own
@@ -193,27 +214,88 @@ private:
         return codes.get()[0];
     }
 
+    // The next event, every one of them seen first by observe().
     std::unique_ptr<xcb_generic_event_t, FreeDeleter> next(int timeoutMs)
     {
-        if (auto* queued = xcb_poll_for_event(c_))
-            return std::unique_ptr<xcb_generic_event_t, FreeDeleter>(queued);
-        pollfd fd{xcb_get_file_descriptor(c_), POLLIN, 0};
-        if (poll(&fd, 1, timeoutMs) <= 0)
-            return nullptr;
-        if (xcb_connection_has_error(c_))
-            fail("the X connection broke");
-        return std::unique_ptr<xcb_generic_event_t, FreeDeleter>(xcb_poll_for_event(c_));
+        auto* event = xcb_poll_for_event(c_);
+        if (!event) {
+            pollfd fd{xcb_get_file_descriptor(c_), POLLIN, 0};
+            if (poll(&fd, 1, timeoutMs) <= 0)
+                return nullptr;
+            if (xcb_connection_has_error(c_))
+                fail("the X connection broke");
+            event = xcb_poll_for_event(c_);
+        }
+        if (event)
+            observe(*event);
+        return std::unique_ptr<xcb_generic_event_t, FreeDeleter>(event);
     }
 
-    // The window a CreateNotify announces, added to `created`, with `mask`'s
-    // events of its own selected; the window.
-    xcb_window_t follow(const xcb_generic_event_t& event, std::set<xcb_window_t>& created, std::uint32_t mask)
+    // Every new window is followed, and every window's first paint noted,
+    // whichever wait reads the event.
+    void observe(const xcb_generic_event_t& event)
     {
-        const auto window = reinterpret_cast<const xcb_create_notify_event_t&>(event).window;
-        created.insert(window);
+        const auto type = event.response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+            follow(reinterpret_cast<const xcb_create_notify_event_t&>(event).window);
+        } else if (type == damageEvent_ + XCB_DAMAGE_NOTIFY) {
+            const auto& damage = reinterpret_cast<const xcb_damage_notify_event_t&>(event);
+            painted_.try_emplace(damage.drawable, damage.timestamp);
+        } else if (type == XCB_DESTROY_NOTIFY) {
+            const auto window = reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window;
+            followed_.erase(window);
+            painted_.erase(window);
+        }
+    }
+
+    // `window`'s mapping and focus changes are selected, and every paint into
+    // it reported (nothing is drawn into a window that is not mapped).
+    void follow(xcb_window_t window)
+    {
+        if (!followed_.insert(window).second)
+            return;
+        const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE;
         xcb_change_window_attributes(c_, window, XCB_CW_EVENT_MASK, &mask);
+        xcb_damage_create(c_, xcb_generate_id(c_), window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
         xcb_flush(c_);
-        return window;
+    }
+
+    // Whether `window` is one of the program's (its class is Parlivo's).
+    bool programWindow(xcb_window_t window)
+    {
+        const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64), nullptr));
+        if (!reply)
+            return false;
+        const std::string value(static_cast<const char*>(xcb_get_property_value(reply.get())),
+            static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
+        return value.find("arlivo") != std::string::npos;
+    }
+
+    // The window a MapNotify announces when it is one of the program's.
+    std::optional<xcb_window_t> programWindowMapped(const xcb_generic_event_t& event)
+    {
+        if ((event.response_type & 0x7f) != XCB_MAP_NOTIFY)
+            return std::nullopt;
+        const auto& map = reinterpret_cast<const xcb_map_notify_event_t&>(event);
+        // The map seen through the root's children and through the window itself.
+        if (map.event != map.window || !programWindow(map.window))
+            return std::nullopt;
+        return map.window;
+    }
+
+    // The server time of `window`'s first paint, waiting for it up to
+    // `timeoutMs`.
+    std::optional<xcb_timestamp_t> firstPaint(xcb_window_t window, int timeoutMs)
+    {
+        const auto start = Clock::now();
+        while (!painted_.contains(window) && msSince(start) < timeoutMs) {
+            if (auto event = next(20))
+                pending_.push_back(std::move(event));
+        }
+        if (const auto found = painted_.find(window); found != painted_.end())
+            return found->second;
+        return std::nullopt;
     }
 
     bool embeddedIcon(xcb_window_t window)
@@ -256,7 +338,7 @@ private:
         std::optional<xcb_timestamp_t> down, released, copy, changed, restored, mapped;
         std::optional<xcb_window_t> editor;
         xcb_window_t card = XCB_NONE;
-        std::set<xcb_window_t> created;
+        painted_.clear();
 
         for (auto key : {control_, alt_, super_, t_})
             fake(XCB_KEY_PRESS, key);
@@ -317,14 +399,9 @@ private:
                 } else if (!restored && owner->owner != *editor) {
                     restored = owner->timestamp;
                 }
-            } else if (type == XCB_CREATE_NOTIFY) {
-                follow(*event, created, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
-            } else if (type == XCB_MAP_NOTIFY) {
-                const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event.get());
-                if (down && created.contains(map->window)) {
-                    card = map->window;
-                    mapped = serverTime();
-                }
+            } else if (const auto window = down ? programWindowMapped(*event) : std::nullopt) {
+                card = *window;
+                mapped = serverTime();
             }
         }
         if (!mapped) {
@@ -343,9 +420,10 @@ private:
                 fake(XCB_KEY_RELEASE, key);
             xcb_flush(c_);
         }
+        const auto painted = firstPaint(card, 3000);
         auto stamp = [](const std::optional<xcb_timestamp_t>& time) { return time ? static_cast<long>(*time) : -1L; };
-        std::printf("press %ld %ld %ld %ld %ld %ld\n", stamp(down), stamp(released), stamp(copy), stamp(changed),
-            stamp(restored), stamp(mapped));
+        std::printf("press %ld %ld %ld %ld %ld %ld %ld\n", stamp(down), stamp(released), stamp(copy), stamp(changed),
+            stamp(restored), stamp(mapped), stamp(painted));
         std::fflush(stdout);
         closeCard(card);
         return true;
@@ -409,20 +487,10 @@ private:
             fake(XCB_KEY_RELEASE, key);
         xcb_flush(c_);
 
-        std::set<xcb_window_t> created;
         xcb_window_t card = XCB_NONE;
         while (card == XCB_NONE && msSince(pressed) < 8000) {
-            auto event = next(50);
-            if (!event)
-                continue;
-            const auto type = event->response_type & 0x7f;
-            if (type == XCB_CREATE_NOTIFY) {
-                follow(*event, created, XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE);
-            } else if (type == XCB_MAP_NOTIFY) {
-                const auto window = reinterpret_cast<xcb_map_notify_event_t*>(event.get())->window;
-                if (created.contains(window))
-                    card = window;
-            }
+            if (auto event = next(50))
+                card = programWindowMapped(*event).value_or(XCB_NONE);
         }
         if (card == XCB_NONE) {
             std::printf("translation-failed no card\n");
@@ -485,6 +553,10 @@ private:
     xcb_atom_t stamp_ = XCB_NONE;
     std::uint8_t xfixesEvent_ = 0;
     std::uint8_t xinputOpcode_ = 0;
+    std::uint8_t damageEvent_ = 0;
+    std::set<xcb_window_t> followed_;
+    // Each window's first paint since the press began, on the server's clock.
+    std::map<xcb_window_t, xcb_timestamp_t> painted_;
     xcb_key_symbols_t* keysyms_ = nullptr;
     xcb_keycode_t control_ = 0, alt_ = 0, super_ = 0, t_ = 0, c_key_ = 0, escape_ = 0;
     std::vector<std::unique_ptr<xcb_generic_event_t, FreeDeleter>> pending_;

@@ -14,8 +14,8 @@
 #include "RoadHome.h"
 #include "WaylandDesktop.h"
 
-#include "platform/wayland/DataControlPasteboard.h"
-#include "platform/wayland/WaylandConnection.h"
+#include "platform/wayland/common/DataControlPasteboard.h"
+#include "platform/wayland/common/WaylandConnection.h"
 
 #include <QCoreApplication>
 #include <QProcess>

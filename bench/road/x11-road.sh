@@ -21,8 +21,11 @@ road_start() {
   sleep 0.3
 }
 
-# Per press: down released copy changed restored mapped (server ms), and the
-# program's own request and outcome stamps put on the server's clock.
+# Per press: down released copy changed restored mapped painted (server ms),
+# and the program's own request and outcome stamps put on the server's clock.
+# Columns: the four pieces, press and last key up to the card mapped, restore
+# to request, request to outcome, outcome to mapped, press to the card painted
+# (-1 where no paint was seen).
 pieces() {
   awk '
     FNR == NR {
@@ -35,8 +38,8 @@ pieces() {
       sent = -1; came = -1
       for (i = 1; i <= requests; i++) if (request[i] - offset >= $6 - 1) { sent = request[i] - offset; break }
       if (sent >= 0) for (i = 1; i <= outcomes; i++) if (outcome[i] - offset >= sent) { came = outcome[i] - offset; break }
-      printf "%d %d %d %d %d %d %.1f %.1f %.1f\n", $4 - $2, $5 - $4, $6 - $5, $7 - $6, $7 - $2, $7 - $3,
-        sent - $6, came - sent, $7 - came
+      printf "%d %d %d %d %d %d %.1f %.1f %.1f %d\n", $4 - $2, $5 - $4, $6 - $5, $7 - $6, $7 - $2, $7 - $3,
+        sent - $6, came - sent, $7 - came, ($8 >= 0) ? $8 - $2 : -1
     }' "$work/timing.log" "$1"
 }
 percentile() { # column, p (0..100), file

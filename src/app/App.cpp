@@ -1,7 +1,8 @@
 #include "app/App.h"
 
-#include "platform/Services.h"
-#include "platform/UserDefaults.h"
+#include "history/ClearHistoryQuestion.h"
+#include "platform/api/Services.h"
+#include "platform/api/UserDefaults.h"
 #include "settings/SettingsWindowController.h"
 
 #include <QPointer>
@@ -19,14 +20,31 @@ void App::showStatusIcon()
 {
     QPointer<TranslateCommand> command(&command_);
     QPointer<App> self(this);
-    statusMenu_ = std::make_unique<StatusMenu>(StatusMenu::Commands{[command] {
-                                                                        if (command)
-                                                                            command->trigger();
-                                                                    },
-        [self] {
-            if (self)
-                self->openSettings();
-        }});
+    statusMenu_ = std::make_unique<StatusMenu>(StatusMenu::Commands{.translate =
+                                                                        [command] {
+                                                                            if (command)
+                                                                                command->trigger();
+                                                                        },
+        .openSettings =
+            [self] {
+                if (self)
+                    self->openSettings();
+            },
+        .showLast =
+            [self] {
+                if (self)
+                    self->history().showLast();
+            },
+        .showHistory =
+            [self] {
+                if (self)
+                    self->history().showHistory();
+            },
+        .translateText =
+            [command] {
+                if (command)
+                    command->translateText({});
+            }});
     statusMenu_->show();
     // Asked once the icon is on its way, which is what the tray waits for.
     trayAvailable_ = QSystemTrayIcon::isSystemTrayAvailable();
@@ -44,6 +62,11 @@ void App::applicationDidFinishLaunching()
         if (self)
             self->registerHotKey();
     });
+    // Turned off, the history goes at once; made smaller, its oldest entries.
+    services().notificationCenter.addObserver("HistorySettingsChanged", [self] {
+        if (self)
+            self->history_.applySettings();
+    });
 
     // The self-test stands in for this run's alerts.
     if (std::find(arguments.begin(), arguments.end(), "--selftest") != arguments.end()) {
@@ -58,8 +81,13 @@ void App::applicationDidFinishLaunching()
 
 SettingsWindowController& App::settings()
 {
-    if (!settings_)
+    if (!settings_) {
         settings_ = std::make_unique<SettingsWindowController>();
+        settings_->onClearHistory = [this] {
+            if (confirmClearHistory())
+                history_.clear();
+        };
+    }
     return *settings_;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/HistoryCommands.h"
 #include "app/Onboarding.h"
 #include "app/StatusMenu.h"
 #include "app/TranslateCommand.h"
+#include "history/TranslationHistory.h"
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,8 +50,9 @@ public:
     void registerHotKey();
 
     // Selects everything in the first running text editor, captures it and
-    // writes the outcome to "selftest.txt" in the temporary directory.
-    void selfTest();
+    // writes the outcome to "selftest.txt" in the temporary directory;
+    // `reported` then learns whether the report was written.
+    void selfTest(std::function<void(bool written)> reported = {});
 
     void openSettings();
 
@@ -56,6 +60,8 @@ public:
     // outside (the shortcut, the menu entry, a second instance) holds a
     // QPointer to it.
     TranslateCommand& command() { return command_; }
+    // The last translation again, and the history window.
+    HistoryCommands& history() { return historyCommands_; }
     // The welcome, the permission question and the relaunch.
     Onboarding& onboarding() { return onboarding_; }
     // Created on first use and kept.
@@ -69,7 +75,9 @@ public:
 private:
     std::unique_ptr<SettingsWindowController> settings_;
     Onboarding onboarding_{[this]() -> SettingsWindowController& { return settings(); }};
-    TranslateCommand command_{onboarding_, [this]() -> SettingsWindowController& { return settings(); }};
+    TranslationHistory history_;
+    TranslateCommand command_{onboarding_, [this]() -> SettingsWindowController& { return settings(); }, &history_};
+    HistoryCommands historyCommands_{history_, command_};
     std::unique_ptr<StatusMenu> statusMenu_;
     bool trayAvailable_ = false;
 };

@@ -1,8 +1,9 @@
 #include "app/App.h"
 
-#include "hotkey/Hotkey.h"
-#include "platform/GlobalHotkey.h"
-#include "platform/Services.h"
+#include "hotkey/ShortcutLabel.h"
+#include "hotkey/ShortcutSetting.h"
+#include "platform/api/GlobalHotkey.h"
+#include "platform/api/Services.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -51,18 +52,18 @@ void App::registerHotKey()
     // combination is the same one, so there is never more than one. It runs
     // the handler from the main queue, never inside the key event itself.
     QPointer<TranslateCommand> command(&command_);
-    const HotkeyResult registered
-        = services().globalHotkey->registerEventHotKey(Hotkey::keyCode(), Hotkey::carbonMods(), [command] {
-              if (command)
-                  command->trigger();
-          });
+    const KeyCombination shortcut = translateShortcut().value();
+    const HotkeyResult registered = services().globalHotkey->registerShortcut(shortcut, [command] {
+        if (command)
+            command->trigger();
+    });
     // The entry names the stored combination even when it could not be had:
     // the entry itself still runs the command.
     if (statusMenu_)
         statusMenu_->nameHotkey();
     if (const auto refusal = registered.refusal())
         command_.showCard({.header = QCoreApplication::translate("OutcomeCard", "Translate").toStdString(),
-            .body = refusalText(*refusal, Hotkey::displayLabel())});
+            .body = refusalText(*refusal, shortcutLabel(shortcut))});
 }
 
 } // namespace parlivo

@@ -1,14 +1,15 @@
 #include "app/Onboarding.h"
 
-#include "hotkey/Hotkey.h"
-#include "platform/Alerts.h"
-#include "platform/EventPermission.h"
-#include "platform/GlobalHotkey.h"
-#include "platform/Launcher.h"
-#include "platform/MainQueue.h"
-#include "platform/Pasteboard.h"
-#include "platform/Services.h"
-#include "platform/UserDefaults.h"
+#include "hotkey/ShortcutLabel.h"
+#include "hotkey/ShortcutSetting.h"
+#include "platform/api/Alerts.h"
+#include "platform/api/EventPermission.h"
+#include "platform/api/GlobalHotkey.h"
+#include "platform/api/Launcher.h"
+#include "platform/api/MainQueue.h"
+#include "platform/api/Pasteboard.h"
+#include "platform/api/Services.h"
+#include "platform/api/UserDefaults.h"
 #include "settings/SettingsWindowController.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ std::string welcomeText(const std::string& shortcut, EventPermission& permission
     //: names who gives the permission on this desktop.
     return QCoreApplication::translate("Onboarding",
         "Select text in any app and press %1. A card shows the translation, ready to copy or paste over the "
-        "original.\n\nTwo things to set up:\n1. A DeepL API key (the free plan covers 1,000,000 characters a month "
+        "original.\n\nTwo things to set up:\n1. A DeepL API key (the free plan covers 500,000 characters a month "
         "— Settings shows how many you have left).\n2. %2\n\nParlivo lives in the system tray (the "
         "speech-bubble icon).\n\nIt's free, from Tavrinor. If it helps you, please buy us a coffee — that's what "
         "keeps it updated.")
@@ -98,7 +99,7 @@ void Onboarding::welcome()
 {
     // However the alert goes away, the welcome goes on.
     services().alerts->runModal({text(QT_TRANSLATE_NOOP("Onboarding", "Welcome to Parlivo")),
-        welcomeText(Hotkey::displayLabel(), *services().eventPermission),
+        welcomeText(shortcutLabel(translateShortcut().value()), *services().eventPermission),
         {text(QT_TRANSLATE_NOOP("Onboarding", "Set Up"))}});
     services().userDefaults->setBool("onboarded", true);
 
@@ -139,7 +140,7 @@ void Onboarding::relaunch()
 {
     // A key grab belongs to one X client: the new instance could not take the
     // shortcut while this one still holds it.
-    services().globalHotkey->unregisterEventHotKey();
+    services().globalHotkey->unregisterShortcut();
     // The new instance starts with the clipboard in the manager's keeping.
     services().pasteboard->keepAfterExit();
     // Quit whether or not the new instance started.

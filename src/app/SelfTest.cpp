@@ -1,11 +1,11 @@
 #include "app/App.h"
 
-#include "platform/AtomicFile.h"
-#include "platform/EventPermission.h"
-#include "platform/FocusedProgram.h"
-#include "platform/MainQueue.h"
-#include "platform/RunningApplications.h"
-#include "platform/Services.h"
+#include "platform/api/AtomicFile.h"
+#include "platform/api/EventPermission.h"
+#include "platform/api/FocusedProgram.h"
+#include "platform/api/MainQueue.h"
+#include "platform/api/RunningApplications.h"
+#include "platform/api/Services.h"
 #include "selection/GrabSelection.h"
 
 #include <chrono>
@@ -25,8 +25,10 @@ const char* yesNo(bool value)
 
 } // namespace
 
-void App::selfTest()
+void App::selfTest(std::function<void(bool written)> reported)
 {
+    if (!reported)
+        reported = [](bool) {};
     // A file of a fixed name in a directory others can write to: the write
     // replaces whatever stands there and never follows a planted link.
     const std::string report = temporaryDirectory() + "/selftest.txt";
@@ -35,22 +37,24 @@ void App::selfTest()
     if (!permission.preflightPostEventAccess())
         permission.requestPostEventAccess();
 
-    RunningApplications& running = *services().runningApplications;
-    const auto editors = running.runningApplicationsWithBundleIdentifier("com.apple.TextEdit");
+    // A desktop that lists no programs has none to test with.
+    RunningApplications* running = services().runningApplications;
+    const auto editors = running ? running->runningApplicationsWithBundleIdentifier("com.apple.TextEdit")
+                                 : std::vector<RunningApplications::Application>{};
     if (editors.empty()) {
-        writeFileAtomically(report, "no TextEdit");
+        reported(writeFileAtomically(report, "no TextEdit"));
         return;
     }
-    running.activate(editors.front());
+    running->activate(editors.front());
 
-    services().mainQueue->asyncAfter(untilSelectAll, [report, sandboxed] {
+    services().mainQueue->asyncAfter(untilSelectAll, [report, sandboxed, reported] {
         services().focusedProgram->selectAll();
-        services().mainQueue->asyncAfter(untilCapture, [report, sandboxed] {
-            grabSelection([report, sandboxed](const Captured& captured) {
+        services().mainQueue->asyncAfter(untilCapture, [report, sandboxed, reported] {
+            grabSelection([report, sandboxed, reported](const Captured& captured) {
                 const bool postAccess = services().eventPermission->preflightPostEventAccess();
-                writeFileAtomically(report,
+                reported(writeFileAtomically(report,
                     std::string("sandboxed=") + yesNo(sandboxed) + " postAccess=" + yesNo(postAccess)
-                        + " text=" + captured.text.value_or("nil"));
+                        + " text=" + captured.text.value_or("nil")));
             });
         });
     });

@@ -3,12 +3,13 @@
 #include "app/AboutPanel.h"
 #include "app/CheckMarkStyle.h"
 #include "app/SpeechBubbleIcon.h"
-#include "hotkey/Hotkey.h"
-#include "platform/Beep.h"
-#include "platform/LoginItem.h"
-#include "platform/MainQueue.h"
-#include "platform/Services.h"
-#include "platform/UrlOpener.h"
+#include "hotkey/ShortcutLabel.h"
+#include "hotkey/ShortcutSetting.h"
+#include "platform/api/Beep.h"
+#include "platform/api/LoginItem.h"
+#include "platform/api/MainQueue.h"
+#include "platform/api/Services.h"
+#include "platform/api/UrlOpener.h"
 #include "translation/LanguageCatalogue.h"
 #include "translation/LanguageName.h"
 #include "translation/Prefs.h"
@@ -92,7 +93,11 @@ void StatusMenu::show()
     services().mainQueue->async([self] {
         if (!self)
             return;
-        self->item_->setIcon(programIcon());
+        const QIcon icon = programIcon();
+        self->item_->setIcon(icon);
+        // Every window of the program (settings, card, alerts) carries it too,
+        // instead of Qt's generic one.
+        QApplication::setWindowIcon(icon);
         for (QAction* entry : {self->homeItem_, self->otherItem_})
             self->fillLanguageMenu(entry->menu());
         self->installEditMenu();
@@ -110,7 +115,7 @@ QString StatusMenu::translateEntryTitle()
     // A doubled & is a plain & in a menu entry, not a mnemonic.
     //: The tray menu's first entry; %1 is the shortcut, as "Ctrl+Alt+Super+T".
     return QCoreApplication::translate("StatusMenu", "Translate selection (%1)")
-        .arg(text(Hotkey::displayLabel()).replace(u'&', QStringLiteral("&&")));
+        .arg(text(shortcutLabel(translateShortcut().value())).replace(u'&', QStringLiteral("&&")));
 }
 
 void StatusMenu::buildStatusMenu()
@@ -119,6 +124,18 @@ void StatusMenu::buildStatusMenu()
     QMenu* menu = menu_.get();
 
     translateItem_ = menu->addAction(translateEntryTitle(), this, [this] { commands_.translate(); });
+    menu->addAction(QCoreApplication::translate("StatusMenu", "Translate Text…"), this, [this] {
+        if (commands_.translateText)
+            commands_.translateText();
+    });
+    menu->addAction(QCoreApplication::translate("StatusMenu", "Show Last Translation"), this, [this] {
+        if (commands_.showLast)
+            commands_.showLast();
+    });
+    menu->addAction(QCoreApplication::translate("StatusMenu", "History…"), this, [this] {
+        if (commands_.showHistory)
+            commands_.showHistory();
+    });
 
     homeItem_ = languageMenuItem(0);
     menu->addAction(homeItem_);

@@ -13,7 +13,7 @@ class QSystemTrayIcon;
 
 namespace parlivo {
 
-// The tray icon and its menu: the translate entry, the two language menus,
+// The tray icon and its menu: the translate entries, the two language menus,
 // the login toggle, Settings, the links, About and Quit; and the Edit menu of
 // the application's menu bar. What the entries start lies elsewhere and comes
 // in as commands.
@@ -22,6 +22,10 @@ public:
     struct Commands {
         std::function<void()> translate;
         std::function<void()> openSettings;
+        std::function<void()> showLast;
+        std::function<void()> showHistory;
+        // The card with a field to type the text into.
+        std::function<void()> translateText;
     };
 
     explicit StatusMenu(Commands commands);

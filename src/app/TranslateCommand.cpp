@@ -2,24 +2,31 @@
 
 #include "app/Onboarding.h"
 #include "card/Card.h"
-#include "platform/Beep.h"
-#include "platform/EventPermission.h"
-#include "platform/FocusedSelection.h"
-#include "platform/Log.h"
-#include "platform/MainQueue.h"
-#include "platform/Services.h"
+#include "history/TranslationHistory.h"
+#include "platform/api/Beep.h"
+#include "platform/api/EventPermission.h"
+#include "platform/api/FocusedSelection.h"
+#include "platform/api/HttpTransport.h"
+#include "platform/api/Log.h"
+#include "platform/api/MainQueue.h"
+#include "platform/api/Services.h"
 #include "selection/GrabSelection.h"
 #include "settings/SettingsWindowController.h"
+#include "translation/DeepLRequest.h"
 #include "translation/KeyStore.h"
 #include "translation/KeyStoreCards.h"
+#include "translation/LanguageName.h"
 #include "translation/OutcomeCard.h"
+#include "translation/Prefs.h"
 #include "translation/Translate.h"
+#include "translation/TranslateInto.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSystemTrayIcon>
 
 #include <chrono>
+#include <memory>
 #include <utility>
 
 namespace parlivo {
@@ -30,6 +37,10 @@ namespace {
 // is read all the same, in looks.
 constexpr auto focusLook = std::chrono::milliseconds(20);
 constexpr int focusLooks = 50;
+// Past the card's first paint: when the translation goes into the history.
+constexpr auto historyAfterCard = std::chrono::milliseconds(200);
+// How long an outcome may take before the card shows that it is on its way.
+constexpr auto waitingCardAfter = std::chrono::milliseconds(250);
 
 constexpr const char* noTrayNotice = QT_TRANSLATE_NOOP("App",
     "This desktop has no system tray, so Parlivo's icon and its menu can't be shown. Add a system tray "
@@ -43,24 +54,87 @@ CardContent cardContent(const OutcomeCard& outcome, FocusedProgram::Window paste
     CardContent content{.header = outcome.header, .body = outcome.body, .original = outcome.original};
     if (outcome.copyEnabled)
         content.translation = CardContent::Translation{.text = outcome.body, .pasteWindow = pasteWindow};
+    content.originalWindow = pasteWindow;
     return content;
+}
+
+// The card of a finished translation into `target`: its header names the
+// target, which the card offers to change; a translation counts as used.
+CardContent translatedContent(const std::optional<std::string>& translation, const std::string& sourceName,
+    const std::string& target, const std::optional<std::string>& error, const std::string& original,
+    FocusedProgram::Window window)
+{
+    CardContent content = cardContent(translationCard(translation, sourceName, target, error, original), window);
+    if (!translation)
+        return content;
+    const std::string name = languageName(target);
+    if (const auto start = content.header.rfind(name); start != std::string::npos)
+        content.target = CardContent::Target{.code = target, .start = start, .length = name.size()};
+    return content;
+}
+
+// The card to type into: "No text selected." where a press found none.
+CardContent typingContent(const OutcomeCard& outcome, const std::string& text)
+{
+    CardContent content = cardContent(outcome);
+    content.original = text;
+    content.typed = true;
+    content.editing = true;
+    return content;
+}
+
+std::vector<std::vector<TargetChoice>> targetChoices(const std::string& current)
+{
+    std::vector<std::vector<TargetChoice>> groups;
+    for (const auto& group :
+        TranslateInto::menu(current, Prefs::homeLang(), Prefs::otherLang(), TranslateInto::recent())) {
+        auto& choices = groups.emplace_back();
+        for (const Lang* lang : group)
+            choices.push_back({lang->code, shownName(*lang)});
+    }
+    return groups;
 }
 
 } // namespace
 
-TranslateCommand::TranslateCommand(Onboarding& onboarding, std::function<SettingsWindowController&()> settings)
+TranslateCommand::TranslateCommand(
+    Onboarding& onboarding, std::function<SettingsWindowController&()> settings, TranslationHistory* history)
     : onboarding_(onboarding)
     , settings_(std::move(settings))
+    , history_(history)
 {
+    QPointer<TranslateCommand> self(this);
+    card_.setRequests({.targets = targetChoices, .translate = [self](const TranslationRequest& request) {
+                           if (self)
+                               self->translateForCard(request);
+                       }});
 }
 
-TranslateCommand::~TranslateCommand() = default;
+TranslateCommand::~TranslateCommand()
+{
+    // A translation shown just before the program ends is kept all the same.
+    keepInHistory();
+}
 
 void TranslateCommand::trigger()
 {
+    // One press captures and one waits, as the capture allows; any more,
+    // however many arrive (a flood of Translate calls on the bus), is
+    // answered at once with nothing done and one beep.
+    if (pending_ >= mostPending) {
+        qCInfo(lcCapture) << "a capture runs and another waits: this press is dropped";
+        if (!beepedWhileBusy_) {
+            beepedWhileBusy_ = true;
+            services().beep->beep();
+        }
+        return;
+    }
     // The copy is for the window under the card, not for the card: it goes
-    // first and hands the keyboard back.
-    card_.close();
+    // first and hands the keyboard back. A pinned card stays for the outcome.
+    if (card_.pinned())
+        card_.handBackKeyboard();
+    else
+        card_.close();
     // Without the permission the copy keystroke cannot reach anyone: ask first.
     // Where the selection is read through the card no keystroke is sent, and
     // the translation goes ahead; a permission the user could give is asked
@@ -69,40 +143,58 @@ void TranslateCommand::trigger()
         onboarding_.askAccessibility();
         return;
     }
+    ++pending_;
     QPointer<TranslateCommand> self(this);
     // Read in the background: a keyring that does not answer must not freeze the interface.
     inKeyringAction(lookUpDeepLKey, [self](const StoredKey& stored) {
         if (!self)
             return;
         if (stored.state == StoredKey::State::Locked) {
+            self->pressDone();
             requestDeepLKeyUnlock();
             self->showCard(cardContent(keyringLockedCard()));
             return;
         }
         if (stored.state == StoredKey::State::NoAnswer) {
+            self->pressDone();
             self->showCard(cardContent(keyringSilentCard()));
             return;
         }
         // Untrimmed on purpose: a wrong key is DeepL's to reject.
         if (stored.key.empty()) {
+            self->pressDone();
             self->settings_().showAndFocus();
             return;
         }
+        // While the keys are still down: the request finds its connection open.
+        services().http->warmUp(deeplHost(stored.key, services().config));
         // The last press wins: an older one's outcome never replaces its card.
         const auto press = ++self->presses_;
+        self->pressKey_ = holdKey(stored);
         if (services().focusedSelection) {
+            self->pressDone();
             self->readThroughCard(press);
             return;
         }
         const bool accepted = grabSelection([self, press](const Captured& captured) {
-            if (self)
-                self->translateCaptured(captured, press);
+            if (!self)
+                return;
+            self->pressDone();
+            self->translateCaptured(captured, press);
         });
         if (!accepted) {
+            self->pressDone();
             --self->presses_;
+            self->pressKey_.reset();
             services().beep->beep();
         }
     });
+}
+
+void TranslateCommand::pressDone()
+{
+    --pending_;
+    beepedWhileBusy_ = false;
 }
 
 void TranslateCommand::readThroughCard(std::uint64_t press)
@@ -145,44 +237,156 @@ void TranslateCommand::translateCaptured(const Captured& captured, std::uint64_t
     if (press != presses_)
         return;
     if (captured.clipboardUnanswered) {
+        pressKey_.reset();
         showCard(cardContent(clipboardUnansweredCard()));
         return;
     }
     if (isNothingSelected(captured.text)) {
-        showCard(cardContent(nothingSelectedCard()));
+        pressKey_.reset();
+        // Somewhere to type the text instead.
+        showCard(typingContent(nothingSelectedCard(), {}));
         return;
     }
     QPointer<TranslateCommand> self(this);
+    unanswered_ = press;
+    // Closing the waiting card ends the request.
+    auto cancellation = std::make_shared<HttpCancellation>();
+    services().mainQueue->asyncAfter(waitingCardAfter, [self, original = *captured.text, press, cancellation] {
+        if (self)
+            self->showWaiting(original, press, cancellation);
+    });
     qCInfo(lcTiming, "translate request %.1f", timingNow());
     // Trimming only decides emptiness: DeepL and the card get the text as copied.
-    translateSmart(*captured.text,
+    translateSmart(
+        *captured.text, LanguageChoice{},
         [self, original = *captured.text, window = captured.window, press](
             const std::optional<std::string>& translation, const std::string& sourceName, const std::string& target,
             const std::optional<std::string>& error) {
             // The card's words are plain values, made wherever this runs.
-            CardContent content
-                = cardContent(translationCard(translation, sourceName, target, error, original), window);
+            CardContent content = translatedContent(translation, sourceName, target, error, original, window);
+            // A failed request is nothing to come back to.
+            std::optional<HistoryEntry> kept;
+            if (translation)
+                kept = HistoryEntry{.time = std::chrono::duration_cast<std::chrono::seconds>(
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                                .count(),
+                    .sourceName = sourceName,
+                    .sourceCode = languageNamed(sourceName).value_or(""),
+                    .targetCode = target,
+                    .original = original,
+                    .translation = *translation,
+                    .pasteWindow = window};
             // Any thread may deliver this, and it may be this very call: the
             // card is only touched from a task of its own on the main queue.
-            services().mainQueue->async([self, content = std::move(content), press]() mutable {
+            services().mainQueue->async([self, content = std::move(content), press, kept = std::move(kept)]() mutable {
                 qCInfo(lcTiming, "translate outcome %.1f", timingNow());
                 if (self)
-                    self->showTranslation(std::move(content), press);
+                    self->showTranslation(std::move(content), press, std::move(kept));
             });
-        });
+        },
+        cancellation, std::exchange(pressKey_, nullptr));
 }
 
-void TranslateCommand::showTranslation(CardContent content, std::uint64_t press)
+void TranslateCommand::showWaiting(
+    const std::string& original, std::uint64_t press, const std::shared_ptr<HttpCancellation>& cancellation)
 {
-    if (press == presses_)
+    if (press != presses_ || press != unanswered_)
+        return;
+    QPointer<TranslateCommand> self(this);
+    card_.show({.header = QCoreApplication::translate("OutcomeCard", "Translate").toStdString(),
+                   .body = QCoreApplication::translate("TranslateCommand", "Translating…").toStdString(),
+                   .original = original,
+                   .spinner = true},
+        [self, press, cancellation] {
+            cancellation->cancel();
+            if (!self || self->waitingCard_ != press)
+                return;
+            self->waitingCard_ = 0;
+            self->abandoned_ = press;
+            qCInfo(lcApp) << "the waiting card was closed: its request is cancelled";
+        });
+    waitingCard_ = press;
+}
+
+void TranslateCommand::showTranslation(CardContent content, std::uint64_t press, std::optional<HistoryEntry> kept)
+{
+    if (press != presses_)
+        return;
+    unanswered_ = 0;
+    if (press == abandoned_)
+        return;
+    if (content.target)
+        TranslateInto::noteUsed(content.target->code);
+    if (press == waitingCard_) {
+        waitingCard_ = 0;
+        // The waiting card is on screen (closing it abandons the press).
+        card_.update(withNoTrayNotice(std::move(content)));
+    } else {
         showCard(std::move(content));
+    }
+    // Once the card is painted: the file's write waits for the disk (fsync),
+    // and right after the show it held the card's first paint back 10-60 ms.
+    if (kept && history_) {
+        keepInHistory();
+        unkept_ = std::move(*kept);
+        QPointer<TranslateCommand> self(this);
+        services().mainQueue->asyncAfter(historyAfterCard, [self] {
+            if (self)
+                self->keepInHistory();
+        });
+    }
+}
+
+void TranslateCommand::keepInHistory()
+{
+    if (unkept_ && history_)
+        history_->add(std::move(*std::exchange(unkept_, std::nullopt)));
+}
+
+void TranslateCommand::translateText(const std::string& text)
+{
+    // A newer outcome of an older press must not land in this card.
+    ++presses_;
+    showCard(typingContent(
+        {QCoreApplication::translate("OutcomeCard", "Translate").toStdString(), {}, std::nullopt, false}, text));
+    if (!isNothingSelected(text))
+        card_.translateField();
+}
+
+void TranslateCommand::translateForCard(const TranslationRequest& request)
+{
+    const auto press = ++presses_;
+    QPointer<TranslateCommand> self(this);
+    auto completion
+        = [self, request, press](const std::optional<std::string>& translation, const std::string& sourceName,
+              const std::string& target, const std::optional<std::string>& error) {
+              CardContent content
+                  = translatedContent(translation, sourceName, target, error, request.text, request.pasteWindow);
+              content.typed = request.typed;
+              services().mainQueue->async([self, content = std::move(content), press]() mutable {
+                  if (!self || press != self->presses_)
+                      return;
+                  if (content.target)
+                      TranslateInto::noteUsed(content.target->code);
+                  self->card_.update(std::move(content));
+              });
+          };
+    if (request.target)
+        translateSmart(request.text, TranslateInto::choiceFor(*request.target), std::move(completion));
+    else
+        translateSmart(request.text, std::move(completion));
 }
 
 void TranslateCommand::showCard(CardContent content)
 {
+    card_.show(withNoTrayNotice(std::move(content)));
+}
+
+CardContent TranslateCommand::withNoTrayNotice(CardContent content)
+{
     if (const auto notice = takeNoTrayNotice())
         content.body += "\n\n" + *notice;
-    card_.show(std::move(content));
+    return content;
 }
 
 std::optional<std::string> TranslateCommand::takeNoTrayNotice()

@@ -1,18 +1,24 @@
 #pragma once
 
+#include "translation/KeyStore.h"
+
 #include "card/CardController.h"
+#include "history/HistoryEntry.h"
 
 #include <QObject>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace parlivo {
 
+class HttpCancellation;
 class Onboarding;
 class SettingsWindowController;
+class TranslationHistory;
 struct Captured;
 
 // The translate command: the permission, then the key, then the capture, the
@@ -21,15 +27,22 @@ struct Captured;
 class TranslateCommand final : public QObject {
 public:
     // `onboarding` asks for the permission to send keys, `settings` hands over
-    // the settings window; their owner keeps both longer than this command.
-    TranslateCommand(Onboarding& onboarding, std::function<SettingsWindowController&()> settings);
+    // the settings window, and the translations shown are kept in `history`
+    // when there is one; their owner keeps them longer than this command.
+    TranslateCommand(Onboarding& onboarding, std::function<SettingsWindowController&()> settings,
+        TranslationHistory* history = nullptr);
     ~TranslateCommand() override;
     TranslateCommand(const TranslateCommand&) = delete;
     TranslateCommand& operator=(const TranslateCommand&) = delete;
 
     // Runs the command; its outcome goes on the card once the translation has
-    // arrived. Main thread only.
+    // arrived. While one press captures and another waits, a further one does
+    // nothing but beep, once for however many come. Main thread only.
     void trigger();
+
+    // The card with a text field to type into, holding `text`, which is
+    // translated at once when it is not empty.
+    void translateText(const std::string& text);
 
     // Shows `content` on the card: the first card on a desktop without a tray
     // also says where the settings are.
@@ -47,16 +60,46 @@ private:
     // through it once it has the focus.
     void readThroughCard(std::uint64_t press);
     void readWhenFocused(std::uint64_t press, int looksLeft);
+    // A press has its capture's outcome, or will have none.
+    void pressDone();
     void translateCaptured(const Captured& captured, std::uint64_t press);
-    // The outcome of press number `press`, unless a newer press came since.
-    void showTranslation(CardContent content, std::uint64_t press);
+    // What the card on screen asks for; its outcome goes into that card.
+    void translateForCard(const TranslationRequest& request);
+    // While press number `press` still waits for its outcome: the card with
+    // the text sent and the spinner, which the outcome will fill; closing it
+    // cancels the request.
+    void showWaiting(
+        const std::string& original, std::uint64_t press, const std::shared_ptr<HttpCancellation>& cancellation);
+    // The outcome of press number `press`, unless a newer press came since:
+    // into its waiting card where one is on screen, nowhere where the user
+    // closed that card. A translation shown is kept.
+    void showTranslation(CardContent content, std::uint64_t press, std::optional<HistoryEntry> kept);
+    // Writes the translation shown last into the history, if it is not there yet.
+    void keepInHistory();
+    // The first card on a desktop without a tray also says where the settings are.
+    CardContent withNoTrayNotice(CardContent content);
 
     Onboarding& onboarding_;
     std::function<SettingsWindowController&()> settings_;
+    TranslationHistory* history_;
+    // The last translation shown, until it is written to the history.
+    std::optional<HistoryEntry> unkept_;
     CardController card_;
     bool noTrayNoticeTaken_ = false;
     // The captures accepted so far; only the newest one's outcome reaches the card.
     std::uint64_t presses_ = 0;
+    // The press whose request is out and whose outcome has not come.
+    std::uint64_t unanswered_ = 0;
+    // The press whose waiting card is on screen, and the last whose waiting
+    // card the user closed: its outcome is not wanted any more.
+    std::uint64_t waitingCard_ = 0;
+    std::uint64_t abandoned_ = 0;
+    // Presses between trigger() and the end of their capture.
+    static constexpr int mostPending = 2;
+    int pending_ = 0;
+    bool beepedWhileBusy_ = false;
+    // The key the newest press read, for its translation.
+    HeldKey pressKey_;
 };
 
 } // namespace parlivo

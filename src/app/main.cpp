@@ -3,16 +3,16 @@
 
 #include "app/App.h"
 #include "app/ProgramOptions.h"
-#include "app/QtTranslations.h"
 #include "app/Version.h"
-#include "platform/MainQueue.h"
-#include "platform/Pasteboard.h"
-#include "platform/SecretStore.h"
-#include "platform/Services.h"
-#include "platform/linux/LinuxServices.h"
-#include "platform/linux/ProcessHardening.h"
-#include "platform/linux/QuitOnTerminationSignals.h"
-#include "platform/linux/SessionBusInstance.h"
+#include "platform/api/MainQueue.h"
+#include "platform/api/Pasteboard.h"
+#include "platform/api/SecretStore.h"
+#include "platform/api/Services.h"
+#include "platform/boot/CompositionRoot.h"
+#include "platform/boot/ProcessHardening.h"
+#include "platform/boot/QuitOnTerminationSignals.h"
+#include "platform/boot/SessionBusInstance.h"
+#include "texts/QtTranslations.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -23,6 +23,49 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace {
+
+// What a start hands to the running instance: a plain start opens its settings.
+parlivo::SessionBusInstance::Command busCommand(parlivo::ProgramOptions::Command command)
+{
+    using Bus = parlivo::SessionBusInstance::Command;
+    switch (command) {
+    case parlivo::ProgramOptions::Command::Translate:
+        return Bus::Translate;
+    case parlivo::ProgramOptions::Command::Last:
+        return Bus::ShowLast;
+    case parlivo::ProgramOptions::Command::History:
+        return Bus::ShowHistory;
+    case parlivo::ProgramOptions::Command::TranslateText:
+        return Bus::TranslateText;
+    default:
+        return Bus::Settings;
+    }
+}
+
+// A command other than Translate, which goes through a guarded pointer.
+void runCommand(parlivo::App& app, parlivo::SessionBusInstance::Command command)
+{
+    using Bus = parlivo::SessionBusInstance::Command;
+    switch (command) {
+    case Bus::ShowLast:
+        app.history().showLast();
+        break;
+    case Bus::ShowHistory:
+        app.history().showHistory();
+        break;
+    case Bus::Settings:
+        app.openSettings();
+        break;
+    case Bus::Translate:
+    case Bus::TranslateText:
+        // The translate command is reached through its guarded pointer.
+        break;
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -85,16 +128,20 @@ int main(int argc, char** argv)
     App* running = nullptr;
     QPointer<TranslateCommand> translate;
     SessionBusInstance instance;
-    instance.startClaim([&running, &translate](SessionBusInstance::Command command) {
-        if (command != SessionBusInstance::Command::Translate) {
-            if (running)
-                running->openSettings();
-        } else if (translate) {
-            translate->trigger();
+    instance.startClaim([&running, &translate](SessionBusInstance::Command command, const std::string& text) {
+        if (command == SessionBusInstance::Command::Translate) {
+            if (translate)
+                translate->trigger();
+        } else if (command == SessionBusInstance::Command::TranslateText) {
+            if (translate)
+                translate->translateText(text);
+        } else if (running) {
+            runCommand(*running, command);
         }
     });
 
     installTranslations();
+    useDesktopLanguage();
     const QuitOnTerminationSignals quitOnSignals;
 
     const auto installed = installDesktopServices(*layer, services());
@@ -104,18 +151,23 @@ int main(int argc, char** argv)
     running = &delegate;
 
     if (!instance.claimed()) {
-        const auto command = options.command == ProgramOptions::Command::Translate
-            ? SessionBusInstance::Command::Translate
-            : SessionBusInstance::Command::Settings;
-        if (!SessionBusInstance::ask(command)) {
-            std::fprintf(stderr, "parlivo: %s\n",
-                QCoreApplication::translate(
-                    "SessionBusInstance", "another Parlivo runs in this session but did not answer")
-                    .toUtf8()
-                    .constData());
-            return 1;
+        // The running Parlivo has the shortcut and the icon; this one runs the
+        // self-test itself, without either, and ends once the report is there.
+        if (options.selfTest) {
+            services().mainQueue->async(
+                [&delegate] { delegate.selfTest([](bool written) { QCoreApplication::exit(written ? 0 : 1); }); });
+            return application.exec();
         }
-        return 0;
+        if (SessionBusInstance::ask(busCommand(options.command), options.text) == SessionBusInstance::Handover::Taken)
+            return 0;
+        // Whoever holds the name is not a Parlivo that answers: never end
+        // without a word, start on our own instead.
+        std::fprintf(stderr, "parlivo: %s\n",
+            QCoreApplication::translate("SessionBusInstance",
+                "another program holds Parlivo's name on the session bus and does not answer as Parlivo; this "
+                "Parlivo starts on its own and takes no commands from other starts")
+                .toUtf8()
+                .constData());
     }
 
     // The icon before the event loop runs: exec() first sets up Qt's
@@ -124,12 +176,14 @@ int main(int argc, char** argv)
     // alerts run inside the loop. The keyring's session opens behind the icon,
     // so the first press does not wait for it.
     delegate.showStatusIcon();
-    services().mainQueue->async([&delegate, translate, command = options.command] {
+    services().mainQueue->async([&delegate, translate, command = options.command, text = options.text] {
         delegate.applicationDidFinishLaunching();
         if (command == ProgramOptions::Command::Translate && translate)
             translate->trigger();
-        else if (command == ProgramOptions::Command::Settings)
-            delegate.openSettings();
+        else if (command == ProgramOptions::Command::TranslateText && translate)
+            translate->translateText(text);
+        else if (command != ProgramOptions::Command::Run)
+            runCommand(delegate, busCommand(command));
         // Also loads the keyring, language recognition and HTTPS, on a thread of their own.
         services().secretStore->warmUp();
         // Once the icon is up, a card nobody sees loads the fonts and styles

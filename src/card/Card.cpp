@@ -1,26 +1,31 @@
 #include "card/Card.h"
 
 #include "card/CardLook.h"
-#include "platform/DesktopPinning.h"
-#include "platform/FocusKeeper.h"
-#include "platform/KeyCodes.h"
-#include "platform/ModifierState.h"
-#include "platform/Services.h"
-#include "platform/WindowPositioner.h"
+#include "platform/api/DesktopPinning.h"
+#include "platform/api/FocusKeeper.h"
+#include "platform/api/KeyCodes.h"
+#include "platform/api/Log.h"
+#include "platform/api/Services.h"
+#include "platform/api/WindowPositioner.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QWheelEvent>
+#include <QWindow>
 
 namespace parlivo {
 
 namespace {
 
-// The modifier bits that say which keys were held, not which key it was.
-constexpr std::uint64_t deviceIndependentFlags = 0xffff0000;
 // The modifier of the desktop's own copy and paste shortcuts.
-constexpr std::uint64_t shortcutModifier = ModifierFlag::Control;
+constexpr KeyModifiers shortcutModifier = KeyModifier::Control;
 
 QPainterPath outline(const QRectF& rect)
 {
@@ -29,11 +34,32 @@ QPainterPath outline(const QRectF& rect)
     return path;
 }
 
+// A screen reader reads the card as a dialog named by its title, not as a
+// nameless window.
+QAccessibleInterface* cardAccessible(const QString&, QObject* object)
+{
+    if (auto* card = dynamic_cast<Card*>(object))
+        return new QAccessibleWidget(card, QAccessible::Dialog);
+    return nullptr;
+}
+
+// Whether the keyboard is in a field the user types into: its keys are its own.
+bool typingInto(const QWidget* focused)
+{
+    const auto* field = qobject_cast<const QPlainTextEdit*>(focused);
+    return field && !field->isReadOnly();
+}
+
 } // namespace
 
 Card::Card(int width, int height)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
+    static const bool accessibleAsDialog = (QAccessible::installFactory(cardAccessible), true);
+    (void)accessibleAsDialog;
+    // Ctrl+wheel zooms wherever the pointer is on the card, also over its
+    // texts, which would otherwise zoom themselves alone.
+    qApp->installEventFilter(this);
     // See-through where a compositor blends it; without one the ground is
     // drawn solid, and the mask still rounds the corners.
     setAttribute(Qt::WA_TranslucentBackground);
@@ -45,6 +71,37 @@ Card::Card(int width, int height)
 void Card::setDefaultButton(QAbstractButton* button)
 {
     defaultButton_ = button;
+}
+
+void Card::setMovable(bool movable)
+{
+    movable_ = movable;
+    dragFrom_.reset();
+}
+
+std::optional<Card::Command> Card::commandFor(const QKeyEvent& event)
+{
+    // Plus is Shift+= on many keyboards, and on the keypad it is a key of its own.
+    const auto modifiers = event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (modifiers != Qt::ControlModifier)
+        return std::nullopt;
+    const bool shifted = event.modifiers() & Qt::ShiftModifier;
+    switch (event.key()) {
+    case Qt::Key_P:
+        return shifted ? std::nullopt : std::optional(Command::Pin);
+    case Qt::Key_E:
+        return shifted ? std::nullopt : std::optional(Command::Edit);
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return Command::ZoomIn;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore:
+        return Command::ZoomOut;
+    case Qt::Key_0:
+        return shifted ? std::nullopt : std::optional(Command::ZoomReset);
+    default:
+        return std::nullopt;
+    }
 }
 
 void Card::present(std::optional<QPoint> topLeft)
@@ -63,6 +120,7 @@ void Card::present(std::optional<QPoint> topLeft)
             positioner->placeWhenShown(*windowHandle(), *topLeft);
         }
     }
+    firstPaintPending_ = true;
     show();
     raise();
     activateWindow();
@@ -93,25 +151,53 @@ const std::function<void()>* Card::keyEquivalent(const QKeyEvent& event) const
     if (!keyCodes)
         return nullptr;
     const auto press = keyCodes->keyPress(event);
-    if (!press || (press->modifierFlags & deviceIndependentFlags) != shortcutModifier)
+    // Caps Lock on makes it another combination, as any held modifier does.
+    if (!press || press->modifiers != shortcutModifier || press->capsLock || !press->text)
         return nullptr;
-    if (!press->charactersIgnoringModifiers)
+    if (typingInto(focusWidget()))
         return nullptr;
-    if (*press->charactersIgnoringModifiers == "c" && onCopy)
+    if (*press->text == "c" && onCopy)
         return &onCopy;
-    if (*press->charactersIgnoringModifiers == "v" && onPaste)
+    if (*press->text == "v" && onPaste)
         return &onPaste;
     return nullptr;
+}
+
+void Card::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    // The callback may drop the card's owner's hold on it: run a copy.
+    if (const auto run = onClosed)
+        run();
 }
 
 bool Card::event(QEvent* event)
 {
     // The card's own keys come before any shortcut of the application's menus.
-    if (event->type() == QEvent::ShortcutOverride && keyEquivalent(static_cast<QKeyEvent&>(*event))) {
-        event->accept();
-        return true;
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto& key = static_cast<QKeyEvent&>(*event);
+        if (keyEquivalent(key) || (onCommand && commandFor(key))) {
+            event->accept();
+            return true;
+        }
     }
     return QWidget::event(event);
+}
+
+bool Card::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Wheel || !onCommand)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    if (!widget || widget->window() != this || !(wheel->modifiers() & Qt::ControlModifier))
+        return false;
+    const int steps = wheel->angleDelta().y();
+    if (steps != 0) {
+        const auto run = onCommand;
+        run(steps > 0 ? Command::ZoomIn : Command::ZoomOut);
+    }
+    return true;
 }
 
 void Card::keyPressEvent(QKeyEvent* event)
@@ -128,13 +214,59 @@ void Card::keyPressEvent(QKeyEvent* event)
         dismiss();
         return;
     }
+    if (onCommand) {
+        if (const auto command = commandFor(*event)) {
+            event->accept();
+            const auto run = onCommand;
+            run(*command);
+            return;
+        }
+    }
     if (event->key() == Qt::Key_Return && event->modifiers() == Qt::NoModifier) {
         event->accept();
-        if (defaultButton_ && defaultButton_->isEnabled())
-            defaultButton_->click();
+        // A button reached with Tab is the one Return means.
+        auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+        auto* pressed = focused ? focused : defaultButton_.data();
+        if (pressed && pressed->isEnabled())
+            pressed->click();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool Card::focusNextPrevChild(bool next)
+{
+    // The card itself holds the keyboard until Tab is pressed, and is no stop
+    // of its own: Tab goes round its controls.
+    const bool moved = QWidget::focusNextPrevChild(next);
+    if (moved && focusWidget() == this)
+        return QWidget::focusNextPrevChild(next);
+    return moved;
+}
+
+void Card::mousePressEvent(QMouseEvent* event)
+{
+    if (!movable_ || event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    // The window system moves it where it can (Wayland has no other way);
+    // elsewhere the card follows the pointer itself.
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    dragFrom_ = event->position().toPoint();
+}
+
+void Card::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!dragFrom_ || !(event->buttons() & Qt::LeftButton)) {
+        dragFrom_.reset();
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    event->accept();
+    move(event->globalPosition().toPoint() - *dragFrom_);
 }
 
 void Card::paintEvent(QPaintEvent*)
@@ -149,6 +281,10 @@ void Card::paintEvent(QPaintEvent*)
     // A faint rim keeps the dark card apart from a dark desktop.
     painter.setPen(QPen(QColor(255, 255, 255, 36), 1));
     painter.drawPath(path);
+    if (firstPaintPending_) {
+        firstPaintPending_ = false;
+        qCInfo(lcTiming, "card painted %.1f", timingNow());
+    }
 }
 
 void Card::resizeEvent(QResizeEvent* event)

@@ -17,6 +17,13 @@ QColor inked(int alpha)
     return QColor(ink(), ink(), ink(), alpha);
 }
 
+// Where the keyboard is: the accent, lighter on the dark card, so it stands
+// out on the blue default button too.
+QColor focusRing()
+{
+    return dark() ? QColor(120, 180, 255) : QColor(20, 80, 190);
+}
+
 } // namespace
 
 bool dark()
@@ -85,8 +92,30 @@ QString buttonStyle()
                           " border-color: rgb(60, 130, 235); }"
                           "QPushButton:default:pressed { background: rgb(30, 92, 190); }"
                           "QPushButton:disabled { color: rgba(%1, %1, %1, 80); background: rgba(%1, %1, %1, 16);"
-                          " border-color: rgba(%1, %1, %1, 24); }")
-        .arg(c);
+                          " border-color: rgba(%1, %1, %1, 24); }"
+                          "QPushButton:focus { border: 2px solid %2; padding: 2px 11px; }")
+        .arg(c, focusRing().name());
+}
+
+QString headerControlStyle()
+{
+    const QString c = QString::number(ink());
+    return QStringLiteral("QToolButton { color: rgba(%1, %1, %1, %2); background: transparent; border: 1px solid"
+                          " transparent; border-radius: 4px; padding: 0px 4px; }"
+                          "QToolButton:hover { background: rgba(%1, %1, %1, 30); }"
+                          "QToolButton:checked { color: %3; background: rgba(%1, %1, %1, 24); }"
+                          "QToolButton:focus { border: 1px solid %3; }"
+                          "QToolButton::menu-indicator { image: none; width: 0px; }")
+        .arg(c, QString::number(secondaryLabel().alpha()), focusRing().name());
+}
+
+QString fieldStyle()
+{
+    const QString c = QString::number(ink());
+    return QStringLiteral("QPlainTextEdit { background: rgba(%1, %1, %1, 20); border: 1px solid rgba(%1, %1, %1, 50);"
+                          " border-radius: 6px; padding: 2px; }"
+                          "QPlainTextEdit:focus { border: 1px solid %2; }")
+        .arg(c, focusRing().name());
 }
 
 } // namespace parlivo::CardLook

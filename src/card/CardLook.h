@@ -24,7 +24,14 @@ QColor tertiaryLabel();
 QPalette palette();
 
 // Rounded push buttons that sit on the ground; the default one (Return's)
-// stands out in the accent colour.
+// stands out in the accent colour. The one Tab reached wears a ring.
 QString buttonStyle();
+
+// The header's small controls: flat, in the header's colour, a faint ground
+// when pointed at or on, the ring when Tab reached them.
+QString headerControlStyle();
+
+// The text field: a faint ground of its own, so it reads as a place to type.
+QString fieldStyle();
 
 } // namespace parlivo::CardLook

@@ -37,4 +37,10 @@ std::optional<QPoint> cardTopLeft(
     return QPoint(x, y);
 }
 
+QPoint grownCardTopLeft(QPoint topLeft, const QRect& visibleFrame, QSize card)
+{
+    const int bottom = visibleFrame.y() + visibleFrame.height() - inset;
+    return {topLeft.x(), std::min(topLeft.y(), bottom - card.height())};
+}
+
 } // namespace parlivo

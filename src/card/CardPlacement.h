@@ -24,4 +24,9 @@ struct CardScreen {
 std::optional<QPoint> cardTopLeft(
     QPoint pointer, const std::vector<CardScreen>& screens, std::optional<std::size_t> mainScreen, QSize card);
 
+// Where a card at `topLeft` that has grown to `card` goes: where it, in
+// place, keeps 8 points inside the bottom of `visibleFrame`, the same place;
+// otherwise raised just enough (the bottom margin wins, as above).
+QPoint grownCardTopLeft(QPoint topLeft, const QRect& visibleFrame, QSize card);
+
 } // namespace parlivo

@@ -84,27 +84,45 @@ std::variant<Options, UsageError> parseCommandLine(const std::vector<std::string
             words.push_back(argument);
             continue;
         }
-        if (argument == "--help" || argument == "-h" || argument == "--version") {
+        if (argument == "--help" || argument == "-h" || argument == "--version" || argument == "--list-languages") {
             Options answer;
-            answer.action = argument == "--version" ? Options::Action::Version : Options::Action::Help;
+            answer.action = argument == "--version" ? Options::Action::Version
+                : argument == "--list-languages"    ? Options::Action::ListLanguages
+                                                    : Options::Action::Help;
             return answer;
         }
         if (argument == "--brief" || argument == "-b") {
             options.brief = true;
             continue;
         }
-        // --to CODE and --to=CODE, the same for --from.
+        if (argument == "--html") {
+            options.html = true;
+            continue;
+        }
+        // --to CODE and --to=CODE, the same for --from and --formality.
         const std::string name = argument.substr(0, argument.find('='));
-        if (name != "--to" && name != "--from")
+        if (name != "--to" && name != "--from" && name != "--formality")
             return UsageError{message(QT_TRANSLATE_NOOP("parlivo-translate", "unknown option \"%1\"."), argument)};
         std::string value;
         if (name.size() < argument.size()) {
             value = argument.substr(name.size() + 1);
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
+        } else if (name == "--formality") {
+            return UsageError{
+                message(QT_TRANSLATE_NOOP("parlivo-translate", "--formality needs formal, informal or default."))};
         } else {
             //: %1 is the option, --to or --from.
             return UsageError{message(QT_TRANSLATE_NOOP("parlivo-translate", "%1 needs a language code."), name)};
+        }
+        if (name == "--formality") {
+            options.formality = formalityNamed(value);
+            if (!options.formality)
+                //: %1 is the value given; formal, informal and default stay as they are.
+                return UsageError{message(
+                    QT_TRANSLATE_NOOP("parlivo-translate", "\"%1\" is no formality; use formal, informal or default."),
+                    value)};
+            continue;
         }
         auto code = name == "--to" ? targetCode(value) : sourceCode(value);
         if (auto* error = std::get_if<UsageError>(&code))
@@ -131,13 +149,27 @@ std::string usageText()
         "\n"
         "  --to CODE      translate into this DeepL target language (EN-GB, DE, PT-BR, ...)\n"
         "  --from CODE    the text is in this language (EN, DE, ...)\n"
+        "      --formality formal|informal|default\n"
+        "                 the address, where the target language has one\n"
+        "      --html     the text is HTML: its tags are kept and the translated HTML printed\n"
         "  -b, --brief    print only the translation, without the languages line\n"
+        "      --list-languages  print the codes --to takes, each with its language's name\n"
         "  -h, --help     print this help\n"
         "      --version  print the version\n"
         "  --             what follows are words, even if they start with \"-\"\n"
         "\n"
         "Exit status: 0 translated, 1 not translated (the reason on standard error),\n"
         "2 a wrong command line.\n"));
+}
+
+std::string languageList()
+{
+    // A tab between code and name, so scripts and completions take the code
+    // with `cut -f1`; the names as the settings show them.
+    std::string list;
+    for (const ShownLanguage& shown : shownTargets())
+        list += shown.lang->code + '\t' + shown.name + '\n';
+    return list;
 }
 
 } // namespace parlivo::cli

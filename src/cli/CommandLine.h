@@ -1,5 +1,7 @@
 #pragma once
 
+#include "translation/Formality.h"
+
 #include <optional>
 #include <string>
 #include <variant>
@@ -9,10 +11,12 @@ namespace parlivo::cli {
 
 // What parlivo-translate was asked to do.
 struct Options {
-    enum class Action { Translate, Help, Version };
+    enum class Action { Translate, Help, Version, ListLanguages };
     Action action = Action::Translate;
     std::optional<std::string> to; // a catalogue code, spelt as in the catalogue
     std::optional<std::string> from; // a language code whose language DeepL has as a target
+    std::optional<Formality> formality; // the address, whatever the target
+    bool html = false; // the text is HTML, and so is what is printed
     bool brief = false; // the translation alone, without the header
     std::optional<std::string> text; // the words, joined with spaces; nothing: read standard input
 
@@ -32,5 +36,8 @@ std::variant<Options, UsageError> parseCommandLine(const std::vector<std::string
 
 // The text of --help.
 std::string usageText();
+
+// What --list-languages prints: a line "CODE<tab>name" for each target.
+std::string languageList();
 
 } // namespace parlivo::cli

@@ -1,12 +1,12 @@
 // parlivo-translate: the translation core from the command line. Prints what
 // the result card would show: the header on the first line, the body after it.
 
-#include "app/QtTranslations.h"
 #include "cli/CommandLine.h"
-#include "platform/MainQueue.h"
-#include "platform/Services.h"
-#include "platform/linux/LinuxServices.h"
-#include "platform/linux/ProcessHardening.h"
+#include "platform/api/MainQueue.h"
+#include "platform/api/Services.h"
+#include "platform/boot/CompositionRoot.h"
+#include "platform/boot/ProcessHardening.h"
+#include "texts/QtTranslations.h"
 #include "translation/OutcomeCard.h"
 #include "translation/Translate.h"
 
@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -41,10 +40,22 @@ parlivo::OutcomeCard translate(const std::string& text, const parlivo::LanguageC
     return card;
 }
 
+parlivo::LanguageChoice choiceOf(const parlivo::cli::Options& options)
+{
+    parlivo::LanguageChoice choice{options.to, options.from, options.formality};
+    choice.html = options.html;
+    return choice;
+}
+
+// Standard input up to what one translation sends, and one byte more when
+// there is more: a longer input is never read whole into memory.
 std::string readStandardInput()
 {
-    std::string text(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>{});
-    // A pipe or a here-document ends in one newline that is not part of the text.
+    // The newline a pipe or a here-document ends in is not part of the text.
+    const std::size_t bound = parlivo::maxTranslatedBytes + 2;
+    std::string text(bound, '\0');
+    std::cin.read(text.data(), static_cast<std::streamsize>(bound));
+    text.resize(static_cast<std::size_t>(std::cin.gcount()));
     if (!text.empty() && text.back() == '\n')
         text.pop_back();
     return text;
@@ -60,6 +71,7 @@ int main(int argc, char** argv)
     // Before any text is written: the messages and the usage are in the user's language.
     QCoreApplication application(argc, argv);
     parlivo::installTranslations();
+    parlivo::useDesktopLanguage();
     const auto parsed = parlivo::cli::parseCommandLine(arguments);
     if (const auto* error = std::get_if<parlivo::cli::UsageError>(&parsed)) {
         std::cerr << "parlivo-translate: " << error->message << "\n\n" << parlivo::cli::usageText();
@@ -70,12 +82,20 @@ int main(int argc, char** argv)
         std::cout << parlivo::cli::usageText();
         return exitTranslated;
     }
+    if (options.action == Options::Action::ListLanguages) {
+        std::cout << parlivo::cli::languageList();
+        return exitTranslated;
+    }
     if (options.action == Options::Action::Version) {
         std::cout << "parlivo-translate " << PARLIVO_VERSION << '\n';
         return exitTranslated;
     }
 
     const std::string text = options.text ? *options.text : readStandardInput();
+    if (text.size() > parlivo::maxTranslatedBytes) {
+        std::cerr << "parlivo-translate: " << parlivo::tooLongToTranslateMessage() << '\n';
+        return exitFailed;
+    }
     if (parlivo::isNothingSelected(text)) {
         std::cerr << "parlivo-translate: " << parlivo::nothingSelectedCard().body << '\n';
         return exitFailed;
@@ -83,7 +103,7 @@ int main(int argc, char** argv)
 
     const auto installed = parlivo::installCoreServices(parlivo::services());
 
-    const auto card = translate(text, {options.to, options.from});
+    const auto card = translate(text, choiceOf(options));
     if (!card.copyEnabled) {
         std::cerr << "parlivo-translate: " << card.body << '\n';
         return exitFailed;

@@ -1,15 +1,16 @@
 #include "hotkey/ShortcutRecorder.h"
 
-#include "hotkey/Hotkey.h"
-#include "platform/Services.h"
+#include "hotkey/ShortcutLabel.h"
+#include "platform/api/Services.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace parlivo {
 
-ShortcutRecorder::ShortcutRecorder(QWidget* parent)
+ShortcutRecorder::ShortcutRecorder(KeyCombination combination, QWidget* parent)
     : QPushButton(parent)
+    , model_(std::move(combination))
 {
     setFocusPolicy(Qt::StrongFocus);
     // Return goes to the window's default button even while the recorder has the focus.
@@ -18,9 +19,9 @@ ShortcutRecorder::ShortcutRecorder(QWidget* parent)
     showTitle();
 }
 
-void ShortcutRecorder::set(std::uint32_t keyCode, std::uint32_t carbonMods, const std::string& label)
+void ShortcutRecorder::set(KeyCombination combination)
 {
-    model_.set(keyCode, carbonMods, label);
+    model_.set(std::move(combination));
     showTitle();
 }
 
@@ -81,10 +82,9 @@ void ShortcutRecorder::focusOutEvent(QFocusEvent* event)
 
 void ShortcutRecorder::showTitle()
 {
-    // The stored label is the model's; a person reads the desktop's words.
     const QString title = model_.showsPrompt()
-        ? QCoreApplication::translate("ShortcutRecorder", model_.title().c_str())
-        : QString::fromStdString(Hotkey::displayLabel(model_.keyCode(), model_.carbonMods()));
+        ? QCoreApplication::translate("ShortcutRecorder", ShortcutRecorderModel::prompt())
+        : QString::fromStdString(shortcutLabel(model_.combination()));
     // A doubled & is a plain & in a button's text, not a mnemonic.
     setText(QString(title).replace(u'&', QStringLiteral("&&")));
 }

@@ -1,9 +1,7 @@
 #include "hotkey/ShortcutRecorderModel.h"
 
-#include "hotkey/Hotkey.h"
-#include "platform/Beep.h"
-#include "platform/ModifierState.h"
-#include "platform/Services.h"
+#include "platform/api/Beep.h"
+#include "platform/api/Services.h"
 
 #include <QtGlobal>
 
@@ -11,19 +9,20 @@ namespace parlivo {
 
 namespace {
 
-constexpr std::uint32_t escapeKeyCode = 53;
-// As written: the recorder shows it in the user's language.
-constexpr const char* prompt = QT_TRANSLATE_NOOP("ShortcutRecorder", "Type a shortcut…");
-constexpr std::uint64_t qualifyingFlags = ModifierFlag::Control | ModifierFlag::Option | ModifierFlag::Command;
+constexpr const char* escapeKey = "Escape";
+constexpr KeyModifiers qualifyingModifiers = KeyModifier::Control | KeyModifier::Alt | KeyModifier::Super;
 
 } // namespace
 
-ShortcutRecorderModel::ShortcutRecorderModel()
-    : keyCode_(Hotkey::keyCode())
-    , carbonMods_(Hotkey::carbonMods())
-    , label_(Hotkey::label())
-    , title_(label_)
+ShortcutRecorderModel::ShortcutRecorderModel(KeyCombination combination)
+    : combination_(std::move(combination))
 {
+}
+
+const char* ShortcutRecorderModel::prompt()
+{
+    // As written: the recorder shows it in the user's language.
+    return QT_TRANSLATE_NOOP("ShortcutRecorder", "Type a shortcut…");
 }
 
 bool ShortcutRecorderModel::toggleRecording()
@@ -39,7 +38,7 @@ bool ShortcutRecorderModel::toggleRecording()
 void ShortcutRecorderModel::startRecording()
 {
     isRecording_ = true;
-    title_ = prompt;
+    showsPrompt_ = true;
     if (onRecordingChange)
         onRecordingChange(true);
 }
@@ -47,7 +46,7 @@ void ShortcutRecorderModel::startRecording()
 void ShortcutRecorderModel::stopRecording()
 {
     isRecording_ = false;
-    title_ = label_;
+    showsPrompt_ = false;
     if (onRecordingChange)
         onRecordingChange(false);
 }
@@ -55,26 +54,18 @@ void ShortcutRecorderModel::stopRecording()
 bool ShortcutRecorderModel::keyDown(const KeyPress& press)
 {
     if (!isRecording_)
-        return press.keyCode == escapeKeyCode; // Escape does nothing here, and goes nowhere else
-    if (press.keyCode == escapeKeyCode) {
+        return press.key == escapeKey; // Escape does nothing here, and goes nowhere else
+    if (press.key == escapeKey) {
         stopRecording();
         return true;
     }
-    if (!(press.modifierFlags & qualifyingFlags)) {
+    if (!(press.modifiers & qualifyingModifiers)) {
         services().beep->beep();
         return true;
     }
-    const std::uint32_t mask = Hotkey::carbonModsFrom(press.modifierFlags);
-    const std::string glyphs = Hotkey::symbols(press.modifierFlags);
-    const std::string name = Hotkey::keyName(press.keyCode, press.charactersIgnoringModifiers);
-    set(press.keyCode, mask, glyphs + name);
+    set({press.modifiers, press.key});
     stopRecording();
     return true;
-}
-
-bool ShortcutRecorderModel::showsPrompt() const
-{
-    return title_ == prompt;
 }
 
 void ShortcutRecorderModel::focusLost()
@@ -83,12 +74,10 @@ void ShortcutRecorderModel::focusLost()
         stopRecording();
 }
 
-void ShortcutRecorderModel::set(std::uint32_t keyCode, std::uint32_t carbonMods, std::string label)
+void ShortcutRecorderModel::set(KeyCombination combination)
 {
-    keyCode_ = keyCode;
-    carbonMods_ = carbonMods;
-    label_ = std::move(label);
-    title_ = label_;
+    combination_ = std::move(combination);
+    showsPrompt_ = false;
 }
 
 } // namespace parlivo

@@ -1,31 +1,29 @@
 #pragma once
 
-#include "platform/KeyCodes.h"
+#include "platform/api/KeyCodes.h"
 
-#include <cstdint>
 #include <functional>
-#include <string>
 
 namespace parlivo {
 
 // What the shortcut recorder does, without the button: two states, idle and
-// recording. Clicking starts recording; the next key press with Control,
-// Option or Command becomes the shortcut; Escape, a second click or the loss
-// of focus end recording with the values unchanged. The recorder only holds the
-// values; saving them is the settings window's task.
+// recording. Clicking starts recording; the next key press with Ctrl, Alt or
+// Super becomes the shortcut; Escape, a second click or the loss of focus end
+// recording with the shortcut unchanged. The recorder only holds the
+// combination; saving it is the settings window's task.
 class ShortcutRecorderModel {
 public:
-    // Starts idle, holding the persisted shortcut.
-    ShortcutRecorderModel();
+    // Starts idle, holding `combination`.
+    explicit ShortcutRecorderModel(KeyCombination combination);
 
-    std::uint32_t keyCode() const { return keyCode_; }
-    std::uint32_t carbonMods() const { return carbonMods_; }
-    const std::string& label() const { return label_; }
-    // The button's text: the label, or "Type a shortcut…" while recording.
-    const std::string& title() const { return title_; }
-    // Whether the title is "Type a shortcut…" rather than the label.
-    bool showsPrompt() const;
+    const KeyCombination& combination() const { return combination_; }
+    // Whether the button reads prompt() rather than the shortcut: from the
+    // start of recording until it ends or a shortcut is set.
+    bool showsPrompt() const { return showsPrompt_; }
     bool isRecording() const { return isRecording_; }
+
+    // "Type a shortcut…", in English.
+    static const char* prompt();
 
     // Told true when recording starts and false when it ends.
     std::function<void(bool)> onRecordingChange;
@@ -46,17 +44,15 @@ public:
     // Another control took the keyboard focus.
     void focusLost();
 
-    // Replaces the three values and shows the label, in either state.
-    void set(std::uint32_t keyCode, std::uint32_t carbonMods, std::string label);
+    // Replaces the combination and shows it, in either state.
+    void set(KeyCombination combination);
 
 private:
     void startRecording();
 
-    std::uint32_t keyCode_;
-    std::uint32_t carbonMods_;
-    std::string label_;
-    std::string title_;
+    KeyCombination combination_;
     bool isRecording_ = false;
+    bool showsPrompt_ = false;
 };
 
 } // namespace parlivo

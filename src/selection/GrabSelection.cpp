@@ -1,10 +1,10 @@
 #include "selection/GrabSelection.h"
 
-#include "platform/Log.h"
-#include "platform/MainQueue.h"
-#include "platform/ModifierState.h"
-#include "platform/Pasteboard.h"
-#include "platform/Services.h"
+#include "platform/api/Log.h"
+#include "platform/api/MainQueue.h"
+#include "platform/api/ModifierState.h"
+#include "platform/api/Pasteboard.h"
+#include "platform/api/Services.h"
 
 #include <deque>
 #include <memory>
@@ -35,22 +35,19 @@ public:
             return;
         }
         // Snapshot first, before any postponement: the clipboard as it was
-        // when the capture was asked for.
-        snapshot_ = pasteboard().pasteboardItems();
+        // when the capture was asked for. It may take seconds; the interface
+        // goes on meanwhile.
         snapshotCount_ = pasteboard().changeCount();
-        if (!snapshot_) {
-            qCWarning(lcCapture) << "the clipboard could not be read in full: nothing is copied";
-            finish(Captured{std::nullopt, true, window_});
-            return;
-        }
-        waited_ = std::chrono::milliseconds{0};
-        postponementStep();
+        pasteboard().readItems([weak = weak_from_this()](std::optional<std::vector<PasteboardItem>> items) {
+            if (auto self = weak.lock())
+                self->snapshotTaken(std::move(items));
+        });
     }
 
     std::function<void()> onFinished;
 
 private:
-    enum class Stage { Postponed, Copying, Finished };
+    enum class Stage { Snapshot, Postponed, Highlighted, Copying, Finished };
 
     static Pasteboard& pasteboard() { return *services().pasteboard; }
     static FocusedProgram& program() { return *services().focusedProgram; }
@@ -68,7 +65,48 @@ private:
         };
     }
 
-    bool keysHeld() const { return (modifiers().currentModifierFlags() & capture::postponingModifiers) != 0; }
+    void snapshotTaken(std::optional<std::vector<PasteboardItem>> items)
+    {
+        if (stage_ != Stage::Snapshot)
+            return;
+        if (!items) {
+            qCWarning(lcCapture) << "the clipboard could not be read in full: nothing is copied";
+            readHighlightedInstead();
+            return;
+        }
+        snapshot_ = std::move(items);
+        stage_ = Stage::Postponed;
+        waited_ = std::chrono::milliseconds{0};
+        postponementStep();
+    }
+
+    // No copy may replace what could not be saved; the window's highlighted
+    // text needs no clipboard, where it can be read.
+    void readHighlightedInstead()
+    {
+        stage_ = Stage::Highlighted;
+        const bool asked = program().readHighlighted(window_, [weak = weak_from_this()](std::string text) {
+            if (auto self = weak.lock(); self && self->stage_ == Stage::Highlighted) {
+                qCInfo(lcCapture) << "read the highlighted text instead:" << text.size() << "bytes";
+                self->program().abandonCopies();
+                self->finish(
+                    Captured{text.empty() ? std::nullopt : std::optional(std::move(text)), false, self->window_});
+            }
+        });
+        if (!asked) {
+            finish(Captured{std::nullopt, true, window_});
+            return;
+        }
+        services().mainQueue->asyncAfter(capture::checkInterval * capture::checksPerCopy, [self = shared_from_this()] {
+            if (self->stage_ != Stage::Highlighted)
+                return;
+            qCWarning(lcCapture) << "the highlighted text did not come either";
+            self->program().abandonCopies();
+            self->finish(Captured{std::nullopt, true, self->window_});
+        });
+    }
+
+    bool keysHeld() const { return modifiers().heldModifiers() != KeyModifiers(); }
 
     void postponementStep()
     {
@@ -183,7 +221,7 @@ private:
 
     Completion completion_;
     const FocusedProgram::Window window_;
-    Stage stage_ = Stage::Postponed;
+    Stage stage_ = Stage::Snapshot;
     std::optional<std::vector<PasteboardItem>> snapshot_;
     std::int64_t snapshotCount_ = 0;
     std::optional<std::string> delivered_; // the selection of a program read directly

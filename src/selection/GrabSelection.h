@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FocusedProgram.h"
+#include "platform/api/FocusedProgram.h"
 
 #include <chrono>
 #include <cstdint>
@@ -15,7 +15,6 @@ namespace parlivo {
 // bounds: a key coming up or the clipboard changing is looked at as soon as
 // the platform reports it.
 namespace capture {
-inline constexpr std::uint64_t postponingModifiers = 0x1e0000; // Shift, Control, Option, Command
 inline constexpr std::chrono::milliseconds postponementStep{50};
 inline constexpr std::chrono::milliseconds postponementLimit{2000};
 inline constexpr std::chrono::milliseconds checkInterval{50};
@@ -26,8 +25,9 @@ inline constexpr int checksPerCopy = 20;
 struct Captured {
     // The copied plain text, never empty; nothing when none came.
     std::optional<std::string> text;
-    // The clipboard could not be saved (its owner did not answer), so nothing
-    // was copied and the clipboard was left as it was.
+    // The clipboard could not be saved in full (its owner was too slow or did
+    // not answer) and the window's highlighted text could not be read instead:
+    // nothing was copied and the clipboard was left as it was.
     bool clipboardUnanswered = false;
     // The window that had the keyboard when the capture was asked for: the
     // one the text came from, and the only one to paste a replacement into.
@@ -38,7 +38,8 @@ struct Captured {
 // as it was. The completion runs exactly once on the main queue, after the
 // restore; it may run before grabSelection returns. When the clipboard cannot
 // be saved in full, nothing is copied at all: the copy would replace what
-// cannot be put back.
+// cannot be put back. The text the window has highlighted is read instead,
+// where that needs no clipboard.
 //
 // Captures run one at a time, so no capture takes another one's copied text
 // for the user's clipboard, and at most one waits for its turn: a call while

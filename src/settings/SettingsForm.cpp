@@ -1,10 +1,12 @@
 #include "settings/SettingsForm.h"
 
-#include "hotkey/Hotkey.h"
-#include "platform/GlobalHotkey.h"
-#include "platform/HttpTransport.h"
-#include "platform/MainQueue.h"
-#include "platform/Services.h"
+#include "history/HistorySettings.h"
+#include "hotkey/ShortcutSetting.h"
+#include "platform/api/GlobalHotkey.h"
+#include "platform/api/HttpTransport.h"
+#include "platform/api/MainQueue.h"
+#include "platform/api/Services.h"
+#include "platform/api/UserDefaults.h"
 #include "settings/DecimalFormat.h"
 #include "settings/UsageQuery.h"
 #include "translation/DeepLRequest.h"
@@ -13,11 +15,14 @@
 #include "translation/Prefs.h"
 #include "translation/Whitespace.h"
 
+#include <QCoreApplication>
+
 namespace parlivo {
 
 namespace {
 
 constexpr const char* hotkeyChanged = "HotkeyChanged";
+constexpr const char* historySettingsChanged = "HistorySettingsChanged";
 
 const Lang* languageNamed(const std::string& name)
 {
@@ -62,9 +67,16 @@ void storeLanguage(const std::optional<std::string>& title, void (*store)(const 
     store(lang ? lang->code : *title);
 }
 
-SettingsForm::Shortcut persistedShortcut()
+const Lang* languageOfTitle(const std::optional<std::string>& title)
 {
-    return {Hotkey::keyCode(), Hotkey::carbonMods(), Hotkey::label()};
+    return title ? languageNamed(*title) : nullptr;
+}
+
+void storeFormality(const std::optional<std::string>& title, Formality formality)
+{
+    const Lang* lang = languageOfTitle(title);
+    if (lang && supportsFormality(lang->code))
+        Prefs::setFormalityFor(lang->code, formality);
 }
 
 const char* pathText(const GlobalHotkey* hotkey)
@@ -89,7 +101,11 @@ const char* pathText(const GlobalHotkey* hotkey)
 SettingsForm::SettingsForm()
     : homeTitle(titleWhenBuilt(Prefs::homeLang()))
     , otherTitle(titleWhenBuilt(Prefs::otherLang()))
-    , shortcut(persistedShortcut())
+    , homeFormality(storedFormality(homeTitle))
+    , otherFormality(storedFormality(otherTitle))
+    , shortcut(translateShortcut().value())
+    , keepHistory(HistorySettings::keepHistory())
+    , historySize(HistorySettings::size())
     , shortcutPathText_(pathText(services().globalHotkey))
     , self_(std::make_shared<SettingsForm*>(this))
 {
@@ -97,9 +113,13 @@ SettingsForm::SettingsForm()
 
 void SettingsForm::loadForShow()
 {
-    shortcut = persistedShortcut();
+    shortcut = translateShortcut().value();
+    keepHistory = HistorySettings::keepHistory();
+    historySize = HistorySettings::size();
     selectByCode(homeTitle, Prefs::homeLang());
     selectByCode(otherTitle, Prefs::otherLang());
+    homeFormality = storedFormality(homeTitle);
+    otherFormality = storedFormality(otherTitle);
 
     keyText.clear();
     keySource_ = KeySource::Loading;
@@ -117,25 +137,63 @@ void SettingsForm::loadForShow()
     });
 }
 
+bool SettingsForm::titleHasFormality(const std::optional<std::string>& title)
+{
+    const Lang* lang = languageOfTitle(title);
+    return lang && supportsFormality(lang->code);
+}
+
+Formality SettingsForm::storedFormality(const std::optional<std::string>& title)
+{
+    const Lang* lang = languageOfTitle(title);
+    return lang && supportsFormality(lang->code) ? Prefs::formalityFor(lang->code) : Formality::Default;
+}
+
 void SettingsForm::resetShortcut()
 {
-    shortcut = {Hotkey::defaultKeyCode, Hotkey::defaultCarbonMods, Hotkey::defaultLabel};
+    shortcut = translateShortcut().defaultValue();
 }
 
 void SettingsForm::save(const std::function<void(SaveResult)>& saved)
 {
     const std::string key = trimmedWhitespaceAndNewlines(keyText);
-    Hotkey::save(shortcut.keyCode, shortcut.carbonMods, shortcut.label);
+    // A full disk fails every write alike; the first reason is the one shown.
+    std::optional<std::string> notStored;
+    const auto check = [&notStored] {
+        if (!notStored)
+            notStored = services().userDefaults->lastWriteFailure();
+    };
+    translateShortcut().save(shortcut);
+    check();
     services().notificationCenter.post(hotkeyChanged);
     storeLanguage(homeTitle, Prefs::setHomeLang);
+    check();
     storeLanguage(otherTitle, Prefs::setOtherLang);
+    check();
+    storeFormality(homeTitle, homeFormality);
+    check();
+    storeFormality(otherTitle, otherFormality);
+    check();
+    HistorySettings::setKeepHistory(keepHistory);
+    HistorySettings::setSize(historySize);
+    check();
+    services().notificationCenter.post(historySettingsChanged);
+    // The window stays open saying so: closing it would look like a save.
+    const std::optional<std::string> notStoredText = notStored
+        ? std::optional(QCoreApplication::translate("UsageText", UsageText::settingsNotStored)
+                            .arg(QString::fromStdString(*notStored))
+                            .toStdString())
+        : std::nullopt;
 
     // The field was never filled with the stored key, so its emptiness says
     // nothing: clearing the key takes a keyring that answered.
     if (key.empty() && keySource_ != KeySource::Read) {
-        refreshUsage();
+        if (notStoredText)
+            showUsage(*notStoredText);
+        else
+            refreshUsage();
         if (saved)
-            saved(SaveResult::Saved);
+            saved(notStoredText ? SaveResult::SettingsNotStored : SaveResult::Saved);
         return;
     }
 
@@ -152,12 +210,14 @@ void SettingsForm::save(const std::function<void(SaveResult)>& saved)
                 outcome.stored = lookUpDeepLKey(store, deadline);
             return outcome;
         },
-        [form, saved](const Outcome& outcome) {
+        [form, saved, notStoredText](const Outcome& outcome) {
             const auto alive = form.lock();
             if (!alive)
                 return;
             SettingsForm& self = **alive;
-            if (outcome.result == KeySaveResult::Saved) {
+            if (notStoredText) {
+                self.showUsage(*notStoredText);
+            } else if (outcome.result == KeySaveResult::Saved) {
                 self.showUsageFor(outcome.stored);
             } else {
                 // A usage answer would soon cover the refusal, so the refusal stays instead.
@@ -165,7 +225,11 @@ void SettingsForm::save(const std::function<void(SaveResult)>& saved)
                     shownUsageText(outcome.result == KeySaveResult::Locked ? UsageText::keyringLockedNotStored
                                                                            : UsageText::keyNotStored));
             }
-            if (saved)
+            if (!saved)
+                return;
+            if (notStoredText)
+                saved(SaveResult::SettingsNotStored);
+            else
                 saved(outcome.result == KeySaveResult::Saved ? SaveResult::Saved : SaveResult::KeyNotStored);
         });
 }

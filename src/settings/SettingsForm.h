@@ -1,6 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/api/KeyCombination.h"
+#include "translation/Formality.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,18 +17,13 @@ struct StoredKey;
 // fields: it copies its controls in before acting and the fields out after.
 class SettingsForm {
 public:
-    struct Shortcut {
-        std::uint32_t keyCode = 0;
-        std::uint32_t carbonMods = 0;
-        std::string label;
-
-        bool operator==(const Shortcut&) const = default;
-    };
-
     enum class SaveResult {
         Saved,
         // A non-empty key was refused by the keyring; everything else was saved.
         KeyNotStored,
+        // The shortcut or the languages could not be written (a full disk):
+        // the stored ones are those of before.
+        SettingsNotStored,
     };
 
     // Filled as the window is when it is built: the persisted shortcut and
@@ -57,7 +54,8 @@ public:
     // The default shortcut, not yet stored.
     void resetShortcut();
 
-    // Stores the shortcut and both languages, posts "HotkeyChanged" once, and
+    // Stores the shortcut, both languages and the history's settings, posts
+    // "HotkeyChanged" and "HistorySettingsChanged" once each, and
     // stores the trimmed key in the background, whether or not anything
     // changed; `saved` runs on the main queue once the key is settled, and the
     // usage line is refreshed for the key then stored. An empty key removes the
@@ -76,7 +74,19 @@ public:
     // pop-up held; nothing when no item is selected.
     std::optional<std::string> homeTitle;
     std::optional<std::string> otherTitle;
-    Shortcut shortcut;
+    // The formality for each chosen language, stored with that language when
+    // DeepL has one for it (supportsFormality), and read with it.
+    Formality homeFormality = Formality::Default;
+    Formality otherFormality = Formality::Default;
+    KeyCombination shortcut;
+    // "Keep a history of translations", and how many.
+    bool keepHistory = true;
+    int historySize = 0;
+
+    // Whether the language a pop-up title names takes a formality.
+    static bool titleHasFormality(const std::optional<std::string>& title);
+    // The formality stored for the language a title names.
+    static Formality storedFormality(const std::optional<std::string>& title);
 
     // The line under the shortcut that says how this desktop takes it, in
     // English (the window translates it); null where it is the X server's,

@@ -1,12 +1,14 @@
 #include "settings/SettingsWindowController.h"
 
+#include "history/HistorySettings.h"
 #include "hotkey/ShortcutRecorder.h"
-#include "platform/Services.h"
-#include "platform/UrlOpener.h"
+#include "platform/api/Services.h"
+#include "platform/api/UrlOpener.h"
 #include "translation/LanguageCatalogue.h"
 #include "translation/LanguageName.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSpinBox>
 
 #include <algorithm>
 
@@ -85,6 +88,11 @@ std::optional<std::string> selectedTitle(const QComboBox* popUp)
     return (carried.typeId() == QMetaType::QString ? carried.toString() : popUp->currentText()).toStdString();
 }
 
+Formality selectedFormality(const QComboBox* popUp)
+{
+    return formalityNamed(popUp->currentData().toString().toStdString()).value_or(Formality::Default);
+}
+
 } // namespace
 
 SettingsWindowController::SettingsWindowController()
@@ -144,11 +152,28 @@ void SettingsWindowController::build()
     buttons->addWidget(cancelButton);
     buttons->addWidget(saveButton);
 
+    keepHistory_ = new QCheckBox(QCoreApplication::translate("Settings", "Keep a history of translations"));
+    historySize_ = new QSpinBox;
+    historySize_->setRange(0, HistorySettings::maxSize);
+    historySize_->setSingleStep(50);
+    // The count alone is read with the row's label.
+    historySize_->setAccessibleName(QCoreApplication::translate("Settings", "Translations kept"));
+    connect(keepHistory_, &QCheckBox::toggled, historySize_, &QWidget::setEnabled);
+    clearHistory_ = new QPushButton(QCoreApplication::translate("Settings", "Clear History"));
+    connect(clearHistory_, &QPushButton::clicked, this, [this] {
+        if (onClearHistory)
+            onClearHistory();
+    });
+    auto* historyRow = new QHBoxLayout;
+    historyRow->setSpacing(8);
+    historyRow->addWidget(historySize_);
+    historyRow->addWidget(clearHistory_);
+
     usageLabel_ = new QLabel;
     usageLabel_->setTextFormat(Qt::PlainText);
     useSecondaryColour(usageLabel_);
 
-    recorder_ = new ShortcutRecorder;
+    recorder_ = new ShortcutRecorder(form_.shortcut);
     auto* resetButton = new QPushButton(QCoreApplication::translate("Settings", "Reset"));
     // A click must leave the keyboard with the recorder, or it would stop recording.
     resetButton->setFocusPolicy(Qt::TabFocus);
@@ -182,8 +207,21 @@ void SettingsWindowController::build()
         grid_->addWidget(hintLabel(QCoreApplication::translate("Settings", path)), row++, 1, leading);
     rowLabel(row, QT_TRANSLATE_NOOP("Settings", "My language:"), homePopUp_);
     grid_->addWidget(homePopUp_, row++, 1, leading);
+    homeFormality_ = addFormalityRow(row++);
     rowLabel(row, QT_TRANSLATE_NOOP("Settings", "Translate my language into:"), otherPopUp_);
     grid_->addWidget(otherPopUp_, row++, 1, leading);
+    otherFormality_ = addFormalityRow(row++);
+    // A language chosen anew shows the formality stored for it.
+    const auto follow = [this](QComboBox* language, const FormalityRow* formality) {
+        connect(language, &QComboBox::currentIndexChanged, this, [this, language, formality] {
+            showFormality(*formality, language, SettingsForm::storedFormality(selectedTitle(language)));
+        });
+    };
+    follow(homePopUp_, &homeFormality_);
+    follow(otherPopUp_, &otherFormality_);
+    grid_->addWidget(keepHistory_, row++, 1, leading);
+    rowLabel(row, QT_TRANSLATE_NOOP("Settings", "Translations kept:"), historySize_);
+    grid_->addLayout(historyRow, row++, 1, leading);
     grid_->addLayout(buttons, row, 1, Qt::AlignBottom);
     // Named without the colon its label ends in. Qt names a pop-up on Linux by
     // its selection and relates it to its buddy label instead.
@@ -195,9 +233,40 @@ void SettingsWindowController::build()
     QWidget::setTabOrder(getKey_, recorder_);
     QWidget::setTabOrder(recorder_, resetButton);
     QWidget::setTabOrder(resetButton, homePopUp_);
-    QWidget::setTabOrder(homePopUp_, otherPopUp_);
-    QWidget::setTabOrder(otherPopUp_, cancelButton);
+    QWidget::setTabOrder(homePopUp_, homeFormality_.popUp);
+    QWidget::setTabOrder(homeFormality_.popUp, otherPopUp_);
+    QWidget::setTabOrder(otherPopUp_, otherFormality_.popUp);
+    QWidget::setTabOrder(otherFormality_.popUp, keepHistory_);
+    QWidget::setTabOrder(keepHistory_, historySize_);
+    QWidget::setTabOrder(historySize_, clearHistory_);
+    QWidget::setTabOrder(clearHistory_, cancelButton);
     QWidget::setTabOrder(cancelButton, saveButton);
+}
+
+SettingsWindowController::FormalityRow SettingsWindowController::addFormalityRow(int row)
+{
+    FormalityRow added;
+    added.popUp = new QComboBox;
+    added.popUp->setFixedWidth(fieldWidth);
+    for (const auto& [formality, text] : {std::pair{Formality::Default, QT_TRANSLATE_NOOP("Settings", "Default")},
+             std::pair{Formality::Formal, QT_TRANSLATE_NOOP("Settings", "Formal")},
+             std::pair{Formality::Informal, QT_TRANSLATE_NOOP("Settings", "Informal")}})
+        added.popUp->addItem(
+            QCoreApplication::translate("Settings", text), QString::fromStdString(formalityName(formality)));
+    added.label = new QLabel(QCoreApplication::translate("Settings", "Formality:"));
+    added.label->setBuddy(added.popUp);
+    grid_->addWidget(added.label, row, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid_->addWidget(added.popUp, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    return added;
+}
+
+void SettingsWindowController::showFormality(const FormalityRow& row, const QComboBox* language, Formality formality)
+{
+    const bool shown = SettingsForm::titleHasFormality(selectedTitle(language));
+    row.label->setVisible(shown);
+    row.popUp->setVisible(shown);
+    const int index = row.popUp->findData(QString::fromStdString(formalityName(formality)));
+    row.popUp->setCurrentIndex(std::max(index, 0));
 }
 
 void SettingsWindowController::keepAtLeast(QSize size)
@@ -236,10 +305,11 @@ void SettingsWindowController::save()
 {
     takeControls();
     form_.save([this](SettingsForm::SaveResult result) {
-        // A key the keyring refused keeps the window open with the usage line saying so.
+        // A key the keyring refused, or settings the disk refused, keep the
+        // window open with the usage line saying so.
         if (result == SettingsForm::SaveResult::Saved)
             window_->close();
-        if (onSave)
+        if (onSave && result != SettingsForm::SaveResult::SettingsNotStored)
             onSave();
     });
 }
@@ -291,7 +361,11 @@ void SettingsWindowController::takeControls()
     form_.keyText = keyField_->text().toStdString();
     form_.homeTitle = selectedTitle(homePopUp_);
     form_.otherTitle = selectedTitle(otherPopUp_);
-    form_.shortcut = {recorder_->keyCode(), recorder_->carbonMods(), recorder_->label()};
+    form_.homeFormality = selectedFormality(homeFormality_.popUp);
+    form_.otherFormality = selectedFormality(otherFormality_.popUp);
+    form_.shortcut = recorder_->combination();
+    form_.keepHistory = keepHistory_->isChecked();
+    form_.historySize = historySize_->value();
 }
 
 void SettingsWindowController::showForm()
@@ -299,7 +373,12 @@ void SettingsWindowController::showForm()
     showKey();
     selectTitle(homePopUp_, form_.homeTitle);
     selectTitle(otherPopUp_, form_.otherTitle);
-    recorder_->set(form_.shortcut.keyCode, form_.shortcut.carbonMods, form_.shortcut.label);
+    showFormality(homeFormality_, homePopUp_, form_.homeFormality);
+    showFormality(otherFormality_, otherPopUp_, form_.otherFormality);
+    recorder_->set(form_.shortcut);
+    keepHistory_->setChecked(form_.keepHistory);
+    historySize_->setValue(form_.historySize);
+    historySize_->setEnabled(form_.keepHistory);
 }
 
 void SettingsWindowController::showKey()

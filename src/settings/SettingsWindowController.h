@@ -8,11 +8,13 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class QWidget;
 
 namespace parlivo {
@@ -20,7 +22,7 @@ namespace parlivo {
 class ShortcutRecorder;
 
 // The one settings window: the DeepL API key, this month's usage, the global
-// shortcut and the two languages. Built once, hidden when closed, refilled from
+// shortcut, the two languages and the history of translations. Built once, hidden when closed, refilled from
 // the stores each time it is shown; nothing is stored until Save.
 class SettingsWindowController final : public QObject {
 public:
@@ -44,20 +46,38 @@ public:
 
     // Called after every Save; set and cleared by the owner.
     std::function<void()> onSave;
+    // The Clear History button, at once and whatever Save does later; set by
+    // the owner of the history.
+    std::function<void()> onClearHistory;
 
     QWidget* window() const { return window_.get(); }
     QGridLayout* grid() const { return grid_; }
     QLineEdit* keyField() const { return keyField_; }
     QComboBox* homePopUp() const { return homePopUp_; }
     QComboBox* otherPopUp() const { return otherPopUp_; }
+    // Under each language, its formality; hidden where DeepL has none for it.
+    QComboBox* homeFormalityPopUp() const { return homeFormality_.popUp; }
+    QComboBox* otherFormalityPopUp() const { return otherFormality_.popUp; }
     ShortcutRecorder* recorder() const { return recorder_; }
     QLabel* usageLabel() const { return usageLabel_; }
+    QCheckBox* keepHistoryBox() const { return keepHistory_; }
+    QSpinBox* historySizeBox() const { return historySize_; }
+    QPushButton* clearHistoryButton() const { return clearHistory_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A formality pop-up and its row's label, which show and hide together.
+    struct FormalityRow {
+        QLabel* label = nullptr;
+        QComboBox* popUp = nullptr;
+    };
+
     void build();
+    FormalityRow addFormalityRow(int row);
+    // Shows or hides the row for the language the pop-up names, with `formality` selected.
+    void showFormality(const FormalityRow& row, const QComboBox* language, Formality formality);
     void keepAtLeast(QSize size);
     void takeControls();
     void showForm();
@@ -70,8 +90,13 @@ private:
     QPushButton* getKey_ = nullptr;
     QComboBox* homePopUp_ = nullptr;
     QComboBox* otherPopUp_ = nullptr;
+    FormalityRow homeFormality_;
+    FormalityRow otherFormality_;
     ShortcutRecorder* recorder_ = nullptr;
     QLabel* usageLabel_ = nullptr;
+    QCheckBox* keepHistory_ = nullptr;
+    QSpinBox* historySize_ = nullptr;
+    QPushButton* clearHistory_ = nullptr;
 };
 
 } // namespace parlivo

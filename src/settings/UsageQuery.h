@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Config.h"
-#include "platform/HttpTransport.h"
+#include "platform/api/Config.h"
+#include "platform/api/HttpTransport.h"
 
 #include <QtGlobal>
 
@@ -27,6 +27,8 @@ inline constexpr const char* keyringNoAnswer = QT_TRANSLATE_NOOP("UsageText", "T
 inline constexpr const char* keyringLocked = QT_TRANSLATE_NOOP("UsageText", "The keyring is locked");
 inline constexpr const char* keyringLockedNotStored
     = QT_TRANSLATE_NOOP("UsageText", "The keyring is locked: the key was not stored");
+// The settings file could not be written; %1 says why.
+inline constexpr const char* settingsNotStored = QT_TRANSLATE_NOOP("UsageText", "Couldn't save the settings: %1");
 } // namespace UsageText
 
 // One of the UsageText texts in the user's language.

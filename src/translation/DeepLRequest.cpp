@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace parlivo {
 
 namespace {
@@ -124,12 +126,34 @@ std::string deeplSourceCode(std::string_view language)
     return code;
 }
 
-HttpRequest buildTranslateRequest(std::string_view key, const std::string& text, const std::string& target,
-    const Config& config, const std::optional<std::string>& sourceLang)
+namespace {
+
+json translateBody(json texts, const std::string& target, const std::optional<std::string>& sourceLang,
+    const RequestControls& controls)
 {
-    json body = {{"text", json::array({text})}, {"target_lang", target}};
+    json body = {{"text", std::move(texts)}, {"target_lang", target}};
     if (sourceLang)
         body["source_lang"] = *sourceLang;
+    if (controls.formality)
+        body["formality"] = *controls.formality;
+    if (controls.html)
+        body["tag_handling"] = "html";
+    return body;
+}
+
+} // namespace
+
+HttpRequest buildTranslateRequest(std::string_view key, const std::string& text, const std::string& target,
+    const Config& config, const std::optional<std::string>& sourceLang, const RequestControls& controls)
+{
+    return buildTranslateRequest(key, std::vector<std::string>{text}, target, config, sourceLang, controls);
+}
+
+HttpRequest buildTranslateRequest(std::string_view key, const std::vector<std::string>& texts,
+    const std::string& target, const Config& config, const std::optional<std::string>& sourceLang,
+    const RequestControls& controls)
+{
+    const json body = translateBody(texts, target, sourceLang, controls);
     HttpRequest request;
     request.method = "POST";
     request.url = "https://" + deeplHost(key, config) + "/v2/translate";
@@ -138,14 +162,92 @@ HttpRequest buildTranslateRequest(std::string_view key, const std::string& text,
     request.headers.emplace_back("Content-Type", "application/json");
     // Malformed UTF-8 in the text becomes U+FFFD instead of failing the request.
     request.body = body.dump(-1, ' ', false, json::error_handler_t::replace);
-    request.idleTimeout = std::chrono::seconds{10};
+    request.idleTimeout = translateIdleTimeout;
+    request.deadline = translateDeadline;
     return request;
 }
+
+RequestBounds translateRequestBounds(
+    const std::string& target, const std::optional<std::string>& sourceLang, const RequestControls& controls)
+{
+    constexpr std::size_t deeplMaxBodyBytes = std::size_t{128} * 1024;
+    constexpr std::size_t headroomBytes = std::size_t{8} * 1024;
+    constexpr std::size_t deeplMaxTexts = 50;
+    return {deeplMaxBodyBytes - headroomBytes, translateBody(json::array(), target, sourceLang, controls).dump().size(),
+        deeplMaxTexts};
+}
+
+TranslateBatchOutcome interpretTranslateReplies(const HttpResponse& response, std::size_t count)
+{
+    if (!response.transportError) {
+        const auto reply = parseBody(response.body);
+        const json* translations = nullptr;
+        if (reply && reply->is_object()) {
+            auto found = reply->find("translations");
+            if (found != reply->end() && found->is_array())
+                translations = &*found;
+        }
+        const bool complete = translations && translations->size() == count
+            && std::all_of(translations->begin(), translations->end(),
+                [](const json& item) { return item.is_object() && stringMember(item, "text"); });
+        if (complete && count > 0) {
+            TranslateBatchOutcome outcome;
+            for (const json& item : *translations)
+                outcome.translations.push_back(*stringMember(item, "text"));
+            if (const std::string* detected = stringMember(translations->front(), "detected_source_language"))
+                outcome.detectedSource = *detected;
+            return outcome;
+        }
+    }
+    TranslateOutcome single = interpretTranslateReply(response);
+    // A reply with translations for some of the texts is no answer for the rest.
+    return {{}, std::nullopt, single.error ? std::move(single.error) : badResponse(response.status)};
+}
+
+namespace {
+
+// The card's words for a failure below HTTP; the transport's own where a
+// person could do nothing more with them.
+std::string transportMessage(const HttpResponse& response)
+{
+    const auto seconds = [](std::chrono::milliseconds bound) {
+        return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(bound).count());
+    };
+    switch (response.failure) {
+    case TransportFailure::IdleTimeOut:
+        //: %1 is a number of seconds, 10.
+        return QCoreApplication::translate(
+            "DeepL", "DeepL did not answer within %1 seconds. Check the connection and try again.")
+            .arg(seconds(translateIdleTimeout))
+            .toStdString();
+    case TransportFailure::Deadline:
+        //: %1 is a number of seconds, 30.
+        return QCoreApplication::translate(
+            "DeepL", "DeepL did not finish answering within %1 seconds. Check the connection and try again.")
+            .arg(seconds(translateDeadline))
+            .toStdString();
+    case TransportFailure::ConnectionRefused:
+        return text(QT_TRANSLATE_NOOP("DeepL", "DeepL's server refused the connection. Try again in a moment."));
+    case TransportFailure::HostNotFound:
+        return text(QT_TRANSLATE_NOOP(
+            "DeepL", "DeepL's server could not be found. Check the internet connection and try again."));
+    case TransportFailure::NoRoute:
+        return text(QT_TRANSLATE_NOOP(
+            "DeepL", "There is no way to DeepL's server from here. Check the internet connection and try again."));
+    case TransportFailure::None:
+    case TransportFailure::Cancelled:
+    case TransportFailure::Other:
+        break;
+    }
+    return *response.transportError;
+}
+
+} // namespace
 
 TranslateOutcome interpretTranslateReply(const HttpResponse& response)
 {
     if (response.transportError)
-        return failure(*response.transportError);
+        return failure(transportMessage(response));
 
     const long status = response.status;
     const auto reply = parseBody(response.body);

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "platform/Config.h"
-#include "platform/HttpTransport.h"
+#include "platform/api/Config.h"
+#include "platform/api/HttpTransport.h"
+#include "translation/LongTextSplit.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace parlivo {
 
@@ -16,6 +19,16 @@ struct TranslateOutcome {
     std::optional<std::string> error; // a message for the user
 
     bool operator==(const TranslateOutcome&) const = default;
+};
+
+// What a reply to a request of several texts means: their translations in
+// order, or why there are none.
+struct TranslateBatchOutcome {
+    std::vector<std::string> translations;
+    std::optional<std::string> detectedSource; // the first text's, as DeepL sent it
+    std::optional<std::string> error; // set when `translations` is empty
+
+    bool operator==(const TranslateBatchOutcome&) const = default;
 };
 
 // The shown text when a stored key cannot go into a header, as written: its
@@ -36,13 +49,41 @@ std::string deeplAuthorization(std::string_view key);
 // in upper case ("PT-BR" and "pt" give "PT"), which is all DeepL takes there.
 std::string deeplSourceCode(std::string_view language);
 
-// POST /v2/translate of one text into `target`, with a 10-second idle time-out.
+// How long a translate request may stay silent, and take in all.
+constexpr std::chrono::milliseconds translateIdleTimeout{10000};
+constexpr std::chrono::milliseconds translateDeadline{30000};
+
+// What a translate request carries beyond its texts and languages, each sent
+// only when set.
+struct RequestControls {
+    std::optional<std::string> formality; // DeepL's value, "prefer_more"
+    bool html = false; // the texts are HTML: DeepL keeps the tags and translates the text inside
+
+    bool operator==(const RequestControls&) const = default;
+};
+
+// POST /v2/translate of one text into `target`, with the bounds above.
 // `key` must be sendable; `text` is sent exactly as given. DeepL detects the
 // source language itself unless `sourceLang` names it.
 HttpRequest buildTranslateRequest(std::string_view key, const std::string& text, const std::string& target,
-    const Config& config, const std::optional<std::string>& sourceLang = std::nullopt);
+    const Config& config, const std::optional<std::string>& sourceLang = std::nullopt,
+    const RequestControls& controls = {});
+// The same with several texts, each a `text` entry of its own.
+HttpRequest buildTranslateRequest(std::string_view key, const std::vector<std::string>& texts,
+    const std::string& target, const Config& config, const std::optional<std::string>& sourceLang = std::nullopt,
+    const RequestControls& controls = {});
 
-// Reads a /v2/translate reply, whatever it holds; never throws.
+// What one translate request of ours may carry: DeepL refuses a body over
+// 128 KiB and takes at most 50 texts; ours stay 8 KiB below its limit, the
+// room DeepL advises for what sits between a client and its servers.
+RequestBounds translateRequestBounds(
+    const std::string& target, const std::optional<std::string>& sourceLang, const RequestControls& controls = {});
+
+// Reads a /v2/translate reply, whatever it holds; never throws. A time-out
+// and a connection refused, a name that does not resolve or no route to the
+// host are told in words a person reads.
 TranslateOutcome interpretTranslateReply(const HttpResponse& response);
+// Reads a reply to a request of `count` texts; never throws.
+TranslateBatchOutcome interpretTranslateReplies(const HttpResponse& response, std::size_t count);
 
 } // namespace parlivo

@@ -1,7 +1,8 @@
 #include "translation/KeyStore.h"
 
-#include "platform/SecretStore.h"
-#include "platform/Services.h"
+#include "platform/api/SecretStore.h"
+#include "platform/api/SecretWipe.h"
+#include "platform/api/Services.h"
 #include "translation/Whitespace.h"
 
 #include <unicode/ustring.h>
@@ -13,6 +14,8 @@ namespace parlivo {
 namespace {
 
 constexpr const char* keychainService = "com.tavrinor.Parlivo.deepl";
+// What a keyring browser (Seahorse, KWalletManager) shows for the item.
+constexpr const char* keyringLabel = "Parlivo DeepL key";
 constexpr const char* keychainAccount = "default";
 constexpr const char* legacyService = "deepl-translate";
 
@@ -72,6 +75,15 @@ KeySaveResult saveResultOf(SecretStore::Status status)
 
 } // namespace
 
+HeldKey holdKey(StoredKey stored)
+{
+    std::shared_ptr<StoredKey> held(new StoredKey(std::move(stored)), [](StoredKey* key) {
+        wipeSecret(key->key);
+        delete key;
+    });
+    return held;
+}
+
 StoredKey lookUpDeepLKey(SecretStore& store, SecretStore::Deadline deadline)
 {
     auto current = store.find(keychainService, keychainAccount, deadline);
@@ -102,7 +114,7 @@ KeySaveResult saveDeepLKey(SecretStore& store, const std::string& key, SecretSto
     if (key.empty())
         return saveResultOf(store.remove(keychainService, keychainAccount, deadline));
     // Written over the old item in place, so a failed write leaves the old key.
-    return saveResultOf(store.store(keychainService, keychainAccount, key, deadline));
+    return saveResultOf(store.store(keychainService, keychainAccount, keyringLabel, key, deadline));
 }
 
 void requestDeepLKeyUnlock()

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/MainQueue.h"
-#include "platform/SecretStore.h"
-#include "platform/Services.h"
+#include "platform/api/MainQueue.h"
+#include "platform/api/SecretStore.h"
+#include "platform/api/Services.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,11 @@ enum class KeySaveResult {
 // a key left by an older version under its own service name is taken over.
 // Every keyring call of the read shares `deadline`.
 StoredKey lookUpDeepLKey(SecretStore& store, SecretStore::Deadline deadline);
+
+// A key read once for one press and handed on, wiped when the last holder
+// lets go of it.
+using HeldKey = std::shared_ptr<const StoredKey>;
+HeldKey holdKey(StoredKey stored);
 
 // The stored key, or nothing when there is none or it could not be read.
 std::optional<std::string> readDeepLKey();

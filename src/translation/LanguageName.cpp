@@ -7,6 +7,7 @@
 #include <unicode/ustring.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -194,6 +195,18 @@ std::string languageName(std::string_view code)
     if (name.empty())
         name = icuEnglishName(base);
     return name.empty() ? std::string(code) : name;
+}
+
+std::optional<std::string> languageNamed(std::string_view name)
+{
+    for (const Lang& lang : deeplTargets()) {
+        std::string base = languageBase(lang.code);
+        if (languageName(base) == name) {
+            std::transform(base.begin(), base.end(), base.begin(), [](unsigned char c) { return std::toupper(c); });
+            return base;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string shownName(const Lang& lang)

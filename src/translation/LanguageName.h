@@ -2,6 +2,7 @@
 
 #include "translation/LanguageCatalogue.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,11 @@ std::string nameLanguage();
 // name in the name language, its English name where ICU has none there. Safe
 // on any thread.
 std::string languageName(std::string_view code);
+
+// The language whose languageName() is `name` now, as its upper-case base
+// code ("DE" for "German", or "Deutsch" in German); nothing when no DeepL
+// language has that name. Safe on any thread.
+std::optional<std::string> languageNamed(std::string_view name);
 
 // The name a person reads for a catalogue language: in English the
 // catalogue's own name ("English (UK)"); in another language ICU's name of

@@ -31,7 +31,9 @@ OutcomeCard clipboardUnansweredCard()
 {
     return {text(QT_TRANSLATE_NOOP("OutcomeCard", "Translate")),
         text(QT_TRANSLATE_NOOP("OutcomeCard",
-            "The app that owns the clipboard did not answer. Nothing was copied and your clipboard was not changed.")),
+            "The app that owns the clipboard is too slow to answer in full. Nothing was copied and your clipboard was "
+            "not "
+            "changed.")),
         std::nullopt, false};
 }
 

@@ -1,8 +1,10 @@
 #include "translation/Prefs.h"
 
-#include "platform/Log.h"
-#include "platform/Services.h"
-#include "platform/UserDefaults.h"
+#include "translation/DesktopLanguage.h"
+
+#include "platform/api/Log.h"
+#include "platform/api/Services.h"
+#include "platform/api/UserDefaults.h"
 
 namespace parlivo::Prefs {
 
@@ -16,7 +18,14 @@ constexpr const char* otherKey = "otherLang";
 // would pay for its size.
 constexpr std::size_t longestCode = 64;
 
-std::string read(const char* key, const char* fallback)
+// Written at start-up before any other thread reads it.
+LanguageDefaults& defaults()
+{
+    static LanguageDefaults current = languageDefaultsFor("en-US");
+    return current;
+}
+
+std::string read(const char* key, const std::string& fallback)
 {
     auto stored = services().userDefaults->stringForKey(key);
     if (!stored)
@@ -32,7 +41,7 @@ std::string read(const char* key, const char* fallback)
 
 std::string homeLang()
 {
-    return read(homeKey, "EN-US");
+    return read(homeKey, defaults().home);
 }
 
 void setHomeLang(const std::string& code)
@@ -42,12 +51,32 @@ void setHomeLang(const std::string& code)
 
 std::string otherLang()
 {
-    return read(otherKey, "CS");
+    return read(otherKey, defaults().other);
 }
 
 void setOtherLang(const std::string& code)
 {
     services().userDefaults->setString(otherKey, code);
+}
+
+Formality formalityFor(const std::string& code)
+{
+    const auto stored = services().userDefaults->stringForKey(std::string("formality/") + code);
+    return stored ? formalityNamed(*stored).value_or(Formality::Default) : Formality::Default;
+}
+
+void setFormalityFor(const std::string& code, Formality formality)
+{
+    const std::string key = std::string("formality/") + code;
+    if (formality == Formality::Default)
+        services().userDefaults->removeObject(key);
+    else
+        services().userDefaults->setString(key, formalityName(formality));
+}
+
+void setDesktopLanguage(const std::string& uiLanguage)
+{
+    defaults() = languageDefaultsFor(uiLanguage);
 }
 
 } // namespace parlivo::Prefs

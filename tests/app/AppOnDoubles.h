@@ -8,7 +8,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -32,7 +34,10 @@ struct ShownCard {
 class AppOnDoubles : public testing::Test, protected Doubles {
 protected:
     AppOnDoubles()
+        : dataBefore_(qgetenv("XDG_DATA_HOME"))
     {
+        // Each test's history starts empty, in a folder of its own.
+        qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
         installAll();
         defaults.setBool("onboarded", true);
         keys.items[keyItem] = "stand-in:fx";
@@ -82,8 +87,16 @@ public:
         if (!panel || !panel->isVisible())
             return std::nullopt;
         ShownCard shown;
-        shown.header = panel->findChild<QLabel*>("header")->text().toStdString();
-        shown.body = panel->findChild<QTextEdit*>("body")->toPlainText().toStdString();
+        // The header reads on through its target, where that is a control.
+        QString header = panel->findChild<QLabel*>("header")->text();
+        if (auto* into = panel->findChild<QToolButton*>("translateInto"))
+            header += into->text().chopped(2);
+        if (auto* after = panel->findChild<QLabel*>("headerAfter"))
+            header += after->text();
+        shown.header = header.toStdString();
+        // A card to type into shows no body until its first translation.
+        if (auto* body = panel->findChild<QTextEdit*>("body"))
+            shown.body = body->toPlainText().toStdString();
         if (auto* original = panel->findChild<QTextEdit*>("original"))
             shown.original = original->toPlainText().toStdString();
         shown.copyEnabled = panel->findChild<QPushButton*>("copy")->isEnabled();
@@ -101,8 +114,18 @@ public:
     }
 
 protected:
+    ~AppOnDoubles() override
+    {
+        app.reset();
+        qputenv("XDG_DATA_HOME", dataBefore_);
+    }
+
+    QTemporaryDir dataHome;
     std::unique_ptr<App> app;
     int copiesScripted = 0;
+
+private:
+    QByteArray dataBefore_;
 };
 
 } // namespace parlivo::test

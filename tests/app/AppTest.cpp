@@ -1,10 +1,11 @@
 #include "app/App.h"
 #include "app/AboutPanel.h"
-#include "app/QtTranslations.h"
+#include "texts/QtTranslations.h"
 
 #include "Doubles.h"
 #include "MenuEntries.h"
-#include "platform/linux/XdgAutostartLoginItem.h"
+#include "ScopedEnvironment.h"
+#include "platform/qt/XdgAutostartLoginItem.h"
 #include "settings/SettingsWindowController.h"
 #include "translation/LanguageCatalogue.h"
 #include "translation/Prefs.h"
@@ -68,15 +69,16 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(config.isValid());
-        savedConfigHome = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        environment.set("XDG_CONFIG_HOME", config.path().toStdString());
+        // The entry starts what an installed desktop entry starts: none here,
+        // whatever this machine has installed.
+        environment.set("XDG_DATA_HOME", config.filePath("data").toStdString());
+        environment.set("XDG_DATA_DIRS", config.filePath("data-dirs").toStdString());
         installAll();
         parlivo::services().loginItem = &autostart;
         // Past the first run: start-up shows no alert.
         defaults.setBool("onboarded", true);
     }
-
-    void TearDown() override { qputenv("XDG_CONFIG_HOME", savedConfigHome); }
 
     App& started()
     {
@@ -101,7 +103,7 @@ protected:
     }
 
     QTemporaryDir config;
-    QByteArray savedConfigHome;
+    ScopedEnvironment environment;
     parlivo::XdgAutostartLoginItem autostart{desktopId, QStringLiteral("/opt/Parlivo Apps/bin/parlivo")};
     std::unique_ptr<App> app_;
 };
@@ -119,10 +121,11 @@ TEST_F(AppTest, StartUpBuildsTheTrayIconAndTheStatusMenuInOrder)
     EXPECT_EQ(app.statusMenu().item()->toolTip(), "Parlivo — selection translator");
     EXPECT_FALSE(app.statusMenu().item()->icon().isNull());
     EXPECT_EQ(app.statusMenu().translateItem(), menu()->actions().at(0));
-    EXPECT_EQ(app.statusMenu().homeItem(), menu()->actions().at(1));
-    EXPECT_EQ(app.statusMenu().otherItem(), menu()->actions().at(2));
-    EXPECT_EQ(menu()->actions().at(1)->menu()->actions().size(), 107);
-    EXPECT_EQ(menu()->actions().at(2)->menu()->actions().size(), 107);
+    EXPECT_EQ(menu()->actions().at(1)->text(), "Translate Text…");
+    EXPECT_EQ(app.statusMenu().homeItem(), menu()->actions().at(4));
+    EXPECT_EQ(app.statusMenu().otherItem(), menu()->actions().at(5));
+    EXPECT_EQ(menu()->actions().at(4)->menu()->actions().size(), 107);
+    EXPECT_EQ(menu()->actions().at(5)->menu()->actions().size(), 107);
 }
 
 TEST_F(AppTest, OnlySettingsAndQuitHaveKeysAndTheyUseControl)
@@ -151,7 +154,7 @@ TEST_F(AppTest, TheTranslateEntryNamesTheStoredShortcutInTheDesktopsWords)
 TEST_F(AppTest, AnAmpersandInTheShortcutIsShownAsOne)
 {
     // AZERTY: the key where US has 1 types &, which a menu would take for a mnemonic.
-    parlivo::XcbKeyCodes french{frenchKeymap};
+    parlivo::KeyEventCodes french{frenchKeymap};
     parlivo::services().keyCodes = &french;
     defaults.setInteger("hotKeyCode", 18);
     defaults.setInteger("hotKeyMods", 4096);
@@ -600,6 +603,9 @@ TEST_F(AppTest, TheLanguageItemsAndTheEditMenuComeAfterTheIconOrWhenAMenuOpensFi
     EXPECT_EQ(app.statusMenu().otherItem()->menu()->actions().size(), 107);
     EXPECT_EQ(checkedCodes(app.statusMenu().homeItem()), std::vector<std::string>{"EN-US"});
     ASSERT_NE(app.statusMenu().mainMenu(), nullptr);
+    // The windows carry the program's icon, not Qt's generic one.
+    EXPECT_EQ(
+        QApplication::windowIcon().pixmap(32, 32).toImage(), app.statusMenu().item()->icon().pixmap(32, 32).toImage());
 }
 
 TEST(QtTranslations, QtsOwnTextsFollowTheUsersLanguage)

@@ -2,19 +2,19 @@
 // the menu title, the failure card and re-registration after a save.
 #include "AppOnDoubles.h"
 
-#include "hotkey/Hotkey.h"
+#include "hotkey/ShortcutSetting.h"
 
 #include <QAction>
 
 using namespace parlivo::test;
-namespace Hotkey = parlivo::Hotkey;
-namespace Mask = parlivo::HotkeyModifier;
+using parlivo::KeyCombination;
+using parlivo::KeyModifier;
+using parlivo::translateShortcut;
 
 namespace {
 
-using Combination = FakeGlobalHotkey::Combination;
-const Combination defaultHotkey{defaultKeyCode, defaultModifiers};
-const Combination controlShiftY{16, Mask::Control | Mask::Shift};
+const KeyCombination& defaultHotkey = defaultShortcut;
+const KeyCombination controlShiftY{KeyModifier::Control | KeyModifier::Shift, "y"};
 
 class HotkeyRegistration : public AppOnDoubles {
 protected:
@@ -34,7 +34,7 @@ TEST_F(HotkeyRegistration, StartUpRegistersTheStoredShortcutOnceAndAPressRunsThe
     EXPECT_FALSE(card());
 
     frontProgramHolds("Guten Morgen");
-    ASSERT_TRUE(hotkey.press(defaultHotkey.keyCode, defaultHotkey.modifiers));
+    ASSERT_TRUE(hotkey.press(defaultHotkey));
     EXPECT_TRUE(focusedProgram.requests.empty()) << "the press only queues the command";
     captureRuns();
     EXPECT_EQ(sentText(), "Guten Morgen");
@@ -45,8 +45,8 @@ TEST_F(HotkeyRegistration, TwoQuickPressesRunTheCommandTwiceInOrder)
     started();
     frontProgramHolds("Guten Morgen");
     frontProgramHolds("Vielen Dank");
-    hotkey.press(defaultHotkey.keyCode, defaultHotkey.modifiers);
-    hotkey.press(defaultHotkey.keyCode, defaultHotkey.modifiers);
+    hotkey.press(defaultHotkey);
+    hotkey.press(defaultHotkey);
     captureRuns();
     EXPECT_EQ(focusedProgram.copies(), 2);
     // The last press wins: only its text is translated.
@@ -58,27 +58,23 @@ TEST_F(HotkeyRegistration, ARefusedCombinationIsToldOnTheCardWithItsLabelAndItsR
 {
     using Refusal = parlivo::HotkeyRefusal;
     struct Case {
-        std::optional<Combination> stored; // nothing: none stored, the default
-        std::string label; // as stored
+        std::optional<KeyCombination> stored; // nothing: none stored, the default
         Refusal refusal;
         std::string reason;
     };
     const Case cases[] = {
-        {std::nullopt, "⌃⌥⌘T", Refusal::HeldElsewhere, "another app already owns it. Pick another in Settings."},
-        {std::nullopt, "⌃⌥⌘T", Refusal::NoSuchKey,
-            "no key of this keyboard layout types it. Pick another in Settings."},
-        {std::nullopt, "⌃⌥⌘T", Refusal::NoModifierKey,
+        {std::nullopt, Refusal::HeldElsewhere, "another app already owns it. Pick another in Settings."},
+        {std::nullopt, Refusal::NoSuchKey, "no key of this keyboard layout types it. Pick another in Settings."},
+        {std::nullopt, Refusal::NoModifierKey,
             "this keyboard has no key for one of its modifiers. Pick another in Settings."},
-        {std::nullopt, "⌃⌥⌘T", Refusal::NoDisplay,
-            "the desktop did not take it. The Translate entry in the menu still works."},
-        {controlShiftY, "⌃⇧Y", Refusal::HeldElsewhere, "another app already owns it. Pick another in Settings."},
+        {std::nullopt, Refusal::NoDisplay, "the desktop did not take it. The Translate entry in the menu still works."},
+        {controlShiftY, Refusal::HeldElsewhere, "another app already owns it. Pick another in Settings."},
     };
-    // What a person reads: from the code and the mask.
     const auto shown = [](const Case& c) { return c.stored ? std::string("Shift+Ctrl+Y") : "Ctrl+Alt+Super+T"; };
     for (const Case& c : cases) {
         hotkey.refusals = {{c.stored.value_or(defaultHotkey), c.refusal}};
         if (c.stored)
-            Hotkey::save(c.stored->keyCode, c.stored->modifiers, c.label);
+            translateShortcut().save(*c.stored);
         started();
         ASSERT_TRUE(card()) << c.reason;
         EXPECT_EQ(card()->header, "TRANSLATE");
@@ -111,7 +107,7 @@ TEST_F(HotkeyRegistration, AfterAFailureTheShortcutIsDeadButTheMenuEntryWorks)
     started();
     app->command().card().close();
     frontProgramHolds("Guten Morgen");
-    EXPECT_FALSE(hotkey.press(defaultHotkey.keyCode, defaultHotkey.modifiers));
+    EXPECT_FALSE(hotkey.press(defaultHotkey));
     captureRuns();
     EXPECT_TRUE(focusedProgram.requests.empty());
 
@@ -126,7 +122,7 @@ TEST_F(HotkeyRegistration, ASaveReRegistersEvenTheSameShortcutAndAFreeOneReplace
     started();
     app->command().card().close();
 
-    Hotkey::save(controlShiftY.keyCode, controlShiftY.modifiers, "⌃⇧Y");
+    translateShortcut().save(controlShiftY);
     parlivo::services().notificationCenter.post("HotkeyChanged");
     EXPECT_EQ(hotkey.registered(), controlShiftY);
     EXPECT_EQ(translateTitle(), "Translate selection (Shift+Ctrl+Y)");
@@ -140,7 +136,7 @@ TEST_F(HotkeyRegistration, ASaveReRegistersEvenTheSameShortcutAndAFreeOneReplace
     ASSERT_EQ(hotkey.attempts.size(), 4u);
     EXPECT_EQ(hotkey.attempts.back(), (FakeGlobalHotkey::Attempt{controlShiftY, true}));
     EXPECT_EQ(hotkey.registered(), controlShiftY);
-    EXPECT_FALSE(hotkey.press(defaultHotkey.keyCode, defaultHotkey.modifiers)) << "no stale registration";
+    EXPECT_FALSE(hotkey.press(defaultHotkey)) << "no stale registration";
 }
 
 TEST_F(HotkeyRegistration, TheListenerOutlivesNoApp)

@@ -32,6 +32,9 @@ inline QAction* itemWithCode(const QMenu* menu, const std::string& code)
 // The status menu of a first start in English, with the default shortcut and languages.
 inline const std::vector<std::string> englishMenu{
     "Translate selection (Ctrl+Alt+Super+T)",
+    "Translate Text…",
+    "Show Last Translation",
+    "History…",
     "My language: English (US)",
     "Translate into: Czech",
     "Open at login",

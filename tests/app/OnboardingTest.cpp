@@ -2,7 +2,7 @@
 // the relaunch, on doubles.
 #include "AppOnDoubles.h"
 
-#include "hotkey/Hotkey.h"
+#include "hotkey/ShortcutSetting.h"
 #include "settings/SettingsWindowController.h"
 
 #include <QWidget>
@@ -15,7 +15,7 @@ namespace {
 
 const std::string welcomeText
     = "Select text in any app and press Ctrl+Alt+Super+T. A card shows the translation, ready to copy or paste over "
-      "the original.\n\nTwo things to set up:\n1. A DeepL API key (the free plan covers 1,000,000 characters a month "
+      "the original.\n\nTwo things to set up:\n1. A DeepL API key (the free plan covers 500,000 characters a month "
       "— Settings shows how many you have left).\n2. Permission to send key presses, so the app can copy your "
       "selection (an X11 desktop gives it without asking).\n\nParlivo lives in the system tray (the speech-bubble "
       "icon).\n\nIt's free, from Tavrinor. If it helps you, please buy us a coffee — that's what keeps it updated.";
@@ -104,7 +104,7 @@ TEST_F(Onboarding, TheWelcomeSaysWhoGivesThePermissionOnThisDesktop)
 TEST_F(Onboarding, TheWelcomeNamesTheStoredShortcut)
 {
     firstRun();
-    parlivo::Hotkey::save(16, 4096 | 512, "⌃⇧Y");
+    parlivo::translateShortcut().save({parlivo::KeyModifier::Control | parlivo::KeyModifier::Shift, "y"});
     started();
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_TRUE(alerts.shown[0].informativeText.starts_with("Select text in any app and press Shift+Ctrl+Y. A card"))

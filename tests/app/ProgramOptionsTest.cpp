@@ -24,6 +24,8 @@ TEST(ProgramOptions, ReadsOneCommandAndTheSelfTest)
         {{"--selftest"}, Command::Run, true},
         {{"--translate"}, Command::Translate, false},
         {{"--settings"}, Command::Settings, false},
+        {{"--last"}, Command::Last, false},
+        {{"--history"}, Command::History, false},
         {{"--help"}, Command::Help, false},
         {{"-h"}, Command::Help, false},
         {{"--version"}, Command::Version, false},
@@ -37,13 +39,35 @@ TEST(ProgramOptions, ReadsOneCommandAndTheSelfTest)
     }
 }
 
+TEST(ProgramOptions, TextTakesTheArgumentAfterItWhateverItIs)
+{
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--text"}, ""},
+        {{"--text", "Guten Morgen"}, "Guten Morgen"},
+        {{"--text", "-5 °C draußen"}, "-5 °C draußen"},
+        {{"--text", "--settings"}, "--settings"},
+        {{"--text=Dobré ráno"}, "Dobré ráno"},
+        {{"--text="}, ""},
+    };
+    for (const auto& [arguments, text] : cases) {
+        const auto options = parseProgramOptions(arguments);
+        EXPECT_EQ(options.command, Command::TranslateText) << testing::PrintToString(arguments);
+        EXPECT_EQ(options.text, text) << testing::PrintToString(arguments);
+    }
+    EXPECT_EQ(parseProgramOptions({"--textual"}).command, Command::Invalid);
+}
+
 TEST(ProgramOptions, RefusesWhatItCannotDoWithAReason)
 {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--bogus"}, "unknown option --bogus"},
         {{"word"}, "unexpected argument word"},
-        {{"--translate", "--settings"}, "one of --translate, --settings, --help and --version at a time"},
+        {{"--translate", "--settings"}, "one command at a time"},
+        {{"--last", "--history"}, "one command at a time"},
+        {{"--selftest", "--last"}, "--selftest runs on its own"},
+        {{"--text", "Hallo", "--settings"}, "one command at a time"},
         {{"--selftest", "--translate"}, "--selftest runs on its own"},
+        {{"--selftest", "--text"}, "--selftest runs on its own"},
         {{"-selftest"}, "unknown option -selftest"},
     };
     for (const auto& [arguments, error] : cases) {

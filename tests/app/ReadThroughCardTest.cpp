@@ -3,8 +3,8 @@
 // client's clipboard, Replace off with its reason.
 #include "AppOnDoubles.h"
 
-#include "platform/FocusedSelection.h"
-#include "platform/Services.h"
+#include "platform/api/FocusedSelection.h"
+#include "platform/api/Services.h"
 #include "settings/SettingsWindowController.h"
 
 #include <QLabel>

@@ -1,10 +1,10 @@
 // The self-test on doubles: its report lines, its time line, and the switch
 // that starts it.
 #include "AppOnDoubles.h"
+#include "ScopedEnvironment.h"
 
 #include <QTemporaryDir>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -15,36 +15,12 @@ namespace {
 
 constexpr const char* textEdit = "com.apple.TextEdit";
 
-// Keeps an environment variable as the test sets it, and puts it back.
-class ScopedEnvironment {
-public:
-    explicit ScopedEnvironment(const char* name)
-        : name_(name)
-    {
-        if (const char* value = std::getenv(name))
-            saved_ = value;
-    }
-    ~ScopedEnvironment()
-    {
-        if (saved_)
-            ::setenv(name_, saved_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-    void set(const std::string& value) { ::setenv(name_, value.c_str(), 1); }
-    void unset() { ::unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
-
 class SelfTest : public AppOnDoubles {
 protected:
     SelfTest()
     {
-        tmpdir.set(temporary.path().toStdString());
-        sandbox.unset();
+        environment.set("TMPDIR", temporary.path().toStdString());
+        environment.unset("APP_SANDBOX_CONTAINER_ID");
     }
 
     std::optional<std::string> report() const
@@ -63,8 +39,7 @@ protected:
     }
 
     QTemporaryDir temporary;
-    ScopedEnvironment tmpdir{"TMPDIR"};
-    ScopedEnvironment sandbox{"APP_SANDBOX_CONTAINER_ID"};
+    ScopedEnvironment environment;
 };
 
 } // namespace
@@ -75,6 +50,25 @@ TEST_F(SelfTest, WithoutAnEditorTheReportSaysSoAndNoKeyIsPressed)
     EXPECT_EQ(running.asked, std::vector<std::string>{textEdit});
     EXPECT_EQ(report(), "no TextEdit");
     EXPECT_TRUE(focusedProgram.requests.empty());
+}
+
+TEST_F(SelfTest, SaysWhetherTheReportWasWritten)
+{
+    // A second Parlivo runs the self-test alone and ends by this answer.
+    started();
+    running.running[textEdit] = {7};
+    frontProgramHolds("text");
+    std::optional<bool> written;
+    app->selfTest([&](bool answer) { written = answer; });
+    queue.advance(10s);
+    EXPECT_EQ(written, std::optional<bool>(true));
+    EXPECT_EQ(report(), "sandboxed=false postAccess=true text=text");
+
+    environment.set("TMPDIR", temporary.filePath("missing").toStdString());
+    written.reset();
+    app->selfTest([&](bool answer) { written = answer; });
+    queue.advance(10s);
+    EXPECT_EQ(written, std::optional<bool>(false));
 }
 
 TEST_F(SelfTest, TheReportLines)
@@ -95,9 +89,9 @@ TEST_F(SelfTest, TheReportLines)
     };
     for (const Case& c : cases) {
         if (c.sandboxVariable)
-            sandbox.set(*c.sandboxVariable);
+            environment.set("APP_SANDBOX_CONTAINER_ID", *c.sandboxVariable);
         else
-            sandbox.unset();
+            environment.unset("APP_SANDBOX_CONTAINER_ID");
         permission.granted = c.permission;
         permission.requests = 0;
         running.running[textEdit] = {7};

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
@@ -126,7 +127,8 @@ TEST_F(TranslateCommand, AClipboardWhoseOwnerDoesNotAnswerIsLeftAloneAndTheCardS
     ASSERT_TRUE(card());
     EXPECT_EQ(card()->header, "TRANSLATE");
     EXPECT_EQ(card()->body,
-        "The app that owns the clipboard did not answer. Nothing was copied and your clipboard was not changed.");
+        "The app that owns the clipboard is too slow to answer in full. Nothing was copied and your clipboard was not "
+        "changed.");
     EXPECT_FALSE(card()->copyEnabled);
     EXPECT_TRUE(http.requests.empty());
 }
@@ -137,7 +139,6 @@ TEST_F(TranslateCommand, TheTextGoesOutAndOnTheCardExactlyAsCaptured)
     app->command().trigger();
     captureRuns();
     EXPECT_EQ(sentText(), "  Guten Morgen  ");
-    EXPECT_FALSE(card()) << "nothing is on screen while the request runs";
 
     deeplAnswers("  Good morning  ");
     ASSERT_TRUE(card());
@@ -214,11 +215,101 @@ TEST_F(TranslateCommand, AnOlderPressesLateAnswerNeverReachesTheCard)
     ASSERT_EQ(http.requests.size(), 2u);
 
     deeplAnswers("Good morning");
-    EXPECT_FALSE(card()) << "the newer press is still on its way";
+    ASSERT_TRUE(card());
+    EXPECT_EQ(card()->body, "Translating…") << "the newer press is still on its way";
+    EXPECT_EQ(card()->original, "Vielen Dank");
     EXPECT_EQ(copyText(), std::nullopt);
     deeplAnswers("Thank you very much");
     EXPECT_EQ(card()->body, "Thank you very much");
     EXPECT_EQ(copyText(), "Thank you very much");
+}
+
+// An outcome that takes longer than a quarter of a second after the capture
+// is awaited on a card: the text sent and the spinner, filled in place.
+TEST_F(TranslateCommand, ASlowOutcomeFillsTheWaitingCardAndAQuickOneComesAlone)
+{
+    for (const bool slow : {false, true}) {
+        SCOPED_TRACE(slow ? "slow" : "quick");
+        frontProgramHolds("Guten Morgen");
+        const auto requestsBefore = http.requests.size();
+        app->command().trigger();
+        for (int step = 0; step < 500 && http.requests.size() == requestsBefore; ++step)
+            queue.advance(std::chrono::milliseconds(1));
+        ASSERT_EQ(http.requests.size(), requestsBefore + 1);
+        queue.advance(std::chrono::milliseconds(249));
+        EXPECT_FALSE(card()) << "nothing yet a quarter of a second after the capture";
+        const int remembersBefore = focus.remembers;
+        if (slow) {
+            queue.advance(std::chrono::milliseconds(1));
+            ASSERT_TRUE(card());
+            EXPECT_EQ(card()->header, "TRANSLATE");
+            EXPECT_EQ(card()->body, "Translating…");
+            EXPECT_EQ(card()->original, "Guten Morgen");
+            EXPECT_FALSE(card()->copyEnabled);
+            EXPECT_TRUE(app->command().card().panel()->findChild<QWidget*>("spinner"));
+            EXPECT_EQ(focus.remembers, remembersBefore + 1);
+        }
+        const parlivo::Card* waiting = app->command().card().panel();
+
+        deeplAnswers("Good morning");
+
+        ASSERT_TRUE(card());
+        if (slow) {
+            EXPECT_EQ(app->command().card().panel(), waiting) << "the same window";
+        }
+        EXPECT_EQ(focus.remembers, remembersBefore + 1) << "shown once";
+        EXPECT_EQ(card()->header, "GERMAN → ENGLISH");
+        EXPECT_EQ(card()->body, "Good morning");
+        EXPECT_EQ(card()->original, "Guten Morgen");
+        EXPECT_EQ(copyText(), "Good morning");
+        EXPECT_FALSE(app->command().card().panel()->findChild<QWidget*>("spinner"));
+        EXPECT_FALSE(http.requests.back().cancellation->cancelled());
+        app->command().card().close();
+    }
+}
+
+// Closing the waiting card, whichever way, says the outcome is not wanted.
+TEST_F(TranslateCommand, AWaitingCardClosedTakesItsOutcomeAwayWithIt)
+{
+    enum Way { Escape, CloseButton, ClickElsewhere };
+    for (const Way way : {Escape, CloseButton, ClickElsewhere}) {
+        SCOPED_TRACE(way);
+        frontProgramHolds("Guten Morgen");
+        app->command().trigger();
+        captureRuns();
+        ASSERT_TRUE(card());
+        ASSERT_EQ(card()->body, "Translating…");
+        parlivo::Card* waiting = app->command().card().panel();
+        switch (way) {
+        case Escape:
+            QTest::keyClick(waiting, Qt::Key_Escape);
+            break;
+        case CloseButton:
+            waiting->findChild<QPushButton*>("close")->click();
+            break;
+        case ClickElsewhere:
+            clicks.clickElsewhere();
+            break;
+        }
+        ASSERT_FALSE(card());
+        ASSERT_TRUE(http.requests.back().cancellation);
+        EXPECT_TRUE(http.requests.back().cancellation->cancelled()) << "the request goes with its card";
+        const int remembersBefore = focus.remembers;
+
+        // An answer that crossed the cancellation.
+        deeplAnswers("Good morning");
+
+        EXPECT_FALSE(card());
+        EXPECT_EQ(focus.remembers, remembersBefore) << "no card came back";
+        EXPECT_EQ(copyText(), std::nullopt);
+    }
+    // The next press is as any other.
+    frontProgramHolds("Vielen Dank");
+    app->command().trigger();
+    captureRuns();
+    deeplAnswers("Thank you very much");
+    ASSERT_TRUE(card());
+    EXPECT_EQ(card()->body, "Thank you very much");
 }
 
 TEST_F(TranslateCommand, APressClosesTheCardAndGivesTheKeyboardBackBeforeTheCopy)
@@ -246,8 +337,8 @@ TEST_F(TranslateCommand, APressWhileOneCaptureRunsAndAnotherWaitsOnlyBeeps)
     frontProgramHolds("Guten Morgen");
     frontProgramHolds("Vielen Dank");
     // The first copy takes its time: the second press waits, the third has no place.
-    modifiers.holdFrom(std::chrono::milliseconds(0), parlivo::ModifierFlag::Control);
-    modifiers.holdFrom(std::chrono::milliseconds(500), 0);
+    modifiers.holdFrom(std::chrono::milliseconds(0), parlivo::KeyModifier::Control);
+    modifiers.holdFrom(std::chrono::milliseconds(500), {});
     app->command().trigger();
     app->command().trigger();
     app->command().trigger();
@@ -256,6 +347,32 @@ TEST_F(TranslateCommand, APressWhileOneCaptureRunsAndAnotherWaitsOnlyBeeps)
     EXPECT_EQ(copies(), 2);
     ASSERT_EQ(http.requests.size(), 1u);
     EXPECT_EQ(sentText(), "Vielen Dank");
+}
+
+// Thousands of Translate calls at once (a flood on the session bus): one
+// press captures and one waits, the rest cost nothing but a single beep, and
+// the clipboard stays the user's; the next press afterwards runs as usual.
+TEST_F(TranslateCommand, AFloodOfPressesRunsOneCaptureAndOneWaitingAndDropsTheRest)
+{
+    frontProgramHolds("Guten Morgen");
+    frontProgramHolds("Vielen Dank");
+    const auto clipboardBefore = pasteboard.items();
+    for (int i = 0; i < 5000; ++i)
+        app->command().trigger();
+    captureRuns();
+
+    EXPECT_EQ(beep.count, 1);
+    EXPECT_EQ(copies(), 2);
+    EXPECT_EQ(pasteboard.snapshotReads, 2);
+    ASSERT_EQ(http.requests.size(), 1u) << "the last press wins";
+    EXPECT_EQ(sentText(), "Vielen Dank");
+    EXPECT_EQ(pasteboard.items(), clipboardBefore);
+
+    frontProgramHolds("Danke");
+    app->command().trigger();
+    captureRuns();
+    EXPECT_EQ(copies(), 3);
+    EXPECT_EQ(beep.count, 1);
 }
 
 TEST_F(TranslateCommand, ReplacePastesIntoTheWindowOfThePressWhereverTheUserWentOn)
@@ -289,6 +406,7 @@ TEST_F(TranslateCommand, ACompletionOnTheMainThreadStillShowsTheCardFromATaskOfI
             cardRightAfterCompletion = test_.card().has_value();
             ++sent;
         }
+        void warmUp(const std::string&) override { }
         bool cardRightAfterCompletion = true;
         int sent = 0;
 
@@ -360,7 +478,9 @@ TEST_F(TranslateCommand, AKeyringThatCannotGiveTheKeySaysSoOnTheCard)
 
 // A press reads the key twice, both times as a keyring job: the check before
 // the capture, and the request's own read after it.
-TEST_F(TranslateCommand, AKeyringThatStopsAnsweringAfterThePressesCheckGivesAnErrorCard)
+// The press reads the key once, for its check and its request alike: a
+// keyring that stops answering after that read holds nothing up.
+TEST_F(TranslateCommand, AKeyringThatStopsAnsweringAfterThePressesReadIsNotAskedAgain)
 {
     frontProgramHolds("Guten Morgen");
     app->command().trigger();
@@ -369,15 +489,13 @@ TEST_F(TranslateCommand, AKeyringThatStopsAnsweringAfterThePressesCheckGivesAnEr
     ASSERT_EQ(copies(), 1) << "the check passed and the capture runs";
     keys.failFind = true;
     captureRuns();
-    EXPECT_EQ(keys.findCalls, 2);
-    EXPECT_EQ(keys.submitted, 2);
+    EXPECT_EQ(keys.findCalls, 1);
+    EXPECT_EQ(keys.submitted, 1);
+    ASSERT_EQ(http.requests.size(), 1u);
+    EXPECT_EQ(http.requests[0].headers.at(0).second, "DeepL-Auth-Key stand-in:fx");
+    deeplAnswers("Good morning");
     ASSERT_TRUE(card());
-    EXPECT_EQ(card()->header, "ERROR");
-    EXPECT_EQ(
-        card()->body, "The keyring did not answer, so the DeepL API key could not be read. Try again in a moment.");
-    EXPECT_EQ(card()->original, "Guten Morgen");
-    EXPECT_TRUE(http.requests.empty());
-    EXPECT_EQ(keys.items.at(keyItem), "stand-in:fx");
+    EXPECT_EQ(card()->body, "Good morning");
 }
 
 TEST_F(TranslateCommand, AMisjudgedTextShowsOnlyTheCorrectedTranslation)
@@ -387,7 +505,8 @@ TEST_F(TranslateCommand, AMisjudgedTextShowsOnlyTheCorrectedTranslation)
     app->command().trigger();
     captureRuns();
     deeplAnswers("Uložit", "AF");
-    EXPECT_FALSE(card()) << "the first reply went the wrong way";
+    ASSERT_TRUE(card());
+    EXPECT_EQ(card()->body, "Translating…") << "the first reply went the wrong way";
     ASSERT_EQ(http.requests.size(), 2u);
     EXPECT_EQ(sentText(1), "Stoor");
 
@@ -396,4 +515,41 @@ TEST_F(TranslateCommand, AMisjudgedTextShowsOnlyTheCorrectedTranslation)
     EXPECT_EQ(card()->header, "AFRIKAANS → ENGLISH");
     EXPECT_EQ(card()->body, "Save");
     EXPECT_EQ(copyText(), "Save");
+}
+
+TEST_F(TranslateCommand, APressOpensTheConnectionToItsKeysHostBeforeTheCopy)
+{
+    const std::pair<std::string, std::string> cases[]
+        = {{"free:fx", parlivo::services().config.deeplFreeHost}, {"pro", parlivo::services().config.deeplProHost}};
+    for (const auto& [key, host] : cases) {
+        SCOPED_TRACE(key);
+        http.warmedUp.clear();
+        keys.items[keyItem] = key;
+        frontProgramHolds("Guten Morgen");
+        app->command().trigger();
+        queue.runUntilIdle();
+        EXPECT_EQ(http.warmedUp, std::vector<std::string>{host});
+        captureRuns();
+    }
+    // Without a key there is nowhere to go.
+    http.warmedUp.clear();
+    keys.items.clear();
+    app->command().trigger();
+    captureRuns();
+    EXPECT_TRUE(http.warmedUp.empty());
+    app->settings().window()->close();
+}
+
+TEST_F(TranslateCommand, APressFetchesTheKeyOnceForItsCheckAndItsRequest)
+{
+    frontProgramHolds("Guten Morgen");
+    keys.findCalls = 0;
+    app->command().trigger();
+    captureRuns();
+    deeplAnswers("Good morning");
+    ASSERT_TRUE(card());
+    EXPECT_EQ(card()->body, "Good morning");
+    EXPECT_EQ(keys.findCalls, 1);
+    ASSERT_EQ(http.requests.size(), 1u);
+    EXPECT_EQ(http.requests[0].headers.at(0).second, "DeepL-Auth-Key stand-in:fx");
 }

@@ -2,13 +2,18 @@
 // and Czech from the built-in catalogues, English (and a language without a catalogue)
 // exactly as written.
 #include "app/App.h"
-#include "app/QtTranslations.h"
+#include "texts/QtTranslations.h"
 
 #include "Doubles.h"
 #include "MenuEntries.h"
 #include "card/Card.h"
 #include "card/CardController.h"
-#include "hotkey/Hotkey.h"
+#include "history/HistoryListModel.h"
+#include "history/HistoryWindowController.h"
+#include "history/TranslationHistory.h"
+#include "hotkey/ShortcutLabel.h"
+#include "hotkey/ShortcutSetting.h"
+#include "settings/DecimalFormat.h"
 #include "settings/SettingsWindowController.h"
 #include "translation/LanguageCatalogue.h"
 #include "translation/LanguageName.h"
@@ -19,14 +24,17 @@
 #include <QCollator>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +59,9 @@ public:
             delete translator;
         }
         parlivo::setNameLanguage({});
+        QLocale::setDefault(QLocale::system());
+        std::setlocale(LC_NUMERIC, "C");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
     UsersLanguage(const UsersLanguage&) = delete;
     UsersLanguage& operator=(const UsersLanguage&) = delete;
@@ -104,6 +115,9 @@ TEST_F(TranslationsTest, AGermanDesktopSeesTheStatusMenuInGerman)
 
     const std::vector<std::string> expected{
         "Auswahl übersetzen (Strg+Alt+Super+T)",
+        "Text übersetzen…",
+        "Letzte Übersetzung zeigen",
+        "Verlauf…",
         "Meine Sprache: Englisch (Vereinigte Staaten)",
         "Übersetzen in: Tschechisch",
         "Beim Anmelden starten",
@@ -137,7 +151,7 @@ TEST_F(TranslationsTest, AGermanDesktopSeesTheStatusMenuInGerman)
 
 TEST_F(TranslationsTest, EnglishAndALanguageWithoutACatalogueKeepTodaysTexts)
 {
-    for (const char* locale : {"en_US", "en_GB", "C", "fr_FR"}) {
+    for (const char* locale : {"en_US", "en_GB", "C", "fi_FI"}) {
         const UsersLanguage language(locale);
         EXPECT_FALSE(language.translated) << locale;
         const auto app = startedApp();
@@ -148,6 +162,54 @@ TEST_F(TranslationsTest, EnglishAndALanguageWithoutACatalogueKeepTodaysTexts)
         ASSERT_EQ(items.size(), static_cast<qsizetype>(catalogue.size()));
         for (qsizetype i = 0; i < items.size(); ++i)
             EXPECT_EQ(items[i]->text().toStdString(), catalogue[static_cast<std::size_t>(i)].name) << locale;
+    }
+}
+
+TEST_F(TranslationsTest, ALanguageWithoutACatalogueReadsAsEnglishLeftToRight)
+{
+    // Qt has Arabic texts and a right-to-left layout for it; Parlivo has none.
+    ASSERT_TRUE(std::setlocale(LC_NUMERIC, "ar_EG.UTF-8")) << "run scripts/setup --test for the locale";
+    const UsersLanguage arabic("ar_EG");
+    EXPECT_FALSE(arabic.translated);
+    // English digits in the usage line's English sentence, grouped as English
+    // does where the machine has an English locale.
+    QString number = QString::fromStdString(parlivo::formatDecimal(1234567, parlivo::currentNumericLocale()));
+    EXPECT_EQ(number.remove(u','), "1234567") << number.toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Undo") << "Qt's own texts in Arabic";
+    EXPECT_EQ(QLocale().toString(1234567), "1,234,567") << "digits of another script in English sentences";
+    const auto app = startedApp();
+    EXPECT_EQ(titles(app->statusMenu().menu()), englishMenu);
+}
+
+TEST_F(TranslationsTest, AFirstStartSpeaksTheDesktopsLanguageAndOffersItWithEnglish)
+{
+    struct Case {
+        const char* locale;
+        std::vector<std::string> entries; // the two language entries of the menu, and Quit
+    };
+    const Case cases[] = {
+        {"de_DE", {"Meine Sprache: Deutsch", "Übersetzen in: Englisch (Vereinigte Staaten)", "Beenden"}},
+        {"fr_FR", {"Ma langue : Français", "Traduire en : Anglais (États-Unis)", "Quitter"}},
+        {"ja_JP", {"自分の言語: 日本語", "翻訳先: 英語 (アメリカ合衆国)", "終了"}},
+        {"pt_BR", {"Meu idioma: Português (Brasil)", "Traduzir para: Inglês (Estados Unidos)", "Sair"}},
+        {"es_ES", {"Mi idioma: Español", "Traducir a: Inglés (Estados Unidos)", "Salir"}},
+        {"it_IT", {"La mia lingua: Italiano", "Traduci in: Inglese (Stati Uniti)", "Esci"}},
+        {"pl_PL", {"Mój język: polski", "Tłumacz na: angielski (Stany Zjednoczone)", "Zakończ"}},
+        {"nl_NL", {"Mijn taal: Nederlands", "Vertalen naar: Engels (Verenigde Staten)", "Afsluiten"}},
+        {"zh_CN", {"我的语言：中文（简体）", "翻译为：英语（美国）", "退出"}},
+    };
+    for (const Case& c : cases) {
+        const UsersLanguage language(c.locale);
+        ASSERT_TRUE(language.translated) << c.locale;
+        parlivo::useDesktopLanguage(QLocale(QString::fromLatin1(c.locale)));
+        const auto app = startedApp();
+        const std::vector<std::string> entries{app->statusMenu().homeItem()->text().toStdString(),
+            app->statusMenu().otherItem()->text().toStdString(), titles(app->statusMenu().menu()).back()};
+        EXPECT_EQ(entries, c.entries) << c.locale;
+        EXPECT_FALSE(defaults.contains("homeLang")) << "a first start stores nothing";
+        parlivo::useDesktopLanguage(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 }
 
@@ -186,7 +248,7 @@ TEST_F(TranslationsTest, TheCardsWordsAndTheShortcutFollowTheLanguage)
 {
     {
         const UsersLanguage german("de_DE");
-        EXPECT_EQ(parlivo::Hotkey::displayLabel(), "Strg+Alt+Super+T");
+        EXPECT_EQ(parlivo::shortcutLabel(parlivo::translateShortcut().value()), "Strg+Alt+Super+T");
         EXPECT_EQ(parlivo::nothingSelectedCard(),
             (parlivo::OutcomeCard{"Übersetzen", "Kein Text markiert.", std::nullopt, false}));
         EXPECT_EQ(
@@ -213,7 +275,7 @@ TEST_F(TranslationsTest, TheCardsWordsAndTheShortcutFollowTheLanguage)
         EXPECT_EQ(replace->accessibleName(), "Auswahl ersetzen");
         EXPECT_EQ(card.panel()->findChild<QPushButton*>("close")->text(), "Schließen");
     }
-    EXPECT_EQ(parlivo::Hotkey::displayLabel(), "Ctrl+Alt+Super+T");
+    EXPECT_EQ(parlivo::shortcutLabel(parlivo::translateShortcut().value()), "Ctrl+Alt+Super+T");
     EXPECT_EQ(
         parlivo::nothingSelectedCard(), (parlivo::OutcomeCard{"Translate", "No text selected.", std::nullopt, false}));
     EXPECT_EQ(
@@ -230,6 +292,9 @@ TEST_F(TranslationsTest, ACzechDesktopSeesTheStatusMenuInCzech)
 
     const std::vector<std::string> expected{
         "Přeložit označený text (Ctrl+Alt+Super+T)",
+        "Přeložit text…",
+        "Zobrazit poslední překlad",
+        "Historie…",
         "Můj jazyk: Angličtina (Spojené státy)",
         "Překládat do jazyka: Čeština",
         "Spouštět po přihlášení",
@@ -250,4 +315,51 @@ TEST_F(TranslationsTest, ACzechDesktopSeesTheStatusMenuInCzech)
     ASSERT_NE(croatian, items.begin());
     EXPECT_EQ((*croatian)->text(), "Chorvatština");
     EXPECT_EQ((*(croatian - 1))->text(), "Hindština");
+}
+
+TEST_F(TranslationsTest, TheHistoryWindowSpeaksGermanAndCzech)
+{
+    const struct {
+        const char* locale;
+        const char* title;
+        std::vector<const char*> buttons;
+        const char* empty;
+        const char* detail;
+        const char* question;
+    } cases[] = {
+        {"de_DE", "Parlivo-Verlauf", {"Verlauf löschen", "Entfernen", "Kopieren"},
+            "Noch keine Übersetzungen. Jede Übersetzung, die Sie machen, wird hier aufbewahrt.",
+            "Tschechisch → Deutsch · ", "Den Verlauf der Übersetzungen löschen?"},
+        {"cs_CZ", "Historie Parlivo", {"Vymazat historii", "Odstranit", "Kopírovat"},
+            "Zatím žádné překlady. Každý překlad, který uděláte, se uloží sem.", "Čeština → Němčina · ",
+            "Vymazat historii překladů?"},
+    };
+    for (const auto& c : cases) {
+        const UsersLanguage language(c.locale);
+        ASSERT_TRUE(language.translated) << c.locale;
+        QTemporaryDir home;
+        parlivo::TranslationHistory history((home.path() + "/parlivo/history.json").toStdString());
+        parlivo::HistoryWindowController window(history, {});
+        window.showAndFocus();
+        EXPECT_EQ(window.window()->windowTitle(), c.title);
+        for (const char* button : c.buttons)
+            EXPECT_TRUE(hasButton(window.window(), button)) << button;
+        EXPECT_EQ(window.emptyLabel()->text(), c.empty);
+
+        // The languages by the names of the user's language of today, as the
+        // card's header has them, whatever language named them when it was kept.
+        history.add({.time = 1'700'000'000,
+            .sourceName = "Czech",
+            .sourceCode = "CS",
+            .targetCode = "DE",
+            .original = "Dobrý den",
+            .translation = "Guten Tag"});
+        const QString detail
+            = window.model()->data(window.model()->index(0), parlivo::HistoryListModel::DetailRole).toString();
+        EXPECT_TRUE(detail.startsWith(QString::fromUtf8(c.detail))) << detail.toStdString();
+        window.clearHistory();
+        ASSERT_FALSE(alerts.shown.empty());
+        EXPECT_EQ(alerts.shown.back().messageText, c.question);
+        window.window()->close();
+    }
 }

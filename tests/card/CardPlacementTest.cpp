@@ -65,3 +65,24 @@ TEST(CardPlacement, TheFirstScreenHoldingThePointerWins)
     EXPECT_EQ(cardTopLeft({960, 10}, {laptop, mirror}, 1, card), QPoint(930, 40));
     EXPECT_EQ(cardTopLeft({960, 10}, {mirror, laptop}, 1, card), QPoint(930, 34));
 }
+
+TEST(CardPlacement, AGrownCardStaysWhereItIsUnlessItWouldPassTheBottom)
+{
+    struct Case {
+        const char* name;
+        QPoint topLeft;
+        int height;
+        QPoint grown;
+    };
+    const Case cases[] = {
+        {"room below: in place", {930, 564}, 400, {930, 564}},
+        {"ends exactly 8 above the bottom: in place", {930, 672}, 400, {930, 672}},
+        {"one point too tall: up by one", {930, 673}, 400, {930, 672}},
+        {"shrunk: in place", {930, 872}, 100, {930, 872}},
+        {"taller than the screen: the bottom margin wins", {930, 100}, 1100, {930, 1080 - 1100 - 8}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(parlivo::grownCardTopLeft(c.topLeft, laptop.visibleFrame, {460, c.height}), c.grown);
+    }
+}

@@ -4,7 +4,7 @@
 #include "card/Card.h"
 #include "card/CardController.h"
 #include "card/CardLook.h"
-#include "platform/Services.h"
+#include "platform/api/Services.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -319,13 +320,51 @@ TEST_F(CardControllerTest, TheWarmUpShowsNothingAndTakesNothing)
     EXPECT_EQ(part<QTextEdit>(card, "body")->toPlainText(), "Good morning");
 }
 
+// Each card is a new window, made ready while nothing happened: the warm-up's
+// for the first card, one made a little after each card for the next.
+TEST_F(CardControllerTest, EachCardShowsInAWindowMadeReadyBeforeIt)
+{
+    const auto hiddenCards = [] {
+        std::vector<Card*> cards;
+        for (auto* widget : QApplication::topLevelWidgets())
+            if (auto* card = dynamic_cast<Card*>(widget); card && !card->isVisible())
+                cards.push_back(card);
+        return cards;
+    };
+    controller->warmUp();
+    auto ready = hiddenCards();
+    ASSERT_EQ(ready.size(), 1u);
+    EXPECT_NE(ready[0]->internalWinId(), 0u) << "its window is made";
+
+    Card* first = showCard("First");
+    EXPECT_EQ(first, ready[0]);
+    EXPECT_EQ(part<QTextEdit>(first, "body")->toPlainText(), "First");
+    EXPECT_TRUE(hiddenCards().empty());
+    queue.advance(1s);
+    ready = hiddenCards();
+    ASSERT_EQ(ready.size(), 1u) << "the next card's window, made once this one is up";
+    EXPECT_NE(ready[0]->internalWinId(), 0u);
+
+    Card* second = showCard("Second");
+    settle();
+    EXPECT_EQ(second, ready[0]);
+    EXPECT_EQ(part<QTextEdit>(second, "body")->toPlainText(), "Second");
+    EXPECT_EQ(second->findChildren<QWidget*>("content").size(), 1);
+    for (auto* widget : QApplication::topLevelWidgets())
+        EXPECT_NE(widget, static_cast<QWidget*>(first)) << "the first card's window is gone";
+}
+
 TEST_F(CardControllerTest, SixLinesOfBodyMakeAScrollViewTwoPointsTallerThanThem)
 {
-    // With DejaVu Sans, 17 points high, that is 6 x 20 + 2 = 122.
     Card* card = showCard(lines(6));
     auto* body = part<QTextEdit>(card, "body");
     ASSERT_TRUE(body);
-    EXPECT_EQ(part<QScrollArea>(card, "bodyScroll")->height(), 6 * QFontMetrics(body->font()).height() + 2);
+    // A line of text is as tall as the font plus its leading, rounded up to
+    // a whole point: 6 x 20 + 2 = 122 with DejaVu Sans at 17 points, which
+    // has no leading, and 6 x 24 + 2 = 146 with Noto Sans, which has some.
+    const QFontMetricsF metrics(body->font());
+    const int line = static_cast<int>(std::ceil(metrics.height() + std::max<qreal>(0, metrics.leading())));
+    EXPECT_EQ(part<QScrollArea>(card, "bodyScroll")->height(), 6 * line + 2);
 }
 
 TEST_F(CardControllerTest, TheOriginalLineIsCutAndHeldToThreeLines)
@@ -530,6 +569,51 @@ TEST_F(CardControllerTest, ReplacePastesOnlyIntoTheWindowTheTextCameFrom)
     }
 }
 
+// At a prompt a line break at the end would run the line: what Replace puts
+// on the clipboard for a terminal has none, nor any control character.
+TEST_F(CardControllerTest, ReplaceIntoATerminalPastesNoLineBreakAtTheEndNorAnEscape)
+{
+    using parlivo::test::FakeFocusedProgram;
+    for (const bool terminal : {true, false}) {
+        SCOPED_TRACE(terminal ? "a terminal" : "an editor");
+        focusedProgram.pasted.clear();
+        focusedProgram.terminals.clear();
+        if (terminal)
+            focusedProgram.terminals.insert(FakeFocusedProgram::editor);
+        controller->show({.header = "German → English",
+            .body = "Good morning",
+            .translation
+            = CardContent::Translation{.text = "echo hi\x1b[201~\n", .pasteWindow = FakeFocusedProgram::editor}});
+        ASSERT_TRUE(QTest::qWaitForWindowActive(controller->panel()));
+        part<QPushButton>(controller->panel(), "replace")->click();
+        queue.advance(1s);
+        const std::string expected = terminal ? "echo hi[201~" : "echo hi\x1b[201~\n";
+        EXPECT_EQ(pasteboard.string(), expected);
+        const std::vector<FakeFocusedProgram::Pasted> pasted{{FakeFocusedProgram::editor, expected}};
+        EXPECT_EQ(focusedProgram.pasted, pasted);
+        settle();
+    }
+}
+
+// A window that takes the keyboard right before the keys gets nothing, and a
+// card says the translation was not pasted; Copy on it still has it.
+TEST_F(CardControllerTest, AWindowTakingTheKeyboardBeforeThePasteGetsNothingAndTheCardSaysSo)
+{
+    using parlivo::test::FakeFocusedProgram;
+    focusedProgram.takesTheKeyboardAtPaste = FakeFocusedProgram::otherWindow;
+    Card* card = showCard();
+    part<QPushButton>(card, "replace")->click();
+    queue.advance(1s);
+
+    EXPECT_TRUE(focusedProgram.pasted.empty());
+    Card* told = controller->panel();
+    ASSERT_NE(told, nullptr);
+    EXPECT_TRUE(told->isVisible());
+    EXPECT_EQ(told->windowTitle(), "Not pasted");
+    part<QPushButton>(told, "copy")->click();
+    EXPECT_EQ(pasteboard.string(), "the translation");
+}
+
 TEST_F(CardControllerTest, ANewCardWithinTheFifteenthOfASecondTakesThePasteAway)
 {
     Card* first = showCard();
@@ -560,6 +644,112 @@ TEST_F(CardControllerTest, ANewCardReplacesTheOldOneAndOneMonitorRemains)
     EXPECT_EQ(clicks.added, 2);
     EXPECT_EQ(clicks.removed, 1);
     EXPECT_EQ(part<QTextEdit>(second, "body")->toPlainText(), "Second");
+}
+
+// The outcome arrives in the card already on screen: the same window at the
+// same place with the keyboard, its buttons and keys now those of the outcome.
+TEST_F(CardControllerTest, AnUpdateFillsTheCardOnScreenInPlace)
+{
+    controller->show({.header = "Translate", .body = "Translating…", .original = "Guten Morgen", .spinner = true});
+    Card* card = controller->panel();
+    ASSERT_TRUE(card && QTest::qWaitForWindowActive(card));
+    const QPoint place = card->pos();
+    const int waitingHeight = card->height();
+    ASSERT_TRUE(part<QWidget>(card, "spinner"));
+    EXPECT_FALSE(part<QPushButton>(card, "copy")->isEnabled());
+    parlivo::test::type(card, {controlC});
+    EXPECT_EQ(pasteboard.writes, 0) << "the waiting card has nothing to copy";
+    ASSERT_TRUE(card->isVisible());
+
+    EXPECT_TRUE(controller->update({.header = "German → English",
+        .body = lines(4),
+        .original = "Guten Morgen",
+        .translation = CardContent::Translation{.text = "the translation"}}));
+    QCoreApplication::processEvents();
+    settle();
+
+    EXPECT_EQ(controller->panel(), card);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_TRUE(card->isActiveWindow());
+    EXPECT_EQ(card->pos(), place);
+    EXPECT_GT(card->height(), waitingHeight) << "four lines of body are taller than one";
+    EXPECT_EQ(card->windowTitle(), "German → English");
+    EXPECT_EQ(part<QLabel>(card, "header")->text(), "GERMAN → ENGLISH");
+    EXPECT_EQ(part<QTextEdit>(card, "body")->toPlainText().toStdString(), lines(4));
+    EXPECT_TRUE(part<QTextEdit>(card, "body")->isVisible());
+    EXPECT_EQ(part<QWidget>(card, "spinner"), nullptr);
+    EXPECT_EQ(card->findChildren<QWidget*>("content").size(), 1);
+    EXPECT_EQ(focus.remembers, 1) << "the keyboard's owner is remembered once, by the show";
+    EXPECT_EQ(clicks.added, 1);
+    EXPECT_EQ(clicks.registrations(), 1u);
+
+    // Its keys and Return now act on the outcome.
+    parlivo::test::type(card, {controlC});
+    EXPECT_EQ(pasteboard.string(), "the translation");
+    EXPECT_FALSE(card->isVisible());
+}
+
+TEST_F(CardControllerTest, OnlyACardOnScreenIsUpdatedAndANewCardReplacesAnUpdatedOne)
+{
+    const CardContent outcome{.header = "German → English", .body = "Good morning"};
+    EXPECT_FALSE(controller->update(outcome)) << "no card";
+
+    Card* card = showCard("Waiting");
+    parlivo::test::type(card, {escape});
+    ASSERT_FALSE(card->isVisible());
+    EXPECT_FALSE(controller->update(outcome)) << "closed with Esc";
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_EQ(part<QTextEdit>(card, "body")->toPlainText(), "Waiting");
+
+    card = showCard("Waiting");
+    ASSERT_TRUE(controller->update(outcome));
+    Card* next = showCard("Next");
+    settle();
+    EXPECT_NE(next, card);
+    EXPECT_EQ(clicks.registrations(), 1u);
+}
+
+// The waiting card's owner hears of its end, however it ends, once; content
+// put in by an update brings its own.
+TEST_F(CardControllerTest, WhenClosedRunsOnceForTheContentThatLeavesTheScreen)
+{
+    enum Ending { Escape, CloseButton, ClickElsewhere, NewCard, Copy };
+    for (const Ending ending : {Escape, CloseButton, ClickElsewhere, NewCard, Copy}) {
+        SCOPED_TRACE(ending);
+        int waitingClosed = 0;
+        int outcomeClosed = 0;
+        controller->show({.header = "Translate", .body = "Translating…"}, [&] { ++waitingClosed; });
+        Card* card = controller->panel();
+        ASSERT_TRUE(card);
+        if (ending == Copy) {
+            ASSERT_TRUE(controller->update({.header = "German → English",
+                                               .body = "Good morning",
+                                               .translation = CardContent::Translation{.text = "Good morning"}},
+                [&] { ++outcomeClosed; }));
+        }
+        switch (ending) {
+        case Escape:
+            parlivo::test::type(card, {escape});
+            break;
+        case CloseButton:
+            part<QPushButton>(card, "close")->click();
+            break;
+        case ClickElsewhere:
+            clicks.clickElsewhere();
+            break;
+        case NewCard:
+            showCard();
+            break;
+        case Copy:
+            part<QPushButton>(card, "copy")->click();
+            break;
+        }
+        EXPECT_EQ(waitingClosed, ending == Copy ? 0 : 1);
+        EXPECT_EQ(outcomeClosed, ending == Copy ? 1 : 0);
+        controller->close();
+        settle();
+        EXPECT_EQ(waitingClosed + outcomeClosed, 1);
+    }
 }
 
 TEST_F(CardControllerTest, AClickElsewhereClosesTheCardAndLeavesTheKeyboardToTheClick)

@@ -1,4 +1,5 @@
 #include "cli/CommandLine.h"
+#include "translation/LanguageCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,18 @@ Options answer(Action action)
 
 } // namespace
 
+Options withFormality(Options options, parlivo::Formality formality)
+{
+    options.formality = formality;
+    return options;
+}
+
+Options asHtml(Options options)
+{
+    options.html = true;
+    return options;
+}
+
 TEST(CommandLine, ReadsOptionsAndJoinsTheWords)
 {
     struct Case {
@@ -48,6 +61,10 @@ TEST(CommandLine, ReadsOptionsAndJoinsTheWords)
         {{"--from=pt", "Olá"}, translate("Olá", std::nullopt, "PT")},
         {{"--from", "DE", "--to", "CS", "Hallo"}, translate("Hallo", "CS", "DE")},
         {{"-b", "Hallo"}, translate("Hallo", std::nullopt, std::nullopt, true)},
+        {{"--formality", "formal", "Hi"}, withFormality(translate("Hi"), parlivo::Formality::Formal)},
+        {{"--formality=informal", "Hi"}, withFormality(translate("Hi"), parlivo::Formality::Informal)},
+        {{"--formality", "default", "Hi"}, withFormality(translate("Hi"), parlivo::Formality::Default)},
+        {{"--html", "<b>Hi</b>"}, asHtml(translate("<b>Hi</b>"))},
         {{"Hallo", "--brief", "Welt"}, translate("Hallo Welt", std::nullopt, std::nullopt, true)},
         {{"--brief"}, translate(std::nullopt, std::nullopt, std::nullopt, true)},
         {{"--", "--help", "-b", "--to"}, translate("--help -b --to")},
@@ -59,6 +76,8 @@ TEST(CommandLine, ReadsOptionsAndJoinsTheWords)
         {{"Hallo", "--help", "--bogus"}, answer(Action::Help)},
         {{"--version"}, answer(Action::Version)},
         {{"--to", "DE", "--version"}, answer(Action::Version)},
+        {{"--list-languages"}, answer(Action::ListLanguages)},
+        {{"Hallo", "--list-languages"}, answer(Action::ListLanguages)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
@@ -85,6 +104,9 @@ TEST(CommandLine, RefusesWhatItCannotRun)
         {{"--from"}, "--from needs a language code."},
         {{"--from", "xx", "Hallo"}, "\"xx\" is not a language DeepL knows."},
         {{"--from="}, "\"\" is not a language DeepL knows."},
+        {{"--formality"}, "--formality needs formal, informal or default."},
+        {{"--formality", "Formal", "Hi"}, "\"Formal\" is no formality; use formal, informal or default."},
+        {{"--formality="}, "\"\" is no formality; use formal, informal or default."},
         {{"--bogus", "--help"}, "unknown option \"--bogus\"."},
         {{"-bh"}, "unknown option \"-bh\"."},
         {{"--brief=yes"}, "unknown option \"--brief=yes\"."},
@@ -96,4 +118,27 @@ TEST(CommandLine, RefusesWhatItCannotRun)
         ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
         EXPECT_EQ(std::get<UsageError>(parsed).message, c.message);
     }
+}
+
+TEST(CommandLine, TheLanguageListHoldsEveryCodeToTakes)
+{
+    // Each line a code and its name; every code is one --to accepts.
+    const std::string list = parlivo::cli::languageList();
+    std::size_t lines = 0;
+    std::size_t start = 0;
+    while (start < list.size()) {
+        const std::size_t end = list.find('\n', start);
+        ASSERT_NE(end, std::string::npos) << "the last line has no end";
+        const std::string line = list.substr(start, end - start);
+        const std::size_t tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        EXPECT_FALSE(line.substr(tab + 1).empty()) << line;
+        const auto parsed = parseCommandLine({"--to", line.substr(0, tab), "x"});
+        ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << line;
+        EXPECT_EQ(std::get<Options>(parsed).to, line.substr(0, tab));
+        ++lines;
+        start = end + 1;
+    }
+    EXPECT_EQ(lines, parlivo::deeplTargets().size());
+    EXPECT_NE(list.find("PT-BR\tPortuguese (Brazil)\n"), std::string::npos) << list;
 }

@@ -27,6 +27,19 @@ constexpr std::array phrases{
         "Je voudrais commander une tasse de café et un morceau de gâteau, s'il vous plaît."},
 };
 
+// Where a phrase's address differs: its meaning's row, the target, the formal
+// and the informal form. Otherwise the row's form serves for both.
+struct AddressedForm {
+    std::string_view english;
+    std::string_view target;
+    std::string_view formal;
+    std::string_view informal;
+};
+constexpr std::array addressed{
+    AddressedForm{"How are you?", "DE", "Wie geht es Ihnen?", "Wie geht es dir?"},
+    AddressedForm{"How are you?", "FR", "Comment allez-vous ?", "Comment vas-tu ?"},
+};
+
 std::string upper(std::string_view text)
 {
     std::string result(text);
@@ -46,7 +59,14 @@ bool isSpace(char c)
 
 } // namespace
 
-Translation translate(std::string_view text, std::string_view targetLang)
+bool hasFormality(std::string_view targetLang)
+{
+    constexpr std::array<std::string_view, 12> codes{
+        "DE", "FR", "IT", "ES", "ES-419", "NL", "PL", "PT", "PT-BR", "PT-PT", "JA", "RU"};
+    return std::find(codes.begin(), codes.end(), upper(targetLang)) != codes.end();
+}
+
+Translation translate(std::string_view text, std::string_view targetLang, Address address)
 {
     const auto first = static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), isSpace) - text.begin());
     const auto last
@@ -56,6 +76,8 @@ Translation translate(std::string_view text, std::string_view targetLang)
     const std::string_view trailing = text.substr(std::max(first, last));
 
     const std::string target = baseOf(targetLang);
+    const std::string marker = address == Address::Formal ? " formal" : address == Address::Informal ? " informal" : "";
+    const std::string unknown = "[" + upper(targetLang) + marker + "] " + std::string(text);
     const auto targetColumn
         = static_cast<std::size_t>(std::find(languages.begin(), languages.end(), target) - languages.begin());
     for (const Row& row : phrases) {
@@ -64,10 +86,72 @@ Translation translate(std::string_view text, std::string_view targetLang)
             continue;
         const std::string source = languages[sourceColumn];
         if (targetColumn == languages.size())
-            return {"[" + upper(targetLang) + "] " + std::string(text), source};
-        return {std::string(leading) + std::string(row[targetColumn]) + std::string(trailing), source};
+            return {unknown, source};
+        std::string_view form = row[targetColumn];
+        for (const AddressedForm& special : addressed) {
+            if (special.english == row[0] && special.target == target && address != Address::Default)
+                form = address == Address::Formal ? special.formal : special.informal;
+        }
+        return {std::string(leading) + std::string(form) + std::string(trailing), source};
     }
-    return {"[" + upper(targetLang) + "] " + std::string(text), "EN"};
+    return {unknown, "EN"};
+}
+
+namespace {
+
+// Calls `text` for each run between tags and `tag` for each tag, in order.
+template <typename Text, typename Tag> void eachPart(std::string_view html, Text text, Tag tag)
+{
+    std::size_t at = 0;
+    while (at < html.size()) {
+        const std::size_t open = html.find('<', at);
+        if (open == std::string_view::npos) {
+            text(html.substr(at));
+            return;
+        }
+        if (open > at)
+            text(html.substr(at, open - at));
+        const std::size_t close = html.find('>', open);
+        const std::size_t end = close == std::string_view::npos ? html.size() : close + 1;
+        tag(html.substr(open, end - open));
+        at = end;
+    }
+}
+
+bool isBlank(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), isSpace);
+}
+
+} // namespace
+
+Translation translateHtml(std::string_view html, std::string_view targetLang, Address address)
+{
+    Translation result{"", "EN"};
+    bool first = true;
+    eachPart(
+        html,
+        [&](std::string_view text) {
+            if (isBlank(text)) {
+                result.text += text;
+                return;
+            }
+            Translation part = translate(text, targetLang, address);
+            if (first)
+                result.detectedSource = part.detectedSource;
+            first = false;
+            result.text += part.text;
+        },
+        [&](std::string_view tag) { result.text += tag; });
+    return result;
+}
+
+long countHtmlCharacters(std::string_view html)
+{
+    long count = 0;
+    eachPart(
+        html, [&](std::string_view text) { count += countCharacters(text); }, [](std::string_view) {});
+    return count;
 }
 
 long countCharacters(std::string_view text)

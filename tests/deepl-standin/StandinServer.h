@@ -8,6 +8,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace parlivo::standin {
 
@@ -27,8 +29,9 @@ struct Scripted {
     static std::optional<Scripted> fromJson(const nlohmann::json& object);
 };
 
-// The two DeepL endpoints, /v2/translate and /v2/usage, over a few accounts,
-// and the stand-in's own control endpoints under /standin/.
+// DeepL's endpoints /v2/translate, /v2/usage and /v2/glossaries over a few accounts,
+// and the stand-in's own control endpoints under /standin/. Like DeepL, it
+// refuses a translate request whose body is over 128 KiB with a 413.
 class StandinServer {
 public:
     // `accounts`: API key -> characters already used this period.
@@ -43,9 +46,18 @@ private:
         std::string contentType = "application/json";
     };
 
-    void serveDeepL(const httplib::Request& request, httplib::Response& response, bool translation);
+    struct Glossary {
+        std::string id, name, source, target, created;
+        std::vector<std::pair<std::string, std::string>> entries;
+        nlohmann::json info() const;
+    };
+    enum class Endpoint { Translate, Usage, Glossaries };
+
+    void serveDeepL(const httplib::Request& request, httplib::Response& response, Endpoint endpoint);
     Answer translate(const httplib::Request& request, const std::string& key);
     Answer usage(const std::string& key);
+    Answer glossaries(const httplib::Request& request, const std::string& key);
+    Answer createGlossary(const httplib::Request& request, const std::string& key);
     void record(const httplib::Request& request);
 
     std::mutex mutex_;
@@ -54,6 +66,8 @@ private:
     std::deque<Scripted> scripted_; // guarded by mutex_
     std::map<std::string, std::string> languageOfText_; // as taught at /standin/languages; guarded by mutex_
     std::optional<nlohmann::json> last_; // guarded by mutex_
+    std::map<std::string, std::map<std::string, Glossary>> glossaries_; // key -> id -> glossary; guarded by mutex_
+    long glossariesMade_ = 0; // guarded by mutex_
 };
 
 } // namespace parlivo::standin

@@ -36,6 +36,8 @@ QProcessEnvironment RoadHome::programEnvironment() const
 {
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", filePath("config"));
+    // The history it keeps stays in the home too.
+    environment.insert("XDG_DATA_HOME", filePath("data"));
     environment.insert("PARLIVO_DEEPL_FREE_HOST", QString::fromStdString(standin_->host()));
     environment.insert("PARLIVO_DEEPL_PRO_HOST", QString::fromStdString(standin_->host()));
     environment.insert("PARLIVO_CA_FILE", QString::fromStdString(standin_->caFile()));

@@ -41,7 +41,7 @@ public:
     const std::string& key() const { return key_; }
     StandinProcess& standin() const { return *standin_; }
 
-    // This process's environment with the program's settings in the home, the
+    // This process's environment with the program's settings and data in the home, the
     // stand-in as DeepL, and the platform left to the desktop.
     QProcessEnvironment programEnvironment() const;
 

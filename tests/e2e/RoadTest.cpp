@@ -3,10 +3,16 @@
 // stand-in over TLS. Keys are pressed with xdotool; what the program does is
 // read off the X server (windows, their names, the clipboard) and off the
 // editor's saved file.
+#include "AccessibleNames.h"
 #include "DesktopSession.h"
 #include "RoadHome.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -71,7 +77,7 @@ std::optional<Window> waitForProgramWindow(
     const std::function<bool(const Window&)>& wanted, std::chrono::milliseconds timeout)
 {
     std::optional<Window> found;
-    waitUntil(
+    spinUntil(
         [&] {
             for (const Window& window : programWindows()) {
                 if (wanted(window))
@@ -87,6 +93,20 @@ std::optional<Window> waitForProgramWindow(
 std::optional<Window> waitForCard(std::chrono::milliseconds timeout = 15s)
 {
     return waitForProgramWindow([](const Window& window) { return window.frame.width() == cardWidth; }, timeout);
+}
+
+// The card once its outcome is in: an answer slower than a moment first
+// shows the waiting card, named "Translate" (or not yet named), and then
+// fills that window.
+std::optional<Window> waitForFilledCard(std::chrono::milliseconds timeout = 15s)
+{
+    const auto waiting = [](const Window& window) { return window.name.isEmpty() || window.name == "Translate"; };
+    const auto card = waitForCard(timeout);
+    if (!card || !waiting(*card))
+        return card;
+    const auto filled = waitForProgramWindow(
+        [&](const Window& window) { return window.id == card->id && !waiting(window); }, timeout);
+    return filled ? filled : card;
 }
 
 bool cardGone()
@@ -149,7 +169,7 @@ public:
     // Once the watch has run its time: the longest wait, or nothing.
     std::optional<int> longestMilliseconds()
     {
-        if (!waitUntil([this] { return pinger_.state() == QProcess::NotRunning; }, 30s))
+        if (!spinUntil([this] { return pinger_.state() == QProcess::NotRunning; }, 30s))
             return std::nullopt;
         static const QRegularExpression result(R"(longest (\d+) answered (\d+))");
         const QString out = QString::fromUtf8(pinger_.readAllStandardOutput());
@@ -224,7 +244,7 @@ protected:
     // The DeepL request the stand-in received last carried `text`.
     bool standinReceived(const QByteArray& text)
     {
-        return waitUntil(
+        return spinUntil(
             [&] {
                 const auto body
                     = nlohmann::json::parse(road.standin().lastRequest().value("body", "{}"), nullptr, false);
@@ -252,20 +272,24 @@ protected:
     {
         ASSERT_TRUE(xdotool({"windowactivate", "--sync", editor}));
         ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "ctrl+a"}));
-        ASSERT_TRUE(waitUntil([] { return primarySelection().has_value(); }, 3s));
+        ASSERT_TRUE(spinUntil([] { return primarySelection().has_value(); }, 3s));
     }
 
     // The built program, until its icon is in the tray.
-    void startParlivo(const QStringList& arguments = {})
+    void startParlivo(
+        const QStringList& arguments = {}, std::initializer_list<std::pair<QString, QString>> settings = {})
     {
-        program.setProcessEnvironment(road.programEnvironment());
+        auto environment = road.programEnvironment();
+        for (const auto& [name, value] : settings)
+            environment.insert(name, value);
+        program.setProcessEnvironment(environment);
         // Its log is kept for a failure; warnings are on by default.
         program.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         program.start(PARLIVO_PROGRAM, arguments);
         ASSERT_TRUE(program.waitForStarted(5000));
-        ASSERT_TRUE(waitUntil([] { return !programWindows().empty(); }, 10s)) << "no icon in the tray";
+        ASSERT_TRUE(spinUntil([] { return !programWindows().empty(); }, 10s)) << "no icon in the tray";
         // The icon shows before the shortcut is taken, within the same start-up.
-        waitUntil([] { return false; }, 300ms);
+        spinFor(300ms);
     }
 
     // The tray icon's window: the one window the program always has.
@@ -285,17 +309,23 @@ protected:
     }
 
     // A second start of the program while the first runs: its exit status.
+    // What the last second start wrote on stderr.
+    QByteArray secondStartErrors;
+
     int runSecondStart(const QStringList& arguments)
     {
         QProcess second;
         second.setProcessEnvironment(road.programEnvironment());
-        second.setProcessChannelMode(QProcess::ForwardedChannels);
+        second.setProcessChannelMode(QProcess::SeparateChannels);
         second.start(PARLIVO_PROGRAM, arguments);
-        if (!second.waitForFinished(15000)) {
+        const bool finished = second.waitForFinished(15000);
+        if (!finished) {
             second.kill();
             second.waitForFinished(2000);
-            return -1;
         }
+        secondStartErrors = second.readAllStandardError();
+        if (!finished)
+            return -1;
         return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
     }
 
@@ -316,10 +346,10 @@ protected:
     QString savedEditorText()
     {
         const auto changed = [&] { return xdotool({"getwindowname", editor}).value_or("").startsWith('*'); };
-        if (waitUntil(changed, 5s)) {
+        if (spinUntil(changed, 5s)) {
             xdotool({"windowactivate", "--sync", editor});
             xdotool({"key", "--clearmodifiers", "ctrl+s"});
-            waitUntil([&] { return !changed(); }, 5s);
+            spinUntil([&] { return !changed(); }, 5s);
         }
         QFile file(editorFile);
         file.open(QIODevice::ReadOnly);
@@ -345,7 +375,7 @@ TEST_F(Road, TheShortcutShowsTheTranslationAndLeavesTheClipboardAsItWas)
     startParlivo();
 
     pressShortcut();
-    const auto card = waitForCard();
+    const auto card = waitForFilledCard();
     ASSERT_TRUE(card) << "no card";
     EXPECT_EQ(card->name, "German → English") << "shown in capitals as GERMAN → ENGLISH";
     EXPECT_EQ(clipboardTextSeenByXclip(), userClipboard.toStdString()) << "the capture put the clipboard back";
@@ -354,14 +384,184 @@ TEST_F(Road, TheShortcutShowsTheTranslationAndLeavesTheClipboardAsItWas)
 
     // The body is selectable: three clicks take its paragraph into PRIMARY.
     ASSERT_TRUE(click(card->frame.topLeft() + QPoint(40, 48), 3));
-    EXPECT_TRUE(waitUntil([] { return primarySelection() == roadEnglish.toStdString(); }, 3s))
+    EXPECT_TRUE(spinUntil([] { return primarySelection() == roadEnglish.toStdString(); }, 3s))
         << "the card's body reads " << primarySelection().value_or("(nothing)");
 
     // Copy, the first button, at the card's bottom left.
     ASSERT_TRUE(click(card->frame.bottomLeft() + QPoint(40, -26)));
-    EXPECT_TRUE(waitUntil(cardGone, 5s)) << "Copy closes the card";
-    EXPECT_TRUE(waitUntil([] { return clipboardTextSeenByXclip() == roadEnglish.toStdString(); }, 5s))
+    EXPECT_TRUE(spinUntil(cardGone, 5s)) << "Copy closes the card";
+    EXPECT_TRUE(spinUntil([] { return clipboardTextSeenByXclip() == roadEnglish.toStdString(); }, 5s))
         << "the clipboard holds " << clipboardTextSeenByXclip().value_or("(nothing)");
+}
+
+// A client of the session bus holding Parlivo's name that is not Parlivo:
+// with no object there, describing itself as Parlivo but answering its
+// commands with a value, or taking every call and answering none.
+class NameSquatter final : public QDBusVirtualObject {
+public:
+    enum class Kind { NoObject, WrongShape, Silent };
+
+    explicit NameSquatter(Kind kind)
+        : kind_(kind)
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (kind_ != Kind::NoObject)
+            bus.registerVirtualObject("/com/tavrinor/Parlivo", this);
+        holds_ = bus.registerService("com.tavrinor.Parlivo");
+    }
+    ~NameSquatter() override
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        bus.unregisterService("com.tavrinor.Parlivo");
+        bus.unregisterObject("/com/tavrinor/Parlivo");
+    }
+    NameSquatter(const NameSquatter&) = delete;
+    NameSquatter& operator=(const NameSquatter&) = delete;
+
+    bool holds() const { return holds_; }
+
+    QString introspect(const QString&) const override
+    {
+        return "<interface name=\"com.tavrinor.Parlivo\"><method name=\"Translate\"/><method name=\"Settings\"/>"
+               "</interface>";
+    }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (kind_ == Kind::Silent)
+            return true;
+        if (message.interface() != "com.tavrinor.Parlivo")
+            return false;
+        connection.send(message.createReply(QVariantList{QString("not what Parlivo answers")}));
+        return true;
+    }
+
+private:
+    Kind kind_;
+    bool holds_ = false;
+};
+
+// Parlivo's name held by a client that is not Parlivo: Parlivo starts on its
+// own with a warning within a few seconds, never ends without a word.
+TEST_F(Road, AClientSquattingOnTheNameDoesNotStopParlivo)
+{
+    for (const auto kind : {NameSquatter::Kind::NoObject, NameSquatter::Kind::WrongShape, NameSquatter::Kind::Silent}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        NameSquatter squatter(kind);
+        ASSERT_TRUE(squatter.holds());
+        QElapsedTimer clock;
+        clock.start();
+        startParlivo();
+        std::cout << "squatter " << static_cast<int>(kind) << ": icon after " << clock.elapsed() << " ms\n";
+        EXPECT_EQ(program.state(), QProcess::Running);
+        EXPECT_LT(clock.elapsed(), 6000);
+        EXPECT_TRUE(program.readAllStandardError().contains("does not answer as Parlivo"));
+        program.terminate();
+        ASSERT_TRUE(program.waitForFinished(5000));
+    }
+}
+
+// What the kernel says the program holds: resident memory in kB and open descriptors.
+struct Holdings {
+    long residentKb = 0;
+    int descriptors = 0;
+};
+
+Holdings holdingsOf(qint64 pid)
+{
+    Holdings held;
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmRSS:"))
+                held.residentKb = line.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
+    held.descriptors = static_cast<int>(
+        QDir(QString("/proc/%1/fd").arg(pid)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
+    return held;
+}
+
+// 5,000 Translate calls on the session bus at once: the interface keeps
+// answering pings, one translation comes, memory and descriptors stay where
+// they were, and the user's clipboard is still theirs.
+TEST_F(Road, AFloodOfTranslateCallsIsBoundedAndCostsNothing)
+{
+    openEditor(roadGerman);
+    selectAllInEditor();
+    ASSERT_TRUE(session.ownClipboardWithXclip(userClipboard));
+    startParlivo();
+    const QString tray = trayWindow();
+    ASSERT_FALSE(tray.isEmpty());
+    // One press first, so that what every press loads is there before counting.
+    pressShortcut();
+    ASSERT_TRUE(waitForCard()) << "no card";
+    xdotool({"key", "Escape"});
+    ASSERT_TRUE(spinUntil(cardGone, 5s));
+    ASSERT_TRUE(xdotool({"windowactivate", "--sync", editor}));
+    spinFor(500ms);
+    const Holdings before = holdingsOf(program.processId());
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    ASSERT_TRUE(bus.isConnected());
+    PingWatch watch(tray, 6s);
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        "com.tavrinor.Parlivo", "/com/tavrinor/Parlivo", "com.tavrinor.Parlivo", "Translate");
+    for (int i = 0; i < 5000; ++i)
+        bus.send(call);
+    const auto card = waitForFilledCard();
+    const auto longest = watch.longestMilliseconds();
+    ASSERT_TRUE(card) << "no card";
+    EXPECT_EQ(card->name, "German → English");
+    ASSERT_TRUE(longest) << "the program never answered a ping";
+    EXPECT_LT(*longest, 250) << "the interface froze under the flood";
+    spinFor(1s);
+    const Holdings after = holdingsOf(program.processId());
+    std::cout << "flood: rss " << before.residentKb << " -> " << after.residentKb << " kB, descriptors "
+              << before.descriptors << " -> " << after.descriptors << ", longest ping " << *longest << " ms\n";
+    EXPECT_LT(after.residentKb - before.residentKb, 30 * 1024) << "the flood kept memory";
+    EXPECT_LE(after.descriptors, before.descriptors + 2) << "the flood kept descriptors";
+    EXPECT_EQ(clipboardTextSeenByXclip(), userClipboard.toStdString()) << "the flood cost the user's clipboard";
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+// A clipboard owner that takes seconds to give its ten values: the interface
+// keeps answering the window manager's pings while it is read, the press
+// still translates, and every value is served as before.
+TEST_F(Road, ASlowClipboardOwnerNeitherFreezesTheInterfaceNorLosesAValue)
+{
+    openEditor(roadGerman);
+    selectAllInEditor();
+    QStringList serve{"serve"};
+    for (int i = 0; i < 10; ++i)
+        serve << "--target" << QString("x-slow-%1").arg(i) << "--delay"
+              << "300"
+              << "--bytes" << QString("value %1").arg(i);
+    QProcess owner;
+    owner.start(PARLIVO_CLIPBOARD_PEER, serve);
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            owner.waitForReadyRead(5);
+            return owner.canReadLine() && owner.readLine().startsWith("ready");
+        },
+        10s));
+    startParlivo();
+    const QString tray = trayWindow();
+    ASSERT_FALSE(tray.isEmpty());
+
+    PingWatch watch(tray, 5s);
+    pressShortcut();
+    const auto card = waitForFilledCard();
+    const auto longest = watch.longestMilliseconds();
+    ASSERT_TRUE(card) << "no card";
+    EXPECT_EQ(card->name, "German → English");
+    ASSERT_TRUE(longest) << "the program never answered a ping";
+    EXPECT_LT(*longest, 250) << "the interface froze while the clipboard was read";
+    const auto dump = runTool(PARLIVO_CLIPBOARD_PEER, {"dump"}, {}, 20s);
+    ASSERT_TRUE(dump);
+    EXPECT_EQ(dump->count("\n"), 10) << dump->toStdString();
+    EXPECT_TRUE(dump->contains("x-slow-9\tx-slow-9\t8\t7\t")) << dump->toStdString();
+    owner.kill();
+    owner.waitForFinished();
 }
 
 // After Copy the translation is ours on the clipboard; a termination signal
@@ -370,7 +570,7 @@ TEST_F(Road, TheClipboardOutlivesTheProgram)
 {
     QProcess manager;
     manager.start(PARLIVO_CLIPBOARD_PEER, {"manager"});
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(spinUntil(
         [&] {
             manager.waitForReadyRead(5);
             return manager.canReadLine() && manager.readLine().startsWith("ready");
@@ -385,10 +585,10 @@ TEST_F(Road, TheClipboardOutlivesTheProgram)
         const auto card = waitForCard();
         ASSERT_TRUE(card) << "no card";
         ASSERT_TRUE(click(card->frame.bottomLeft() + QPoint(40, -26)));
-        ASSERT_TRUE(waitUntil([] { return clipboardTextSeenByXclip() == roadEnglish.toStdString(); }, 5s));
+        ASSERT_TRUE(spinUntil([] { return clipboardTextSeenByXclip() == roadEnglish.toStdString(); }, 5s));
 
         ::kill(static_cast<pid_t>(program.processId()), signal);
-        ASSERT_TRUE(waitUntil([&] { return program.state() == QProcess::NotRunning; }, 5s));
+        ASSERT_TRUE(spinUntil([&] { return program.state() == QProcess::NotRunning; }, 5s));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
         EXPECT_EQ(clipboardTextSeenByXclip(), roadEnglish.toStdString());
@@ -396,6 +596,31 @@ TEST_F(Road, TheClipboardOutlivesTheProgram)
     }
     manager.kill();
     manager.waitForFinished();
+}
+
+// Without a clipboard manager nothing keeps what Parlivo served: a
+// termination signal still ends it at once and cleanly, and the clipboard it
+// held is gone with it, as the README and the man page say.
+TEST_F(Road, WithoutAClipboardManagerTheClipboardGoesWithTheProgram)
+{
+    openEditor(roadGerman);
+    selectAllInEditor();
+    startParlivo();
+    pressShortcut();
+    const auto card = waitForCard();
+    ASSERT_TRUE(card) << "no card";
+    ASSERT_TRUE(click(card->frame.bottomLeft() + QPoint(40, -26)));
+    ASSERT_TRUE(spinUntil([] { return clipboardTextSeenByXclip() == roadEnglish.toStdString(); }, 5s));
+
+    QElapsedTimer clock;
+    clock.start();
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+    ASSERT_TRUE(spinUntil([&] { return program.state() == QProcess::NotRunning; }, 5s));
+    std::cout << "ended " << clock.elapsed() << " ms after the signal\n";
+    EXPECT_LT(clock.elapsed(), 1500) << "waited for a clipboard manager that is not there";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(clipboardTextSeenByXclip(), std::nullopt);
 }
 
 TEST_F(Road, ReplacePastesTheTranslationOverTheSelection)
@@ -409,7 +634,7 @@ TEST_F(Road, ReplacePastesTheTranslationOverTheSelection)
     ASSERT_TRUE(card) << "no card";
     // The card has the keyboard: its paste key is Replace.
     ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "ctrl+v"}));
-    EXPECT_TRUE(waitUntil(cardGone, 5s));
+    EXPECT_TRUE(spinUntil(cardGone, 5s));
     EXPECT_EQ(savedEditorText().trimmed(), roadEnglish);
     EXPECT_EQ(clipboardTextSeenByXclip(), roadEnglish.toStdString()) << "the translation stays on the clipboard";
 }
@@ -419,13 +644,13 @@ TEST_F(Road, ReplacePastesTheTranslationOverTheSelection)
 TEST_F(Road, ReplaceAfterTheUserWentOnPastesOnlyWhereTheTextCameFrom)
 {
     ASSERT_NO_FATAL_FAILURE(pressThenTurnToTheOtherEditor());
-    const auto card = waitForCard();
-    ASSERT_TRUE(card) << "no card";
+    // The card waits for the answer, then shows it.
+    ASSERT_TRUE(waitForWindowNamed("German → English", 15s)) << "no card with the translation";
     ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "ctrl+v"}));
-    EXPECT_TRUE(waitUntil(cardGone, 5s));
+    EXPECT_TRUE(spinUntil(cardGone, 5s));
 
     EXPECT_EQ(savedEditorText().trimmed(), roadEnglish) << "the text's own editor got the translation";
-    waitUntil([] { return false; }, 500ms);
+    spinFor(500ms);
     EXPECT_FALSE(xdotool({"getwindowname", other}).value_or("").startsWith('*')) << "the other editor was changed";
     QFile otherText(otherFile);
     ASSERT_TRUE(otherText.open(QIODevice::ReadOnly));
@@ -442,9 +667,9 @@ TEST_F(Road, TheLastPressWinsOverAnOlderLateAnswer)
     const auto card = waitForCard();
     ASSERT_TRUE(card) << "no card";
     // Past the first press's late answer.
-    waitUntil([] { return false; }, 3s);
+    spinFor(3s);
     ASSERT_TRUE(click(card->frame.topLeft() + QPoint(40, 48), 3));
-    EXPECT_TRUE(waitUntil([] { return primarySelection() == otherEnglish.toStdString(); }, 3s))
+    EXPECT_TRUE(spinUntil([] { return primarySelection() == otherEnglish.toStdString(); }, 3s))
         << "the card reads " << primarySelection().value_or("(nothing)");
 }
 
@@ -461,9 +686,61 @@ TEST_F(Road, APressWhileTheCardIsUpTranslatesTheSelectionAgainNotTheCard)
 
     ASSERT_TRUE(xdotool({"key", shortcut}));
 
-    ASSERT_TRUE(waitUntil(cardGone, 3s)) << "the press closes the card";
+    ASSERT_TRUE(spinUntil(cardGone, 3s)) << "the press closes the card";
     ASSERT_TRUE(waitForCard()) << "no second card";
     EXPECT_TRUE(standinReceived(roadGerman)) << "sent instead: " << road.standin().lastRequest().value("body", "");
+}
+
+// A slow answer is awaited on the card: the text sent and the spinner at
+// once, then the translation in the same window at the same place.
+TEST_F(Road, ASlowAnswerComesIntoTheCardThatWaitedForIt)
+{
+    openEditor(roadGerman);
+    selectAllInEditor();
+    startParlivo();
+    road.standin().scriptNext({{"delay_ms", 2000}});
+    pressShortcut();
+    const auto waiting = waitForCard(1500ms);
+    ASSERT_TRUE(waiting) << "nothing on screen while the answer is held back";
+    EXPECT_EQ(waiting->name, "Translate");
+    const auto shots = qEnvironmentVariable("PARLIVO_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        runTool("import", {"-window", "root", shots + "/card-waiting-x11.png"});
+
+    const auto filled
+        = waitForProgramWindow([](const Window& window) { return window.name == "German → English"; }, 5s);
+    ASSERT_TRUE(filled) << "the translation never came";
+    EXPECT_EQ(filled->id, waiting->id) << "the same window";
+    EXPECT_EQ(filled->frame.topLeft(), waiting->frame.topLeft()) << "in the same place";
+    EXPECT_EQ(programWindows().size(), 2u) << "the tray icon and the one card";
+    if (!shots.isEmpty())
+        runTool("import", {"-window", "root", shots + "/card-filled-x11.png"});
+    ASSERT_TRUE(click(filled->frame.topLeft() + QPoint(40, 48), 3));
+    EXPECT_TRUE(spinUntil([] { return primarySelection() == roadEnglish.toStdString(); }, 3s))
+        << "the card reads " << primarySelection().value_or("(nothing)");
+}
+
+// Esc on the waiting card: the answer that comes later shows nowhere.
+TEST_F(Road, EscOnTheWaitingCardLeavesNothingToCome)
+{
+    openEditor(roadGerman);
+    selectAllInEditor();
+    startParlivo();
+    road.standin().scriptNext({{"delay_ms", 1500}});
+    pressShortcut();
+    ASSERT_TRUE(waitForCard(1500ms)) << "no waiting card";
+    ASSERT_TRUE(spinUntil(
+        [] {
+            return xdotool({"getwindowfocus", "-f"}) == waitForCard(0ms)->id;
+        },
+        3s))
+        << "the card never got the keyboard";
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    ASSERT_TRUE(spinUntil(cardGone, 3s));
+
+    // Past the held answer.
+    spinFor(2500ms);
+    EXPECT_TRUE(cardGone());
 }
 
 TEST_F(Road, AShortcutHeldByAnotherClientGivesTheFailureCard)
@@ -472,7 +749,7 @@ TEST_F(Road, AShortcutHeldByAnotherClientGivesTheFailureCard)
     QProcess grabber;
     grabber.start(PARLIVO_HOTKEY_GRABBER, {"hold", "28:76"});
     ASSERT_TRUE(grabber.waitForStarted(5000));
-    ASSERT_TRUE(waitUntil([&] { return grabber.canReadLine() || grabber.state() != QProcess::Running; }, 5s));
+    ASSERT_TRUE(spinUntil([&] { return grabber.canReadLine() || grabber.state() != QProcess::Running; }, 5s));
     ASSERT_EQ(grabber.readLine(), "held\n");
 
     openEditor(roadGerman);
@@ -481,7 +758,7 @@ TEST_F(Road, AShortcutHeldByAnotherClientGivesTheFailureCard)
     ASSERT_TRUE(card) << "no card";
     EXPECT_EQ(card->name, "Translate");
     ASSERT_TRUE(click(card->frame.topLeft() + QPoint(40, 48), 3));
-    EXPECT_TRUE(waitUntil(
+    EXPECT_TRUE(spinUntil(
         [] {
             return primarySelection()
                 == "Couldn't register Ctrl+Alt+Super+T — another app already owns it. Pick another in Settings.";
@@ -497,11 +774,25 @@ TEST_F(Road, TheSelfTestWritesTheEditorsTwoLinesIntoTheReport)
     openEditor("first line\nsecond line");
     startParlivo({"--selftest"});
     const QString report = road.filePath("selftest.txt");
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(report); }, 10s)) << "no report";
+    ASSERT_TRUE(spinUntil([&] { return QFile::exists(report); }, 10s)) << "no report";
     QFile file(report);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "sandboxed=false postAccess=true text=first line\nsecond line");
     EXPECT_EQ(program.state(), QProcess::Running) << "the program goes on running";
+}
+
+TEST_F(Road, TheSelfTestReportsWhileAnotherParlivoRuns)
+{
+    startParlivo();
+    openEditor("first line\nsecond line");
+    const QString report = road.filePath("selftest.txt");
+    EXPECT_EQ(runSecondStart({"--selftest"}), 0);
+    QFile file(report);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no report";
+    EXPECT_EQ(file.readAll(), "sandboxed=false postAccess=true text=first line\nsecond line");
+    EXPECT_EQ(iconCount(), 1) << "the self-test showed an icon of its own";
+    EXPECT_TRUE(waitForWindowNamed("Parlivo Settings", 0ms) == std::nullopt) << "it opened the running one's settings";
+    EXPECT_EQ(program.state(), QProcess::Running);
 }
 
 // A keyring that does not answer costs the press its 2 s at most, off the
@@ -551,10 +842,10 @@ TEST_F(Road, AStoppedKeyringDuringTheSettingsNeverCostsTheKey)
     const auto window = waitForWindowNamed("Parlivo Settings", 5s);
     ASSERT_TRUE(window) << "no settings window";
     // The read gives up after its 2 s; then Return is Save.
-    waitUntil([] { return false; }, 2500ms);
+    spinFor(2500ms);
     ASSERT_TRUE(xdotool({"windowactivate", "--sync", window->id}));
     ASSERT_TRUE(xdotool({"key", "Return"}));
-    EXPECT_TRUE(waitUntil([] { return !waitForWindowNamed("Parlivo Settings", 0ms); }, 5s)) << "Save closes";
+    EXPECT_TRUE(spinUntil([] { return !waitForWindowNamed("Parlivo Settings", 0ms); }, 5s)) << "Save closes";
     const auto longest = watch.longestMilliseconds();
     ASSERT_TRUE(longest) << "the program never answered a ping";
     EXPECT_LT(*longest, answersPromptly) << "the interface froze";
@@ -585,7 +876,7 @@ TEST_F(Road, ALockedKeyringIsAskedToUnlockAndTheCardSaysSo)
     EXPECT_TRUE(waitForWindowNamed("Keyring locked", 5s)) << "no card";
     EXPECT_TRUE(waitForWindowNamed("Parlivo Settings", 0ms) == std::nullopt) << "an empty settings window";
     QByteArray calls;
-    waitUntil(
+    spinUntil(
         [&] {
             calls += monitor.readAllStandardOutput();
             return calls.contains("member=Prompt");
@@ -610,7 +901,8 @@ TEST_F(Road, TheTranslateCommandTranslatesTheSelectionInTheRunningInstance)
     startParlivo();
 
     EXPECT_EQ(runSecondStart({"--translate"}), 0);
-    const auto card = waitForCard();
+    EXPECT_EQ(secondStartErrors.toStdString(), "") << "a command bound to a key says nothing when all went well";
+    const auto card = waitForFilledCard();
     ASSERT_TRUE(card) << "no card";
     EXPECT_EQ(card->name, "German → English");
     EXPECT_EQ(clipboardTextSeenByXclip(), userClipboard.toStdString()) << "the capture put the clipboard back";
@@ -622,7 +914,7 @@ TEST_F(Road, TheTranslateCommandStartsParlivoWhenNoneRuns)
     openEditor(roadGerman);
     selectAllInEditor();
     startParlivo({"--translate"});
-    const auto card = waitForCard();
+    const auto card = waitForFilledCard();
     ASSERT_TRUE(card) << "no card";
     EXPECT_EQ(card->name, "German → English");
 }
@@ -635,4 +927,118 @@ TEST_F(Road, ASecondStartOpensTheRunningOnesSettings)
     EXPECT_TRUE(waitForWindowNamed("Parlivo Settings", 10s)) << "no settings window";
     EXPECT_EQ(iconCount(), 1);
     EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+// Three translations, a restart, and they are all still there: --last shows
+// the third as its card was, the history window finds the first by a word
+// of its translation, and the file they are kept in is the user's alone.
+TEST_F(Road, TheHistoryOutlivesARestart)
+{
+    const std::pair<QByteArray, std::string> translated[]
+        = {{"Guten Morgen", "Good morning"}, {"Vielen Dank", "Thank you very much"}, {"Guten Tag", "Good day"}};
+    openEditor(translated[0].first);
+    selectAllInEditor();
+    startParlivo();
+    for (const auto& [german, english] : translated) {
+        SCOPED_TRACE(german.toStdString());
+        if (&german != &translated[0].first) {
+            ASSERT_TRUE(xdotool({"windowactivate", "--sync", editor}));
+            ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "ctrl+a"}));
+            ASSERT_TRUE(xdotool({"type", "--delay", "20", QString::fromUtf8(german)}));
+            selectAllInEditor();
+        }
+        pressShortcut();
+        ASSERT_TRUE(standinReceived(german)) << "nothing was sent";
+        ASSERT_TRUE(waitForCard()) << "no card";
+    }
+    const QString file = road.filePath("data/parlivo/history.json");
+    ASSERT_TRUE(spinUntil([&] { return QFile::exists(file); }, 5s)) << "no history file";
+    EXPECT_EQ(QFile::permissions(file) & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(QFile::permissions(road.filePath("data/parlivo")) & 0x7077,
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(5000));
+    const AccessibilityBus accessibility;
+    ASSERT_TRUE(accessibility.available()) << "no accessibility bus";
+    startParlivo({"--last"}, {{"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}});
+    const auto card = waitForFilledCard();
+    ASSERT_TRUE(card) << "no card for the last translation";
+    EXPECT_EQ(card->name, "German → English");
+    // Copy, the first button, takes the third translation.
+    ASSERT_TRUE(click(card->frame.bottomLeft() + QPoint(40, -26)));
+    EXPECT_TRUE(spinUntil([] { return clipboardTextSeenByXclip() == "Good day"; }, 5s))
+        << "the clipboard holds " << clipboardTextSeenByXclip().value_or("(nothing)");
+
+    EXPECT_EQ(runSecondStart({"--history"}), 0);
+    const auto window = waitForWindowNamed("Parlivo History", 10s);
+    ASSERT_TRUE(window) << "no history window";
+    ASSERT_TRUE(xdotool({"windowactivate", "--sync", window->id}));
+    // What a screen reader reads in it, newest first.
+    QStringList names;
+    spinUntil(
+        [&] {
+            names = accessibleNames(program.processId());
+            return names.contains("Parlivo History");
+        },
+        5s);
+    for (const char* name : {"Parlivo History", "Search", "Translations", "Clear History", "Delete", "Copy"})
+        EXPECT_TRUE(names.contains(name)) << name << " is not among " << names.join(", ").toStdString();
+    const QString read = names.join('\n');
+    EXPECT_LT(read.indexOf("Good day, from: Guten Tag"), read.indexOf("Good morning, from: Guten Morgen"))
+        << read.toStdString();
+    if (const auto shots = qEnvironmentVariable("PARLIVO_SCREENSHOT_DIR"); !shots.isEmpty())
+        runTool("import", {"-window", "root", shots + "/history-x11.png"});
+    // The search has the keyboard: a word of the first one's translation, then Return copies it.
+    ASSERT_TRUE(xdotool({"type", "--delay", "20", "morning"}));
+    ASSERT_TRUE(xdotool({"key", "Return"}));
+    EXPECT_TRUE(spinUntil([] { return clipboardTextSeenByXclip() == "Good morning"; }, 5s))
+        << "the clipboard holds " << clipboardTextSeenByXclip().value_or("(nothing)");
+    EXPECT_TRUE(spinUntil([] { return !waitForWindowNamed("Parlivo History", 0ms); }, 5s)) << "Return closes it";
+}
+
+// The card to type into, from the command line through the running
+// instance's bus method, read back as a screen reader reads it; its zoom is
+// kept for the next start.
+TEST_F(Road, TheTextCommandTranslatesTheTextGivenAndTheZoomOutlivesARestart)
+{
+    const AccessibilityBus accessibility;
+    ASSERT_TRUE(accessibility.available()) << "no accessibility bus";
+    // Read through the accessibility bus whether or not a screen reader runs.
+    startParlivo({}, {{"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}});
+    EXPECT_EQ(runSecondStart({"--text", "Guten Morgen"}), 0);
+    auto card = waitForWindowNamed("German → English", 15s);
+    ASSERT_TRUE(card) << "no card translating the text";
+    EXPECT_TRUE(standinReceived("Guten Morgen"));
+    EXPECT_EQ(card->frame.width(), cardWidth);
+
+    const QStringList spoken{"German → English", "Translate into", "Edit text", "Pin", "Text to translate", "Copy",
+        "Replace selection", "Close"};
+    QStringList names;
+    spinUntil(
+        [&] {
+            names = accessibleNames(program.processId());
+            return std::all_of(spoken.begin(), spoken.end(), [&](const QString& name) { return names.contains(name); });
+        },
+        10s);
+    for (const QString& name : spoken)
+        EXPECT_TRUE(names.contains(name)) << name.toStdString() << " not in: " << names.join(", ").toStdString();
+    EXPECT_EQ(accessibleRole(program.processId(), "German → English"), "dialog");
+
+    ASSERT_TRUE(xdotool({"key", "ctrl+plus"}));
+    const auto zoomed = [] {
+        return waitForProgramWindow(
+            [](const Window& window) { return window.name == "German → English" && window.frame.width() > cardWidth; },
+            5s);
+    };
+    card = zoomed();
+    ASSERT_TRUE(card) << "Ctrl+Plus did not zoom the card";
+    const int width = card->frame.width();
+
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(5000));
+    startParlivo({"--text", "Guten Morgen"});
+    card = zoomed();
+    ASSERT_TRUE(card) << "no zoomed card after the restart";
+    EXPECT_EQ(card->frame.width(), width);
 }

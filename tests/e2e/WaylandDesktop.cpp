@@ -7,10 +7,10 @@
 #include "SwaySession.h"
 #include "VirtualPointer.h"
 
-#include "platform/wayland/SwayIpc.h"
-#include "platform/wayland/UsKeyboard.h"
-#include "platform/wayland/VirtualKeyboard.h"
-#include "platform/wayland/WaylandConnection.h"
+#include "platform/keys/UsKeyboard.h"
+#include "platform/wayland/common/WaylandConnection.h"
+#include "platform/wayland/sway/SwayIpc.h"
+#include "platform/wayland/wlroots/VirtualKeyboard.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -39,7 +39,7 @@ std::optional<WaylandDesktop::Window> WaylandDesktop::waitForWindow(
         if (found || std::chrono::steady_clock::now() >= deadline)
             return found;
         // Asking sway for its tree costs it work; once a millisecond is enough.
-        spinUntil([] { return false; }, 1ms);
+        spinFor(1ms);
     }
 }
 
@@ -70,13 +70,15 @@ namespace {
 // with the whole US keymap (GTK takes no keys from wtype's partial ones).
 class Sway final : public WaylandDesktop {
 public:
-    Sway()
-        : keyboard_(connection_, keymap_)
+    // On `own`, or without one on the sway this process runs on already.
+    explicit Sway(std::unique_ptr<SwaySession> own)
+        : sway_(std::move(own))
+        , keyboard_(connection_, keymap_)
     {
-        ipc_.connectToServer(sway_.ipcSocket());
+        ipc_.connectToServer(qEnvironmentVariable("SWAYSOCK"));
     }
 
-    bool running() { return sway_.running() && keyboard_.available() && ipc_.waitForConnected(1000); }
+    bool running() { return (!sway_ || sway_->running()) && keyboard_.available() && ipc_.waitForConnected(1000); }
 
     QString name() const override { return "sway"; }
 
@@ -166,7 +168,7 @@ private:
         }
     }
 
-    SwaySession sway_;
+    std::unique_ptr<SwaySession> sway_;
     WaylandConnection connection_;
     wayland::UsKeyboard keymap_;
     wayland::VirtualKeyboard keyboard_;
@@ -180,14 +182,15 @@ private:
 // included). On the session bus this process has: one bus, as on a desktop.
 class Kwin final : public WaylandDesktop {
 public:
-    explicit Kwin(const QStringList& gatedPrograms)
-        : kwin_(KwinSession::Bus::Inherited, gatedPrograms)
+    // On `own`, or without one on the KWin this process runs on already.
+    explicit Kwin(std::unique_ptr<KwinSession> own)
+        : kwin_(std::move(own))
         , watch_(connection_)
         , keys_(connection_)
     {
     }
 
-    bool running() const { return kwin_.running() && watch_.available() && keys_.available(); }
+    bool running() const { return (!kwin_ || kwin_->running()) && watch_.available() && keys_.available(); }
 
     QString name() const override { return "KWin"; }
 
@@ -246,30 +249,45 @@ private:
             keys_.up(*key);
     }
 
-    KwinSession kwin_;
+    std::unique_ptr<KwinSession> kwin_;
     WaylandConnection connection_;
     KwinWindowWatch watch_;
     KwinKeys keys_;
 };
 
-} // namespace
-
-std::unique_ptr<WaylandDesktop> WaylandDesktop::start(const QString& name, const QStringList& gatedPrograms)
+std::unique_ptr<WaylandDesktop> started(
+    const QString& name, std::unique_ptr<SwaySession> sway, std::unique_ptr<KwinSession> kwin)
 {
     if (name == "sway") {
-        auto sway = std::make_unique<Sway>();
-        if (sway->running())
-            return sway;
+        auto desktop = std::make_unique<Sway>(std::move(sway));
+        if (desktop->running())
+            return desktop;
         std::fprintf(stderr, "no headless sway, or it lacks a virtual keyboard or its IPC\n");
     } else if (name == "kwin") {
-        auto kwin = std::make_unique<Kwin>(gatedPrograms);
-        if (kwin->running())
-            return kwin;
+        auto desktop = std::make_unique<Kwin>(std::move(kwin));
+        if (desktop->running())
+            return desktop;
         std::fprintf(stderr, "no headless KWin, or it withheld its window list or fake input\n");
     } else {
         std::fprintf(stderr, "no such compositor: %s (sway or kwin)\n", name.toLocal8Bit().constData());
     }
     return nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<WaylandDesktop> WaylandDesktop::start(const QString& name, const QStringList& gatedPrograms)
+{
+    if (name == "sway")
+        return started(name, std::make_unique<SwaySession>(), nullptr);
+    if (name == "kwin")
+        return started(name, nullptr, std::make_unique<KwinSession>(KwinSession::Bus::Inherited, gatedPrograms));
+    return started(name, nullptr, nullptr);
+}
+
+std::unique_ptr<WaylandDesktop> WaylandDesktop::on(const QString& name)
+{
+    return started(name, nullptr, nullptr);
 }
 
 } // namespace parlivo::test

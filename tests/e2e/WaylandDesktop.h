@@ -33,6 +33,8 @@ public:
     // did not start or withholds what the road needs. `gatedPrograms` may use
     // what KWin offers only to programs a desktop file declares it for.
     static std::unique_ptr<WaylandDesktop> start(const QString& name, const QStringList& gatedPrograms);
+    // The same on the compositor of that name this process runs on already.
+    static std::unique_ptr<WaylandDesktop> on(const QString& name);
 
     virtual ~WaylandDesktop() = default;
 

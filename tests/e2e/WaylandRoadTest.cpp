@@ -7,12 +7,15 @@
 // compositor's window list, the clipboard with wl-paste, the editor's text
 // from its saved file.
 #include "WaylandRoad.h"
+#include "AccessibleNames.h"
+#include "CompositorTestMain.h"
 #include "ProgramCopy.h"
 #include "RoadHome.h"
 #include "SwaySession.h"
 #include "WaylandDesktop.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,7 +53,7 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(desktop->waitForActive(editor.processId(), "mousepad", 20s)) << "mousepad showed no window";
         // GTK takes its first keys only once its window has settled.
-        spinUntil([] { return false; }, 500ms);
+        spinFor(500ms);
         desktop->press(Keys::SelectAll);
     }
 
@@ -61,7 +64,7 @@ protected:
         ASSERT_TRUE(desktop->closeStartupCard(program.processId())) << "Esc did not close the card";
         ASSERT_TRUE(desktop->waitForWindow(editorActive, 3s)) << "the editor does not have the keyboard";
         // Its shortcut is taken within its start-up.
-        spinUntil([] { return false; }, 300ms);
+        spinFor(300ms);
     }
 
     std::optional<Window> waitForCard(std::chrono::milliseconds timeout = 15s)
@@ -84,8 +87,10 @@ protected:
                 [pid](const Window& w) { return w.pid == pid && w.rect.width() == cardWidth && w.active; }, grace);
     }
 
+    // Saved once the paste has changed the text, which mousepad's title marks.
     QString savedEditorText()
     {
+        desktop->waitForWindow([](const Window& w) { return w.appId == "mousepad" && w.title.startsWith('*'); }, 5s);
         desktop->press(Keys::Save);
         return editorFileOnceItHolds(roadEnglish);
     }
@@ -123,7 +128,7 @@ TEST_F(NativeRoad, TheShortcutShowsTheTranslationAndLeavesTheClipboardAsItWas)
         << "the restored clipboard offers other types than wl-copy did";
 
     if (const auto shots = qEnvironmentVariable("PARLIVO_SCREENSHOT_DIR"); !shots.isEmpty()) {
-        spinUntil([] { return false; }, 300ms);
+        spinFor(300ms);
         desktop->screenshot(shots + "/card-" + desktop->name().toLower() + ".png");
     }
 
@@ -145,7 +150,6 @@ TEST_F(NativeRoad, ReplacePastesTheTranslationOverTheSelection)
     desktop->press(Keys::Paste);
     EXPECT_TRUE(spinUntil([&] { return cardGone(); }, 3s));
     ASSERT_TRUE(desktop->waitForWindow(editorActive, 3s)) << "the editor did not get the keyboard back";
-    spinUntil([] { return false; }, 500ms);
     EXPECT_EQ(savedEditorText().trimmed(), roadEnglish);
     EXPECT_EQ(clipboardText(), roadEnglish.toUtf8()) << "the translation stays on the clipboard";
 }
@@ -175,7 +179,7 @@ TEST_F(NativeRoad, OnKwinWithoutItsDesktopFileTheAlertComesAndAfterLaterTheCardS
     ASSERT_TRUE(spinUntil([&] { return !desktop->waitForWindow(alert, 0ms); }, 3s)) << "Later left the alert";
     // No card of start-up's stands in the way: the keyboard is back with the editor.
     ASSERT_TRUE(desktop->waitForWindow(editorActive, 3s)) << "the editor does not have the keyboard";
-    spinUntil([] { return false; }, 300ms);
+    spinFor(300ms);
 
     desktop->press(Keys::Shortcut);
     ASSERT_TRUE(waitForCard()) << "no card";
@@ -187,12 +191,12 @@ TEST_F(NativeRoad, OnKwinWithoutItsDesktopFileTheAlertComesAndAfterLaterTheCardS
     EXPECT_TRUE(translated->active) << "the card does not have the keyboard";
     EXPECT_EQ(clipboardText(), userClipboard) << "reading through the card changed the clipboard";
     if (const auto shots = qEnvironmentVariable("PARLIVO_SCREENSHOT_DIR"); !shots.isEmpty()) {
-        spinUntil([] { return false; }, 300ms);
+        spinFor(300ms);
         desktop->screenshot(shots + "/card-kwin-without-desktop-file.png");
     }
 
     desktop->press(Keys::Paste);
-    spinUntil([] { return false; }, 300ms);
+    spinFor(300ms);
     EXPECT_FALSE(cardGone()) << "Replace's key closed the card";
     EXPECT_EQ(clipboardText(), userClipboard) << "Replace's key put something on the clipboard";
     desktop->press(Keys::Copy);
@@ -200,19 +204,81 @@ TEST_F(NativeRoad, OnKwinWithoutItsDesktopFileTheAlertComesAndAfterLaterTheCardS
     EXPECT_TRUE(spinUntil([] { return clipboardText() == roadEnglish.toUtf8(); }, 3s)) << "Copy left no translation";
 }
 
+// Translations kept from before: the history window, opened by a second
+// start, lists them for a screen reader, finds one by a word typed into its
+// search and copies it with Return.
+TEST_F(NativeRoad, TheHistoryWindowFindsAKeptTranslationAndReturnCopiesIt)
+{
+    if (desktop->name() != "sway")
+        GTEST_SKIP() << "typing a word takes a virtual keyboard, which only sway offers here";
+    ASSERT_TRUE(QDir().mkpath(road.filePath("data/parlivo")));
+    ASSERT_FALSE(
+        road.writeFile("data/parlivo/history.json",
+                R"({"version":1,"entries":[)"
+                R"({"time":1700000300,"source":"German","target":"EN-US","original":"Guten Tag","translation":"Good day"},)"
+                R"({"time":1700000200,"source":"German","target":"EN-US","original":"Vielen Dank","translation":"Thank you very much"},)"
+                R"({"time":1700000100,"source":"German","target":"EN-US","original":"Guten Morgen","translation":"Good morning"}]})")
+            .isEmpty());
+    const AccessibilityBus accessibility;
+    ASSERT_TRUE(accessibility.available()) << "no accessibility bus";
+    startProgram({}, QProcess::ForwardedChannels, {{"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(desktop->closeStartupCard(program.processId())) << "Esc did not close the card";
+
+    QProcess second;
+    second.setProcessEnvironment(road.programEnvironment());
+    second.start(PARLIVO_PROGRAM, {"--history"});
+    ASSERT_TRUE(second.waitForFinished(15000));
+    EXPECT_EQ(second.exitCode(), 0);
+    const qint64 pid = program.processId();
+    const auto window = desktop->waitForWindow(
+        [pid](const Window& w) { return w.pid == pid && w.title == "Parlivo History" && w.active; }, 10s);
+    ASSERT_TRUE(window) << "no history window with the keyboard";
+
+    QStringList names;
+    spinUntil(
+        [&] {
+            names = accessibleNames(pid);
+            return names.contains("Parlivo History");
+        },
+        5s);
+    for (const char* name : {"Parlivo History", "Search", "Translations", "Clear History", "Delete", "Copy"})
+        EXPECT_TRUE(names.contains(name)) << name << " is not among " << names.join(", ").toStdString();
+    EXPECT_TRUE(names.join('\n').contains("Good morning, from: Guten Morgen, German → English"))
+        << names.join('\n').toStdString();
+
+    if (const auto shots = qEnvironmentVariable("PARLIVO_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        spinUntil([] { return false; }, 300ms);
+        desktop->screenshot(shots + "/history-" + desktop->name().toLower() + ".png");
+    }
+
+    ASSERT_EQ(runTool("wtype", {"morning"}).exitCode, 0);
+    ASSERT_EQ(runTool("wtype", {"-k", "Return"}).exitCode, 0);
+    EXPECT_TRUE(spinUntil([] { return clipboardText() == "Good morning"; }, 3s))
+        << "the clipboard holds " << clipboardText().toStdString();
+    EXPECT_TRUE(spinUntil(
+        [&] {
+            return !desktop->waitForWindow(
+                [pid](const Window& w) { return w.pid == pid && w.title == "Parlivo History"; }, 0ms);
+        },
+        3s))
+        << "Return closes the window";
+}
+
 } // namespace
 
-int main(int argc, char** argv)
+// On the compositor the test entry names, --compositor=sway or kwin; KWin on
+// the keyring's bus, as on a desktop.
+CompositorTests parlivo::test::compositorTests(int, char**)
 {
-    testing::InitGoogleTest(&argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s sway|kwin [GTEST OPTIONS]\n", argv[0]);
-        return 2;
-    }
-    QCoreApplication application(argc, argv);
-    const auto started = WaylandDesktop::start(argv[1], {PARLIVO_PROGRAM});
-    if (!started)
-        return 1;
-    desktop = started.get();
-    return RUN_ALL_TESTS();
+    static std::unique_ptr<WaylandDesktop> started;
+    return {.kwinBus = KwinSession::Bus::Inherited,
+        .kwinGatedPrograms = {PARLIVO_PROGRAM},
+        .setUp =
+            [] {
+                started = WaylandDesktop::on(runningSway() ? "sway" : "kwin");
+                desktop = started.get();
+                return desktop ? QString() : QString("the compositor withholds what the road needs");
+            },
+        .tearDown = [] { started.reset(); }};
 }

@@ -1,18 +1,17 @@
-// The shortcut as a person reads it, from the stored key code and mask on the
-// keyboard layouts Xvfb serves.
-#include "hotkey/Hotkey.h"
+// The shortcut as a person reads it, from its stored key name and modifiers,
+// on the keyboard layouts Xvfb serves.
+#include "hotkey/ShortcutLabel.h"
 
-#include "MemoryUserDefaults.h"
 #include "ScopedServices.h"
 #include "X11Keymaps.h"
-#include "platform/linux/XcbKeyCodes.h"
+#include "platform/keys/KeyEventCodes.h"
 
 #include <gtest/gtest.h>
 
-namespace Hotkey = parlivo::Hotkey;
-namespace Mask = parlivo::Hotkey::Mask;
+using parlivo::KeyCombination;
+using parlivo::KeyModifier;
+using parlivo::KeyModifiers;
 using parlivo::x11::Keymap;
-using parlivo::x11::unlistedKeyBase;
 using namespace parlivo::test;
 
 namespace {
@@ -20,75 +19,63 @@ namespace {
 struct Row {
     const char* layout;
     Keymap (*keymap)();
-    std::uint32_t keyCode;
-    std::uint32_t mods;
+    const char* key;
+    KeyModifiers modifiers;
     const char* shown;
 };
 
-constexpr std::uint32_t allFour = Mask::Control | Mask::Option | Mask::Shift | Mask::Command;
+constexpr KeyModifiers control = KeyModifier::Control;
+constexpr KeyModifiers controlAltSuper = KeyModifier::Control | KeyModifier::Alt | KeyModifier::Super;
+constexpr KeyModifiers allFour = controlAltSuper | KeyModifier::Shift;
 
 const Row rows[] = {
-    {"us", usKeymap, 17, Hotkey::defaultCarbonMods, "Ctrl+Alt+Super+T"},
-    {"us", usKeymap, 40, Mask::Option | Mask::Command, "Alt+Super+K"},
-    {"us", usKeymap, 0, Mask::Shift | Mask::Control, "Shift+Ctrl+A"},
-    {"us", usKeymap, 17, allFour, "Shift+Ctrl+Alt+Super+T"},
-    {"us", usKeymap, 18, Mask::Control, "Ctrl+1"},
-    {"us", usKeymap, 96, Mask::Control, "Ctrl+F5"},
-    {"us", usKeymap, 36, Mask::Command, "Super+Return"},
-    {"us", usKeymap, 48, Mask::Control, "Ctrl+Tab"},
-    {"us", usKeymap, 49, Mask::Control | Mask::Option, "Ctrl+Alt+Space"},
-    {"us", usKeymap, 123, Mask::Control, "Ctrl+Left"},
-    {"us", usKeymap, 126, Mask::Control, "Ctrl+Up"},
-    {"us", usKeymap, 116, Mask::Control, "Ctrl+Page Up"},
-    {"us", usKeymap, 51, Mask::Control, "Ctrl+Backspace"},
-    {"us", usKeymap, 117, Mask::Control, "Ctrl+Delete"},
-    {"us", usKeymap, 69, Mask::Control, "Ctrl+KP +"},
-    {"us", usKeymap, 76, Mask::Control, "Ctrl+KP Enter"},
-    {"us", usKeymap, 27, Mask::Control, "Ctrl+-"},
-    {"us", usKeymap, 39, Mask::Control, "Ctrl+'"},
+    {"us", usKeymap, "t", controlAltSuper, "Ctrl+Alt+Super+T"},
+    {"us", usKeymap, "k", KeyModifier::Alt | KeyModifier::Super, "Alt+Super+K"},
+    {"us", usKeymap, "a", KeyModifier::Shift | KeyModifier::Control, "Shift+Ctrl+A"},
+    {"us", usKeymap, "t", allFour, "Shift+Ctrl+Alt+Super+T"},
+    {"us", usKeymap, "1", control, "Ctrl+1"},
+    {"us", usKeymap, "F5", control, "Ctrl+F5"},
+    {"us", usKeymap, "Return", KeyModifier::Super, "Super+Return"},
+    {"us", usKeymap, "Tab", control, "Ctrl+Tab"},
+    {"us", usKeymap, "space", KeyModifier::Control | KeyModifier::Alt, "Ctrl+Alt+Space"},
+    {"us", usKeymap, "Left", control, "Ctrl+Left"},
+    {"us", usKeymap, "Up", control, "Ctrl+Up"},
+    {"us", usKeymap, "Prior", control, "Ctrl+Page Up"},
+    {"us", usKeymap, "BackSpace", control, "Ctrl+Backspace"},
+    {"us", usKeymap, "Delete", control, "Ctrl+Delete"},
+    {"us", usKeymap, "KP_Add", control, "Ctrl+KP +"},
+    {"us", usKeymap, "KP_Enter", control, "Ctrl+KP Enter"},
+    {"us", usKeymap, "minus", control, "Ctrl+-"},
+    {"us", usKeymap, "apostrophe", control, "Ctrl+'"},
     // AZERTY: the key where US has 1 types &, and & must not turn into a mnemonic.
-    {"fr", frenchKeymap, 18, Mask::Control, "Ctrl+&"},
-    {"fr", frenchKeymap, 19, Mask::Control | Mask::Option, "Ctrl+Alt+É"},
-    {"fr", frenchKeymap, 12, Mask::Control, "Ctrl+Q"},
-    {"fr", frenchKeymap, 17, Hotkey::defaultCarbonMods, "Ctrl+Alt+Super+T"},
+    {"fr", frenchKeymap, "1", control, "Ctrl+&"},
+    {"fr", frenchKeymap, "2", KeyModifier::Control | KeyModifier::Alt, "Ctrl+Alt+É"},
+    {"fr", frenchKeymap, "q", control, "Ctrl+Q"},
+    {"fr", frenchKeymap, "t", controlAltSuper, "Ctrl+Alt+Super+T"},
     // German: Z and Y where they are typed; a recorded umlaut key keeps its letter.
-    {"de", germanKeymap, 6, Mask::Control, "Ctrl+Z"},
-    {"de", germanKeymap, 16, Mask::Control, "Ctrl+Y"},
-    {"de", germanKeymap, unlistedKeyBase + 0xe4, Mask::Control, "Ctrl+Ä"},
-    {"de", germanKeymap, unlistedKeyBase + 0xdf, Mask::Control, "Ctrl+ß"},
+    {"de", germanKeymap, "z", control, "Ctrl+Z"},
+    {"de", germanKeymap, "y", control, "Ctrl+Y"},
+    {"de", germanKeymap, "adiaeresis", control, "Ctrl+Ä"},
+    {"de", germanKeymap, "ssharp", control, "Ctrl+ß"},
+    // As an earlier version's setting is carried over: the keysym by its number.
+    {"de", germanKeymap, "0x000000e4", control, "Ctrl+Ä"},
     // Russian alone: the key the grab takes types a Cyrillic letter.
-    {"ru", russianKeymap, 17, Hotkey::defaultCarbonMods, "Ctrl+Alt+Super+Е"},
+    {"ru", russianKeymap, "t", controlAltSuper, "Ctrl+Alt+Super+Е"},
     // An umlaut recorded on German, shown on US, where no key types it.
-    {"us", usKeymap, unlistedKeyBase + 0xe4, Mask::Control, "Ctrl+Ä"},
+    {"us", usKeymap, "adiaeresis", control, "Ctrl+Ä"},
     // No key stands for it.
-    {"us", usKeymap, 200, Mask::Control, "Ctrl+?"},
+    {"us", usKeymap, "NoSuchKeysym", control, "Ctrl+?"},
 };
 
 } // namespace
 
-TEST(ShortcutDisplay, CodeAndMaskAreWrittenTheWayTheDesktopWritesThem)
+TEST(ShortcutDisplay, KeyAndModifiersAreWrittenTheWayTheDesktopWritesThem)
 {
     for (const Row& row : rows) {
         ScopedServices installed;
-        parlivo::XcbKeyCodes keyCodes{row.keymap};
+        parlivo::KeyEventCodes keyCodes{row.keymap};
         installed->keyCodes = &keyCodes;
-        EXPECT_EQ(Hotkey::displayLabel(row.keyCode, row.mods), row.shown)
-            << row.layout << " code " << row.keyCode << " mask " << row.mods;
+        EXPECT_EQ(parlivo::shortcutLabel(KeyCombination{row.modifiers, row.key}), row.shown)
+            << row.layout << " key " << row.key;
     }
-}
-
-TEST(ShortcutDisplay, TheStoredShortcutIsShownFromItsCodeAndMaskNotFromItsLabel)
-{
-    ScopedServices installed;
-    MemoryUserDefaults defaults;
-    parlivo::XcbKeyCodes keyCodes{usKeymap};
-    installed->userDefaults = &defaults;
-    installed->keyCodes = &keyCodes;
-    EXPECT_EQ(Hotkey::displayLabel(), "Ctrl+Alt+Super+T");
-
-    // The label is stored as recorded and left alone, so that settings written
-    // by earlier versions read back unchanged.
-    Hotkey::save(40, Mask::Option | Mask::Command, "⌥⌘K");
-    EXPECT_EQ(Hotkey::label(), "⌥⌘K");
-    EXPECT_EQ(Hotkey::displayLabel(), "Alt+Super+K");
 }

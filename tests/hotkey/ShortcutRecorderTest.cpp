@@ -1,12 +1,10 @@
 #include "hotkey/ShortcutRecorder.h"
 
 #include "FakeBeep.h"
-#include "MemoryUserDefaults.h"
 #include "ScopedServices.h"
 #include "X11Keymaps.h"
 #include "XcbKeyEvents.h"
-#include "hotkey/Hotkey.h"
-#include "platform/linux/XcbKeyCodes.h"
+#include "platform/keys/KeyEventCodes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,14 +16,14 @@
 
 #include <vector>
 
+using parlivo::KeyCombination;
+using parlivo::KeyEventCodes;
+using parlivo::KeyModifier;
 using parlivo::ShortcutRecorder;
-using parlivo::XcbKeyCodes;
 using parlivo::test::FakeBeep;
-using parlivo::test::MemoryUserDefaults;
 using parlivo::test::ScopedServices;
 using parlivo::test::type;
 using parlivo::test::XKey;
-namespace Hotkey = parlivo::Hotkey;
 
 namespace {
 
@@ -47,18 +45,19 @@ const XKey space{Qt::Key_Space, Qt::NoModifier, 65, 0x20, 0x0, " "};
 
 constexpr const char* typeAShortcut = "Type a shortcut…";
 
-// The services a recorder needs, with a US keyboard and nothing stored.
+const KeyCombination controlAltSuperT{KeyModifier::Control | KeyModifier::Alt | KeyModifier::Super, "t"};
+const KeyCombination altSuperKCombination{KeyModifier::Alt | KeyModifier::Super, "k"};
+
+// The services a recorder needs, with a US keyboard.
 struct RecorderServices {
     RecorderServices()
     {
-        installed->userDefaults = &defaults;
         installed->beep = &beep;
         installed->keyCodes = &keyCodes;
     }
 
-    MemoryUserDefaults defaults;
     FakeBeep beep;
-    XcbKeyCodes keyCodes{parlivo::test::usKeymap};
+    KeyEventCodes keyCodes{parlivo::test::usKeymap};
     ScopedServices installed;
 };
 
@@ -70,7 +69,7 @@ protected:
     {
         auto* layout = new QVBoxLayout(&window);
         field = new QLineEdit;
-        recorder = new ShortcutRecorder;
+        recorder = new ShortcutRecorder(controlAltSuperT);
         layout->addWidget(field);
         layout->addWidget(recorder);
         windowShortcut.setShortcut(QKeySequence(Qt::META | Qt::Key_Return));
@@ -95,7 +94,7 @@ protected:
     int shortcutFired = 0;
 };
 
-TEST_F(ShortcutRecorderTest, ShowsThePersistedLabelAndAClickStartsRecording)
+TEST_F(ShortcutRecorderTest, ShowsTheShortcutItWasGivenAndAClickStartsRecording)
 {
     EXPECT_EQ(recorder->text(), "Ctrl+Alt+Super+T");
     QTest::mouseClick(recorder, Qt::LeftButton);
@@ -106,17 +105,14 @@ TEST_F(ShortcutRecorderTest, ShowsThePersistedLabelAndAClickStartsRecording)
     EXPECT_EQ(recorder->text(), "Ctrl+Alt+Super+T");
 }
 
-TEST_F(ShortcutRecorderTest, RecordsAltSuperKAsOptionCommandK)
+TEST_F(ShortcutRecorderTest, RecordsAltSuperK)
 {
     startRecording();
     type(&window, {altL, superLWithAlt, altSuperK});
     EXPECT_FALSE(recorder->isRecording());
     EXPECT_EQ(recorder->text(), "Alt+Super+K");
-    EXPECT_EQ(recorder->label(), "⌥⌘K");
-    EXPECT_EQ(recorder->keyCode(), 40u);
-    EXPECT_EQ(recorder->carbonMods(), 2304u);
+    EXPECT_EQ(recorder->combination(), altSuperKCombination);
     EXPECT_EQ(beep.count, 0);
-    EXPECT_EQ(Hotkey::keyCode(), 17u); // recorded, not saved
 }
 
 TEST_F(ShortcutRecorderTest, RefusesShiftKWithABeepAndKeepsWaiting)
@@ -126,14 +122,13 @@ TEST_F(ShortcutRecorderTest, RefusesShiftKWithABeepAndKeepsWaiting)
     EXPECT_EQ(beep.count, 1); // the Shift key on its own made no sound
     EXPECT_TRUE(recorder->isRecording());
     EXPECT_EQ(recorder->text(), typeAShortcut);
-    EXPECT_EQ(recorder->keyCode(), 17u);
+    EXPECT_EQ(recorder->combination(), controlAltSuperT);
 
     type(&window, {controlL, altL, controlAltT});
     EXPECT_EQ(beep.count, 1);
     EXPECT_FALSE(recorder->isRecording());
     EXPECT_EQ(recorder->text(), "Ctrl+Alt+T");
-    EXPECT_EQ(recorder->label(), "⌃⌥T") << "stored as recorded";
-    EXPECT_EQ(recorder->carbonMods(), 6144u);
+    EXPECT_EQ(recorder->combination(), (KeyCombination{KeyModifier::Control | KeyModifier::Alt, "t"}));
 }
 
 TEST_F(ShortcutRecorderTest, AWindowShortcutIsRecordedInsteadOfFiredWhileRecording)
@@ -145,9 +140,7 @@ TEST_F(ShortcutRecorderTest, AWindowShortcutIsRecordedInsteadOfFiredWhileRecordi
     type(&window, {superL, superReturn});
     EXPECT_EQ(shortcutFired, 1);
     EXPECT_EQ(recorder->text(), "Super+Return");
-    EXPECT_EQ(recorder->label(), "⌘↩") << "stored as recorded";
-    EXPECT_EQ(recorder->keyCode(), 36u);
-    EXPECT_EQ(recorder->carbonMods(), 256u);
+    EXPECT_EQ(recorder->combination(), (KeyCombination{KeyModifier::Super, "Return"}));
 }
 
 TEST_F(ShortcutRecorderTest, TabIsAKeyLikeAnyOtherWhileRecording)
@@ -160,20 +153,18 @@ TEST_F(ShortcutRecorderTest, TabIsAKeyLikeAnyOtherWhileRecording)
 
     type(&window, {superL, superTab});
     EXPECT_EQ(recorder->text(), "Super+Tab");
-    EXPECT_EQ(recorder->label(), "⌘⇥") << "stored as recorded";
-    EXPECT_EQ(recorder->keyCode(), 48u);
+    EXPECT_EQ(recorder->combination(), (KeyCombination{KeyModifier::Super, "Tab"}));
 }
 
 TEST_F(ShortcutRecorderTest, ClickingAnotherControlEndsRecordingWithThePreviousValues)
 {
-    recorder->set(40, 2304, "⌥⌘K");
+    recorder->set(altSuperKCombination);
     startRecording();
     QTest::mouseClick(field, Qt::LeftButton);
     ASSERT_TRUE(field->hasFocus());
     EXPECT_FALSE(recorder->isRecording());
     EXPECT_EQ(recorder->text(), "Alt+Super+K");
-    EXPECT_EQ(recorder->keyCode(), 40u);
-    EXPECT_EQ(recorder->carbonMods(), 2304u);
+    EXPECT_EQ(recorder->combination(), altSuperKCombination);
 }
 
 TEST_F(ShortcutRecorderTest, AnotherWindowTakingTheKeyboardDoesNotEndRecording)
@@ -195,7 +186,7 @@ TEST(ShortcutRecorderInADialog, EscapeCancelsRecordingAndNeverClosesTheDialog)
 {
     RecorderServices services;
     QDialog dialog;
-    auto* recorder = new ShortcutRecorder(&dialog);
+    auto* recorder = new ShortcutRecorder(controlAltSuperT, &dialog);
     (new QVBoxLayout(&dialog))->addWidget(recorder);
     dialog.show();
     dialog.activateWindow();
@@ -218,7 +209,7 @@ TEST(ShortcutRecorderInADialog, ReturnOnTheIdleRecorderPressesTheDefaultButton)
 {
     RecorderServices services;
     QDialog dialog;
-    auto* recorder = new ShortcutRecorder(&dialog);
+    auto* recorder = new ShortcutRecorder(controlAltSuperT, &dialog);
     auto* save = new QPushButton("Save", &dialog);
     save->setDefault(true);
     auto* layout = new QVBoxLayout(&dialog);

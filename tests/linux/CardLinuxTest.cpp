@@ -2,16 +2,17 @@
 #include "ScopedServices.h"
 #include "card/Card.h"
 #include "card/CardController.h"
-#include "platform/linux/AtomCache.h"
-#include "platform/linux/QtMainQueue.h"
-#include "platform/linux/X11Connection.h"
-#include "platform/linux/X11DesktopPinning.h"
-#include "platform/linux/X11FocusKeeper.h"
-#include "platform/linux/X11FocusedProgram.h"
-#include "platform/linux/X11Pasteboard.h"
-#include "platform/linux/X11Windows.h"
-#include "platform/linux/XInputMouseDownMonitor.h"
-#include "platform/linux/XcbKeyCodes.h"
+#include "platform/keys/KeyEventCodes.h"
+#include "platform/qt/QtMainQueue.h"
+#include "platform/x11/AtomCache.h"
+#include "platform/x11/ServerKeymap.h"
+#include "platform/x11/X11Connection.h"
+#include "platform/x11/X11DesktopPinning.h"
+#include "platform/x11/X11FocusKeeper.h"
+#include "platform/x11/X11FocusedProgram.h"
+#include "platform/x11/X11Pasteboard.h"
+#include "platform/x11/X11Windows.h"
+#include "platform/x11/XInputMouseDownMonitor.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -29,7 +31,8 @@ using namespace std::chrono_literals;
 using parlivo::Card;
 using parlivo::test::clipboardTextSeenByXclip;
 using parlivo::test::runTool;
-using parlivo::test::waitUntil;
+using parlivo::test::spinFor;
+using parlivo::test::spinUntil;
 
 namespace {
 
@@ -135,10 +138,20 @@ protected:
         editor = shown->toUInt();
         // Without a window manager nobody activates windows: focus it directly.
         ASSERT_TRUE(xdotool({"windowactivate", "--sync", *shown}) || xdotool({"windowfocus", "--sync", *shown}));
-        ASSERT_TRUE(waitUntil([&] { return focusIn(editor); }, 5s)) << "the editor never had the keyboard";
+        ASSERT_TRUE(spinUntil([&] { return focusIn(editor); }, 5s)) << "the editor never had the keyboard";
         // Select "Morgen": the start of the line, one word on, one word selected.
         ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "ctrl+Home", "ctrl+Right", "Right", "ctrl+shift+Right"}));
         ASSERT_TRUE(xdotool({"mousemove", "--window", *shown, "200", "150"}));
+    }
+
+    // The card's Pin, Edit and Translate into, its requests kept in `asked`.
+    void offerWorkspace()
+    {
+        controller.setRequests({.targets =
+                                    [](const std::string&) {
+                                        return std::vector<std::vector<parlivo::TargetChoice>>{{{"FR", "French"}}};
+                                    },
+            .translate = [this](const parlivo::TranslationRequest& request) { asked.push_back(request); }});
     }
 
     // Shows a success card and waits until it has the keyboard.
@@ -154,9 +167,9 @@ protected:
         if (!card)
             return nullptr;
         const auto window = static_cast<xcb_window_t>(card->winId());
-        if (!waitUntil([&] { return viewable(window) && focusIn(window); }, 5s))
+        if (!spinUntil([&] { return viewable(window) && focusIn(window); }, 5s))
             ADD_FAILURE() << "the card never took the keyboard";
-        if (!waitUntil([&] { return placedAsQtSees(window, *card); }, 2s))
+        if (!spinUntil([&] { return placedAsQtSees(window, *card); }, 2s))
             ADD_FAILURE() << "the card is not where Qt believes it is";
         return card;
     }
@@ -169,10 +182,10 @@ protected:
         const auto changed = [&] {
             return runTool("xdotool", {"getwindowname", QString::number(editor)}).value_or("").startsWith('*');
         };
-        if (!waitUntil(changed, 3s))
+        if (!spinUntil(changed, 3s))
             return text;
         xdotool({"key", "--clearmodifiers", "ctrl+s"});
-        waitUntil([&] { return !changed(); }, 5s);
+        spinUntil([&] { return !changed(); }, 5s);
         QFile file(path);
         file.open(QIODevice::ReadOnly);
         return QString::fromUtf8(file.readAll());
@@ -185,9 +198,10 @@ protected:
     parlivo::X11FocusKeeper focusKeeper;
     parlivo::X11DesktopPinning desktopPinning;
     parlivo::XInputMouseDownMonitor monitor;
-    parlivo::XcbKeyCodes keyCodes;
+    parlivo::KeyEventCodes keyCodes{parlivo::serverKeymap};
     parlivo::test::DesktopSession session;
     parlivo::CardController controller;
+    std::vector<parlivo::TranslationRequest> asked;
     QTemporaryDir directory;
     QString path;
     xcb_window_t editor = XCB_NONE;
@@ -200,8 +214,8 @@ TEST_F(CardOverEditor, EscClosesTheCardAndTheEditorHasTheKeyboardAgain)
 
     ASSERT_TRUE(xdotool({"key", "Escape"}));
 
-    EXPECT_TRUE(waitUntil([&] { return closed(card); }, 2s));
-    EXPECT_TRUE(waitUntil([&] { return focusIn(editor); }, 2s));
+    EXPECT_TRUE(spinUntil([&] { return closed(card); }, 2s));
+    EXPECT_TRUE(spinUntil([&] { return focusIn(editor); }, 2s));
     // Typing goes on where it was: over the selected word.
     ASSERT_TRUE(xdotool({"type", "Abend"}));
     EXPECT_EQ(editedText(), "Guten Abend, Welt");
@@ -215,7 +229,7 @@ TEST_F(CardOverEditor, AClickOnTheCardKeepsItAndAClickElsewhereClosesIt)
     ASSERT_TRUE(body);
 
     ASSERT_TRUE(clickAt(centreOf(body)));
-    waitUntil([] { return false; }, 300ms);
+    spinFor(300ms);
     ASSERT_FALSE(closed(card)) << "a click on the card's own body closed it";
     EXPECT_EQ(monitor.registrations(), 1u);
 
@@ -224,13 +238,13 @@ TEST_F(CardOverEditor, AClickOnTheCardKeepsItAndAClickElsewhereClosesIt)
     const QPoint elsewhere(frame.center().x(), frame.bottom() + 40);
     ASSERT_TRUE(clickAt(elsewhere));
 
-    EXPECT_TRUE(waitUntil([&] { return closed(card); }, 2s))
+    EXPECT_TRUE(spinUntil([&] { return closed(card); }, 2s))
         << "clicked at " << elsewhere.x() << "," << elsewhere.y() << " below the card at " << frame.x() << ","
         << frame.y() << " " << frame.width() << "x" << frame.height()
         << "; the pointer: " << runTool("xdotool", {"getmouselocation"}).value_or("(unknown)").toStdString();
     EXPECT_EQ(controller.panel(), nullptr);
     EXPECT_EQ(monitor.registrations(), 0u);
-    EXPECT_TRUE(waitUntil([&] { return focusIn(editor); }, 2s));
+    EXPECT_TRUE(spinUntil([&] { return focusIn(editor); }, 2s));
 }
 
 TEST_F(CardOverEditor, AClickOnTheDesktopClosesTheCardAndTheKeyboardGoesWhereTheClickSendsIt)
@@ -240,25 +254,25 @@ TEST_F(CardOverEditor, AClickOnTheDesktopClosesTheCardAndTheKeyboardGoesWhereThe
     // Where such a click sends the keyboard with no card about: openbox gives
     // it to a window of its own; with no window manager it stays.
     ASSERT_TRUE(clickAt(desktop));
-    waitUntil([] { return false; }, 300ms);
+    spinFor(300ms);
     const xcb_window_t withoutCard = focusedWindow();
     ASSERT_TRUE(xdotool({"windowfocus", "--sync", QString::number(editor)}));
-    ASSERT_TRUE(waitUntil([&] { return focusIn(editor); }, 2s));
+    ASSERT_TRUE(spinUntil([&] { return focusIn(editor); }, 2s));
     QPointer<Card> card = showCard();
     ASSERT_TRUE(card);
 
     ASSERT_TRUE(clickAt(desktop));
 
-    EXPECT_TRUE(waitUntil([&] { return closed(card); }, 2s));
+    EXPECT_TRUE(spinUntil([&] { return closed(card); }, 2s));
     EXPECT_EQ(monitor.registrations(), 0u);
     if (runTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).value_or("").contains("window id")) {
         // Where openbox handles the card going away after the click, it hands
         // the keyboard back to the editor instead: either is its choice.
-        waitUntil([] { return false; }, 300ms);
-        EXPECT_TRUE(focusedWindow() == withoutCard || focusIn(editor)) << "focus: " << focusedWindow();
+        EXPECT_TRUE(spinUntil([&] { return focusedWindow() == withoutCard || focusIn(editor); }, 2s))
+            << "focus: " << focusedWindow();
     } else {
         // Closing the card dropped the keyboard on the root: it goes back.
-        EXPECT_TRUE(waitUntil([&] { return focusIn(editor); }, 2s));
+        EXPECT_TRUE(spinUntil([&] { return focusIn(editor); }, 2s));
     }
 }
 
@@ -269,7 +283,7 @@ TEST_F(CardOverEditor, ReplacePutsTheTranslationOverTheSelectedWord)
 
     ASSERT_TRUE(clickAt(centreOf(card->findChild<QPushButton*>("replace"))));
 
-    EXPECT_TRUE(waitUntil([&] { return closed(card); }, 2s));
+    EXPECT_TRUE(spinUntil([&] { return closed(card); }, 2s));
     EXPECT_EQ(editedText(), "Guten morning, Welt");
     EXPECT_EQ(clipboardTextSeenByXclip(), "morning");
 }
@@ -279,15 +293,15 @@ TEST_F(CardOverEditor, CtrlVOnTheCardReplacesTooAndCtrlCCopies)
     QPointer<Card> card = showCard("evening");
     ASSERT_TRUE(card);
     ASSERT_TRUE(xdotool({"key", "ctrl+v"}));
-    EXPECT_TRUE(waitUntil([&] { return closed(card); }, 2s));
+    EXPECT_TRUE(spinUntil([&] { return closed(card); }, 2s));
     EXPECT_EQ(editedText(), "Guten evening, Welt");
 
     card = showCard("zwei");
     ASSERT_TRUE(card);
     ASSERT_TRUE(xdotool({"key", "ctrl+c"}));
-    EXPECT_TRUE(waitUntil([&] { return closed(card); }, 2s));
+    EXPECT_TRUE(spinUntil([&] { return closed(card); }, 2s));
     EXPECT_EQ(clipboardTextSeenByXclip(), "zwei");
-    EXPECT_TRUE(waitUntil([&] { return focusIn(editor); }, 2s));
+    EXPECT_TRUE(spinUntil([&] { return focusIn(editor); }, 2s));
 }
 
 TEST_F(CardOverEditor, CopyLeavesTheTranslationOnTheClipboard)
@@ -298,11 +312,11 @@ TEST_F(CardOverEditor, CopyLeavesTheTranslationOnTheClipboard)
 
     ASSERT_TRUE(clickAt(centreOf(card->findChild<QPushButton*>("copy"))));
 
-    EXPECT_TRUE(waitUntil([&] { return closed(card); }, 2s));
+    EXPECT_TRUE(spinUntil([&] { return closed(card); }, 2s));
     EXPECT_EQ(clipboardTextSeenByXclip(), "good morning");
-    EXPECT_TRUE(waitUntil([&] { return focusIn(editor); }, 2s));
+    EXPECT_TRUE(spinUntil([&] { return focusIn(editor); }, 2s));
     // Nothing was pasted: the editor still holds its text.
-    waitUntil([] { return false; }, 300ms);
+    spinFor(300ms);
     ASSERT_TRUE(xdotool({"type", "x"}));
     EXPECT_EQ(editedText(), "Guten x, Welt");
 }
@@ -320,8 +334,111 @@ TEST_F(CardOverEditor, ASecondCardReplacesTheFirstAndOneMonitorRemains)
 
     const QRect frame = second->frameGeometry();
     ASSERT_TRUE(clickAt({frame.center().x(), frame.bottom() + 40}));
-    EXPECT_TRUE(waitUntil([&] { return closed(second); }, 2s));
+    EXPECT_TRUE(spinUntil([&] { return closed(second); }, 2s));
     EXPECT_EQ(monitor.registrations(), 0u);
+}
+
+TEST_F(CardOverEditor, APinnedCardStaysThroughAClickIntoTheEditorIsDraggedAndTakesTheNextCardThere)
+{
+    offerWorkspace();
+    QPointer<Card> card = showCard();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(xdotool({"key", "ctrl+p"}));
+    ASSERT_TRUE(spinUntil([&] { return controller.pinned(); }, 2s)) << "Ctrl+P did not pin the card";
+
+    const QRect frame = card->frameGeometry();
+    ASSERT_TRUE(clickAt({frame.center().x(), frame.bottom() + 40}));
+    // A window manager gives the editor the keyboard: the focus leaving the card does not close it.
+    if (runTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).value_or("").contains("window id")) {
+        EXPECT_TRUE(spinUntil([&] { return focusIn(editor); }, 2s)) << "the click gave the editor the keyboard";
+    }
+    spinFor(300ms);
+    ASSERT_FALSE(closed(card)) << "a click elsewhere closed the pinned card";
+    EXPECT_EQ(monitor.registrations(), 1u);
+
+    // Dragged by its ground above the header, with the real pointer.
+    const QPoint from = card->mapToGlobal(QPoint(card->width() / 2, 5));
+    const QPoint to = from + QPoint(-150, 120);
+    ASSERT_TRUE(xdotool({"mousemove", QString::number(from.x()), QString::number(from.y()), "sleep", "0.1", "mousedown",
+        "1", "sleep", "0.1", "mousemove", QString::number(from.x() - 50), QString::number(from.y() + 40), "sleep",
+        "0.1", "mousemove", QString::number(to.x()), QString::number(to.y()), "sleep", "0.2", "mouseup", "1"}));
+    const auto window = static_cast<xcb_window_t>(card->winId());
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            return (card->frameGeometry().topLeft() - (frame.topLeft() + QPoint(-150, 120))).manhattanLength() <= 4;
+        },
+        3s))
+        << "the card is at " << card->x() << "," << card->y() << ", was at " << frame.x() << "," << frame.y();
+    ASSERT_TRUE(spinUntil([&] { return placedAsQtSees(window, *card); }, 2s));
+    const QPoint dropped = card->pos();
+
+    // The next outcome goes into it where it stands.
+    ASSERT_TRUE(xdotool({"mousemove", "600", "500"}));
+    controller.show({.header = "German → English", .body = "evening", .original = "Abend"});
+    EXPECT_EQ(controller.panel(), card.data());
+    EXPECT_EQ(card->pos(), dropped);
+    EXPECT_EQ(card->findChild<QTextEdit*>("body")->toPlainText(), "evening");
+    spinFor(200ms);
+    EXPECT_TRUE(viewable(window));
+    EXPECT_TRUE(placedAsQtSees(window, *card)) << "the window moved";
+
+    // Close ends it, pinned or not.
+    ASSERT_TRUE(clickAt(centreOf(card->findChild<QPushButton*>("close"))));
+    EXPECT_TRUE(spinUntil([&] { return closed(card); }, 2s));
+    EXPECT_FALSE(controller.pinned());
+}
+
+TEST_F(CardOverEditor, TabReachesEveryControlWithTheRealKeyboardAndSpacePressesIt)
+{
+    offerWorkspace();
+    QPointer<Card> card = showCard();
+    ASSERT_TRUE(card);
+    std::vector<std::string> reached;
+    for (int press = 0; press < 5; ++press) {
+        ASSERT_TRUE(xdotool({"key", "Tab"}));
+        const auto before = reached.size();
+        spinUntil(
+            [&] {
+                auto* focused = QApplication::focusWidget();
+                const std::string name = focused ? focused->objectName().toStdString() : "";
+                if (!name.empty() && (reached.empty() || reached.back() != name))
+                    reached.push_back(name);
+                return reached.size() > before;
+            },
+            2s);
+    }
+    // This card has no target of its own to change: its header is plain.
+    EXPECT_EQ(reached, (std::vector<std::string>{"edit", "pin", "copy", "replace", "close"}));
+    ASSERT_TRUE(xdotool({"key", "shift+Tab", "shift+Tab", "shift+Tab"}));
+    ASSERT_TRUE(spinUntil(
+        [] { return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "pin"; }, 2s));
+    ASSERT_TRUE(xdotool({"key", "space"}));
+    EXPECT_TRUE(spinUntil([&] { return controller.pinned(); }, 2s));
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    EXPECT_TRUE(spinUntil([&] { return closed(card); }, 2s));
+    EXPECT_TRUE(spinUntil([&] { return focusIn(editor); }, 2s));
+}
+
+TEST_F(CardOverEditor, EditTakesTypingFromTheRealKeyboardAndTranslatesOnceItPauses)
+{
+    offerWorkspace();
+    QPointer<Card> card = showCard();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(xdotool({"key", "ctrl+e"}));
+    ASSERT_TRUE(spinUntil([&] { return controller.editing(); }, 2s));
+    ASSERT_TRUE(xdotool({"key", "End", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace"}));
+    ASSERT_TRUE(xdotool({"type", "--delay", "30", "Abend"}));
+    ASSERT_TRUE(spinUntil([&] { return !asked.empty(); }, 3s)) << "the pause translated nothing";
+    EXPECT_EQ(asked.back().text, "Abend");
+    EXPECT_TRUE(asked.back().typed);
+    EXPECT_EQ(asked.size(), 1u) << "one request after typing stopped, not one a key";
+    // Ctrl+C in the field copies from the field, and the card stays.
+    ASSERT_TRUE(xdotool({"key", "ctrl+a", "ctrl+c"}));
+    EXPECT_TRUE(spinUntil([] { return clipboardTextSeenByXclip() == "Abend"; }, 2s));
+    EXPECT_FALSE(closed(card));
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    EXPECT_TRUE(spinUntil([&] { return focusIn(editor); }, 2s));
+    EXPECT_EQ(editedText(), text) << "the editor kept its text";
 }
 
 // The child of the root that holds `window` (its window manager's frame).
@@ -357,7 +474,7 @@ std::ptrdiff_t stackedAt(xcb_window_t window)
 TEST_F(CardOverEditor, TheCardShowsAboveAFullScreenEditor)
 {
     ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "F11"}));
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(spinUntil(
         [&] {
             return runTool("xprop", {"-id", QString::number(editor), "_NET_WM_STATE"})
                 .value_or("")
@@ -370,10 +487,10 @@ TEST_F(CardOverEditor, TheCardShowsAboveAFullScreenEditor)
     ASSERT_GE(stackedAt(editor), 0);
     // openbox lowers the full-screen window once it has lost the keyboard to the card.
     const auto cardWindow = static_cast<xcb_window_t>(card->winId());
-    EXPECT_TRUE(waitUntil([&] { return stackedAt(cardWindow) > stackedAt(editor); }, 2s))
+    EXPECT_TRUE(spinUntil([&] { return stackedAt(cardWindow) > stackedAt(editor); }, 2s))
         << "below the full-screen editor";
     ASSERT_TRUE(xdotool({"key", "Escape"}));
-    EXPECT_TRUE(waitUntil([&] { return focusIn(editor); }, 2s));
+    EXPECT_TRUE(spinUntil([&] { return focusIn(editor); }, 2s));
 }
 
 // The window manager's _NET_WM_DESKTOP of the frame around `window`, as the
@@ -401,13 +518,13 @@ TEST_F(CardOverEditor, TheCardIsOnEveryDesktopAndStaysInSightWhenTheDesktopChang
     for (const char* desktop : {"0", "3", "2"}) {
         SCOPED_TRACE(desktop);
         ASSERT_TRUE(xdotool({"set_desktop", desktop}));
-        waitUntil([] { return false; }, 200ms);
+        spinFor(200ms);
         EXPECT_TRUE(viewable(window)) << "hidden with the desktop it was shown on";
         EXPECT_EQ(controller.panel(), card.data());
     }
     // Still the card's own keys: Esc closes it.
     ASSERT_TRUE(xdotool({"key", "Escape"}));
-    EXPECT_TRUE(waitUntil([&] { return closed(card); }, 2s));
+    EXPECT_TRUE(spinUntil([&] { return closed(card); }, 2s));
 }
 
 // The focus keeper itself, with nobody else moving the focus in between.
@@ -430,7 +547,7 @@ TEST_F(FocusKeeperOverEditor, GivesTheFocusBackAtOnceFromWhereverItFell)
         xcb_set_input_focus(connection, XCB_INPUT_FOCUS_NONE, c.to, XCB_CURRENT_TIME);
         ASSERT_FALSE(focusIn(editor));
         // A window manager takes a focus that fell nowhere into a window of its own.
-        waitUntil([] { return false; }, 200ms);
+        spinFor(200ms);
         EXPECT_TRUE(focusKeeper.restore());
         EXPECT_TRUE(focusIn(editor)) << "not at once";
     }
@@ -444,7 +561,7 @@ TEST_F(FocusKeeperOverEditor, ReportsAWindowThatIsGoneOrNothingRemembered)
     EXPECT_FALSE(focusKeeper.restore()) << "the root window is nothing to go back to";
 
     ASSERT_TRUE(xdotool({"windowfocus", "--sync", QString::number(editor)}));
-    ASSERT_TRUE(waitUntil([&] { return focusIn(editor); }, 2s));
+    ASSERT_TRUE(spinUntil([&] { return focusIn(editor); }, 2s));
     focusKeeper.remember();
     ASSERT_TRUE(xdotool({"windowunmap", "--sync", QString::number(editor)}));
     EXPECT_FALSE(focusKeeper.restore());

@@ -1,19 +1,28 @@
 // Shows one result card on the desktop it runs on, the way the program shows
 // it, and saves a picture of the screen around it: the pictures in docs/, in
 // the language of LANG (scripts/card-screenshots).
-//   card_screenshot success|error|long FILE.png X Y
-#include "app/QtTranslations.h"
+//   card_screenshot KIND FILE.png X Y
+// KIND is a card (success, error, long, unbroken) or a state of the
+// workspace on the success card: menu (Translate into opened), pinned, edit,
+// typing (a press with nothing selected), zoom (two steps up) or keyboard
+// (Tab on Pin).
+#include "MemoryUserDefaults.h"
 #include "card/Card.h"
 #include "card/CardController.h"
+#include "platform/api/Services.h"
+#include "texts/QtTranslations.h"
 #include "translation/LanguageName.h"
 #include "translation/OutcomeCard.h"
+#include "translation/TranslateInto.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QMenu>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstdio>
 #include <cstring>
@@ -51,6 +60,19 @@ const Shown cards[] = {
     {"unbroken", "DE", "EN-US", nullptr, "Prüfsumme der Sicherung"},
 };
 
+const char* const workspaceStates[] = {"menu", "pinned", "edit", "typing", "zoom", "keyboard"};
+
+// The screen around `card`, and what is open over it, so the corners show
+// what lies behind.
+QPixmap around(const QWidget& card, const QWidget* menu)
+{
+    QRect shown = card.frameGeometry();
+    if (menu)
+        shown = shown.united(menu->frameGeometry());
+    shown.adjust(-24, -24, 24, 24);
+    return QGuiApplication::primaryScreen()->grabWindow(0, shown.x(), shown.y(), shown.width(), shown.height());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -62,15 +84,39 @@ int main(int argc, char** argv)
         return 2;
     }
     const Shown* shown = nullptr;
+    const char* state = nullptr;
     for (const auto& card : cards)
         if (std::strcmp(card.kind, argv[1]) == 0)
             shown = &card;
+    for (const char* workspace : workspaceStates)
+        if (std::strcmp(workspace, argv[1]) == 0) {
+            state = workspace;
+            shown = &cards[0];
+        }
     if (!shown)
         return 2;
+    const auto is = [&](const char* name) { return state && std::strcmp(state, name) == 0; };
+    parlivo::test::MemoryUserDefaults defaults;
+    parlivo::services().userDefaults = &defaults;
+    parlivo::TranslateInto::noteUsed("FR");
+    parlivo::TranslateInto::noteUsed("DE");
     const QString file = QString::fromLocal8Bit(argv[2]);
     QCursor::setPos(std::atoi(argv[3]), std::atoi(argv[4]));
 
     parlivo::CardController controller;
+    // As the translate command offers them; nothing is sent from here.
+    controller.setRequests({.targets =
+                                [](const std::string& current) {
+                                    std::vector<std::vector<parlivo::TargetChoice>> groups;
+                                    for (const auto& group : parlivo::TranslateInto::menu(
+                                             current, "EN-US", "CS", parlivo::TranslateInto::recent())) {
+                                        auto& choices = groups.emplace_back();
+                                        for (const parlivo::Lang* lang : group)
+                                            choices.push_back({lang->code, parlivo::shownName(*lang)});
+                                    }
+                                    return groups;
+                                },
+        .translate = [](const parlivo::TranslationRequest&) {}});
     const std::string body = shown->body ? shown->body : std::string(1 << 20, 'x');
     // The card's words as the translate command has them made.
     const parlivo::OutcomeCard outcome = shown->source
@@ -79,20 +125,49 @@ int main(int argc, char** argv)
         : parlivo::translationCard(
             std::nullopt, {}, {}, QCoreApplication::translate("DeepL", shown->body).toStdString(), shown->original);
     parlivo::CardContent content{.header = outcome.header, .body = outcome.body, .original = outcome.original};
-    if (outcome.copyEnabled)
+    if (outcome.copyEnabled) {
         content.translation = parlivo::CardContent::Translation{.text = outcome.body};
+        const std::string name = parlivo::languageName(shown->target);
+        content.target = parlivo::CardContent::Target{
+            .code = shown->target, .start = outcome.header.rfind(name), .length = name.size()};
+    }
+    if (is("typing")) {
+        const auto nothing = parlivo::nothingSelectedCard();
+        content = {.header = nothing.header, .body = nothing.body, .original = "", .typed = true, .editing = true};
+    }
     controller.show(std::move(content));
     parlivo::Card* card = controller.panel();
     if (!card)
         return 1;
+    if (is("pinned"))
+        controller.setPinned(true);
+    if (is("edit"))
+        controller.setEditing(true);
+    if (is("zoom")) {
+        controller.zoom(1);
+        controller.zoom(1);
+    }
     int status = 1;
     QTimer::singleShot(800, [&] {
-        // The screen itself, so the corners show what lies behind the card.
-        const QRect around = card->frameGeometry().adjusted(-24, -24, 24, 24);
-        const QPixmap picture
-            = QGuiApplication::primaryScreen()->grabWindow(0, around.x(), around.y(), around.width(), around.height());
-        status = picture.save(file) ? 0 : 1;
-        application.quit();
+        if (is("keyboard")) {
+            if (auto* pin = card->findChild<QWidget*>("pin"))
+                pin->setFocus(Qt::TabFocusReason);
+        }
+        if (is("menu")) {
+            // The menu is modal: the picture is taken while it is open.
+            QTimer::singleShot(600, [&] {
+                status = around(*card, QApplication::activePopupWidget()).save(file) ? 0 : 1;
+                if (auto* menu = QApplication::activePopupWidget())
+                    menu->close();
+                application.quit();
+            });
+            card->findChild<QToolButton*>("translateInto")->click();
+            return;
+        }
+        QTimer::singleShot(300, [&] {
+            status = around(*card, nullptr).save(file) ? 0 : 1;
+            application.quit();
+        });
     });
     application.exec();
     return status;

@@ -1,4 +1,4 @@
-#include "platform/linux/Cld2Recognizer.h"
+#include "platform/core/Cld2Recognizer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-#include "platform/linux/CurlTransport.h"
+#include "platform/core/CurlTransport.h"
 
+#include "Polling.h"
 #include "StandinProcess.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,12 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <memory>
 #include <netinet/in.h>
+#include <set>
+#include <sstream>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -177,6 +181,12 @@ TEST_F(CurlTransportTest, DeliversEveryStatusWithItsBody)
         request.body = std::move(body);
         return request;
     };
+    // A translate request whose body is exactly this many bytes.
+    auto ofSize = [](std::size_t bytes) {
+        HttpRequest request = translateRequest(url("/v2/translate"), "", "DE");
+        request.body = json{{"text", {std::string(bytes - request.body.size(), 'a')}}, {"target_lang", "DE"}}.dump();
+        return request;
+    };
     struct Case {
         const char* name;
         HttpRequest request;
@@ -209,6 +219,10 @@ TEST_F(CurlTransportTest, DeliversEveryStatusWithItsBody)
             "Parameter 'target_lang' not specified."},
         {"text not an array", rawJson(R"({"text":"Guten Tag","target_lang":"EN"})"), nullptr, 400,
             json::json_pointer("/message"), "Value for 'text' not supported."},
+        {"a body of DeepL's 128 KiB", ofSize(128 * 1024), nullptr, 200,
+            json::json_pointer("/translations/0/detected_source_language"), "EN"},
+        {"a body over DeepL's 128 KiB", ofSize(128 * 1024 + 1), nullptr, 413, json::json_pointer("/message"),
+            "The request size exceeds the limit."},
         {"scripted server error", translateRequest(url("/v2/translate"), "Guten Tag", "EN-US"),
             {{"status", 500}, {"body", {{"message", "Internal error"}}}}, 500, json::json_pointer("/message"),
             "Internal error"},
@@ -290,6 +304,7 @@ TEST_F(CurlTransportTest, IdleTimeOutFailsASilentReply)
         auto call = start(*transport, request);
         const HttpResponse reply = await(*call);
         ASSERT_TRUE(reply.transportError);
+        EXPECT_EQ(reply.failure, TransportFailure::IdleTimeOut);
         EXPECT_EQ(reply.transportError->rfind("Operation timed out: no data moved for 2", 0), 0)
             << *reply.transportError;
         EXPECT_NE(
@@ -370,9 +385,20 @@ TEST_F(CurlTransportTest, RefusedConnectionFails)
     const HttpResponse reply = exchange(usageRequest("https://127.0.0.1:" + port + "/v2/usage"));
     close(socketFd);
     ASSERT_TRUE(reply.transportError);
+    EXPECT_EQ(reply.failure, TransportFailure::ConnectionRefused);
     EXPECT_EQ(reply.transportError->rfind("Failed to connect to 127.0.0.1 port " + port, 0), 0)
         << *reply.transportError;
     EXPECT_NE(reply.transportError->find("Couldn't connect to server"), std::string::npos) << *reply.transportError;
+}
+
+TEST_F(CurlTransportTest, ANameThatDoesNotResolveFails)
+{
+    // .invalid never resolves; a slow resolver must not turn this into a time-out.
+    HttpRequest request = usageRequest("https://no-such-host.invalid/v2/usage");
+    request.idleTimeout = request.deadline = 60s;
+    const HttpResponse reply = await(*start(*transport, request), 90s);
+    ASSERT_TRUE(reply.transportError);
+    EXPECT_EQ(reply.failure, TransportFailure::HostNotFound) << *reply.transportError;
 }
 
 TEST_F(CurlTransportTest, ConnectionCutInTheBodyFails)
@@ -402,6 +428,117 @@ TEST_F(CurlTransportTest, SpeaksOnlyHttps)
         EXPECT_EQ(reply.body, "");
     }
     EXPECT_EQ(standin->lastRequest(), before);
+}
+
+// Every byte resets the idle clock, so only the deadline ends a reply that
+// trickles for ever.
+TEST_F(CurlTransportTest, TheDeadlineEndsAReplyThatNeverFinishes)
+{
+    standin->scriptNext({{"body", std::string(1000, 'x')}, {"drip_ms", 50}});
+    HttpRequest request = translateRequest(url("/v2/translate"), "Guten Morgen", "EN-US");
+    ASSERT_EQ(request.deadline, 30s);
+    request.idleTimeout = 1s;
+    request.deadline = 2s;
+    auto call = start(*transport, request);
+    const HttpResponse reply = await(*call);
+    ASSERT_TRUE(reply.transportError);
+    EXPECT_EQ(reply.failure, TransportFailure::Deadline);
+    EXPECT_EQ(reply.transportError->rfind("Operation timed out: not done after 2", 0), 0) << *reply.transportError;
+    EXPECT_GE(call->took(), 2s);
+}
+
+TEST_F(CurlTransportTest, ACancellationEndsTheRequestInFlightAndEveryLaterOneCarryingIt)
+{
+    auto cancellation = std::make_shared<HttpCancellation>();
+    standin->scriptNext({{"delay_ms", 20000}});
+    HttpRequest held = translateRequest(url("/v2/translate"), "Held until cancelled", "EN-US");
+    held.cancellation = cancellation;
+    auto first = start(*transport, held);
+    // Once the stand-in holds it, the request is truly in flight.
+    parlivo::test::spinUntil([&] { return standin->lastRequest().value("body", "") == held.body; }, 5s);
+    ASSERT_EQ(standin->lastRequest().value("body", ""), held.body);
+    cancellation->cancel();
+    const HttpResponse ended = await(*first);
+    ASSERT_TRUE(ended.transportError);
+    EXPECT_EQ(ended.failure, TransportFailure::Cancelled);
+    EXPECT_EQ(*ended.transportError, "Request cancelled");
+    EXPECT_LT(first->took(), 10s);
+
+    const json before = standin->lastRequest();
+    HttpRequest later = translateRequest(url("/v2/translate"), "Vielen Dank", "EN-US");
+    later.cancellation = cancellation;
+    const HttpResponse unsent = exchange(later);
+    EXPECT_EQ(unsent.failure, TransportFailure::Cancelled);
+    EXPECT_EQ(standin->lastRequest(), before);
+
+    // A request without it, or with another, goes on.
+    HttpRequest other = translateRequest(url("/v2/translate"), "Vielen Dank", "EN-US");
+    other.cancellation = std::make_shared<HttpCancellation>();
+    const HttpResponse answered = exchange(other);
+    ASSERT_FALSE(answered.transportError) << *answered.transportError;
+    EXPECT_EQ(answered.status, 200);
+}
+
+// The local ports of this machine's open TCP connections to `port` on 127.0.0.1.
+std::set<int> connectionsTo(int port)
+{
+    std::set<int> ports;
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state;
+        fields >> slot >> local >> remote >> state;
+        if (state == "01" && std::stoi(remote.substr(remote.find(':') + 1), nullptr, 16) == port)
+            ports.insert(std::stoi(local.substr(local.find(':') + 1), nullptr, 16));
+    }
+    return ports;
+}
+
+TEST_F(CurlTransportTest, AWarmedUpConnectionCarriesTheNextRequests)
+{
+    ASSERT_TRUE(connectionsTo(standin->port()).empty());
+    transport->warmUp(standin->host());
+    std::set<int> warm;
+    parlivo::test::spinUntil(
+        [&] {
+            warm = connectionsTo(standin->port());
+            return !warm.empty();
+        },
+        5s);
+    ASSERT_EQ(warm.size(), 1u);
+    // Nothing was sent over it.
+    const json before = standin->lastRequest();
+
+    for (const char* text : {"Guten Morgen", "Vielen Dank"}) {
+        SCOPED_TRACE(text);
+        const HttpResponse reply = exchange(translateRequest(url("/v2/translate"), text, "EN-US"));
+        ASSERT_FALSE(reply.transportError) << *reply.transportError;
+        EXPECT_EQ(reply.status, 200);
+        const json seen = standin->lastRequest();
+        EXPECT_NE(seen, before);
+        EXPECT_EQ(seen["headers"]["Host"], standin->host());
+        EXPECT_EQ(seen["remote_port"], *warm.begin());
+    }
+    EXPECT_EQ(json::parse(exchange(usageRequest(url("/v2/usage"))).body).count("character_limit"), 1u);
+}
+
+TEST_F(CurlTransportTest, AWarmUpChecksTheCertificateAsARequestDoes)
+{
+    const std::string directory = testing::TempDir() + "warm-other-ca";
+    std::filesystem::create_directories(directory);
+    test::StandinProcess::makeCertificates(directory);
+    Config trustingAnotherCa;
+    trustingAnotherCa.extraCaFile = directory + "/ca.pem";
+    CurlTransport untrusting(trustingAnotherCa);
+    const json before = standin->lastRequest();
+    untrusting.warmUp(standin->host());
+    const HttpResponse reply = await(*start(untrusting, usageRequest(url("/v2/usage"))));
+    ASSERT_TRUE(reply.transportError);
+    EXPECT_EQ(*reply.transportError, "SSL certificate problem: unable to get local issuer certificate");
+    EXPECT_EQ(standin->lastRequest(), before);
+    std::filesystem::remove_all(directory);
 }
 
 TEST_F(CurlTransportTest, ConcurrentRequestsDoNotWaitForEachOther)
@@ -447,10 +584,7 @@ TEST_F(CurlTransportTest, DestroyingCancelsRequestsInFlight)
         held->promise.set_value(std::move(reply));
     });
     auto arrived = [&] { return standin->lastRequest().value("body", "") == request.body; };
-    const auto deadline = Clock::now() + 10s;
-    while (!arrived() && Clock::now() < deadline)
-        std::this_thread::sleep_for(20ms);
-    ASSERT_TRUE(arrived());
+    ASSERT_TRUE(parlivo::test::spinUntil(arrived, 10s));
 
     const auto destroying = Clock::now();
     transport.reset();

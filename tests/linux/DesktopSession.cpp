@@ -9,19 +9,6 @@
 
 namespace parlivo::test {
 
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
-
 std::optional<QString> runTool(
     const QString& program, const QStringList& arguments, const QByteArray& input, std::chrono::milliseconds timeout)
 {
@@ -31,7 +18,7 @@ std::optional<QString> runTool(
         return std::nullopt;
     process.write(input);
     process.closeWriteChannel();
-    const bool finished = waitUntil([&] { return process.state() == QProcess::NotRunning; }, timeout);
+    const bool finished = spinUntil([&] { return process.state() == QProcess::NotRunning; }, timeout);
     if (!finished) {
         process.kill();
         process.waitForFinished(1000);
@@ -62,7 +49,7 @@ std::optional<QString> DesktopSession::startWindow(
     const auto pid = QString::number(process->processId());
     programs_.push_back(std::move(process));
     std::optional<QString> window;
-    waitUntil(
+    spinUntil(
         [&] {
             auto found = runTool("xdotool", {"search", "--onlyvisible", "--pid", pid, "--class", windowClass});
             if (found && !found->trimmed().isEmpty())
@@ -83,7 +70,7 @@ bool DesktopSession::ownClipboardWithXclip(const QByteArray& text)
     // xclip stays in the background as the owner until someone else takes over.
     if (!runTool("xclip", {"-selection", "clipboard", "-i"}, text))
         return false;
-    return waitUntil([&] { return clipboardTextSeenByXclip() == text.toStdString(); }, std::chrono::seconds(5));
+    return spinUntil([&] { return clipboardTextSeenByXclip() == text.toStdString(); }, std::chrono::seconds(5));
 }
 
 std::optional<std::string> clipboardTextSeenByXclip()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Polling.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -12,11 +14,6 @@
 #include <vector>
 
 namespace parlivo::test {
-
-// Runs the Qt event loop until `done` holds or `timeout` has passed, so that
-// whatever this process serves (the clipboard, PRIMARY) keeps being served
-// while a test waits. True when `done` came true.
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
 
 // Runs a helper program to its end without blocking the event loop; its
 // standard output, or nothing when it failed or took longer than `timeout`.

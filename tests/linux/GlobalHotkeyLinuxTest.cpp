@@ -1,9 +1,9 @@
-#include "platform/linux/X11GlobalHotkey.h"
+#include "platform/x11/X11GlobalHotkey.h"
 
 #include "DesktopSession.h"
 #include "FakeMainQueue.h"
-#include "platform/linux/QtMainQueue.h"
-#include "platform/linux/X11Connection.h"
+#include "platform/qt/QtMainQueue.h"
+#include "platform/x11/X11Connection.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -17,9 +17,12 @@
 #include <utility>
 #include <vector>
 
+using parlivo::KeyCombination;
+using parlivo::KeyModifier;
 using parlivo::X11GlobalHotkey;
 using parlivo::test::runTool;
-using parlivo::test::waitUntil;
+using parlivo::test::spinFor;
+using parlivo::test::spinUntil;
 using namespace std::chrono_literals;
 
 namespace {
@@ -27,9 +30,10 @@ namespace {
 // The server's default modifier map and the keycodes of the US layout.
 constexpr unsigned lockBit = 2, controlBit = 4, altBit = 8, numLockBit = 16, superBit = 64;
 constexpr unsigned keycodeT = 28, keycodeY = 29, keycodeQ = 24, keycodeZ = 52;
-// The classic mask of ⌃⌥⌘ and ⌃⌥.
-constexpr std::uint32_t controlOptionCommand = 6400, controlOption = 6144;
-constexpr std::uint32_t virtualT = 17, virtualY = 16;
+constexpr parlivo::KeyModifiers controlAlt = KeyModifier::Control | KeyModifier::Alt;
+const KeyCombination controlAltSuperT{controlAlt | KeyModifier::Super, "t"};
+const KeyCombination controlAltK{controlAlt, "k"};
+const KeyCombination controlAltY{controlAlt, "y"};
 
 using Grabs = std::vector<std::pair<unsigned, unsigned>>; // keycode, X modifiers
 
@@ -52,7 +56,7 @@ bool freeForOthers(const Grabs& grabs)
 {
     QProcess probe;
     probe.start(PARLIVO_HOTKEY_GRABBER, grabArguments("probe", grabs));
-    EXPECT_TRUE(waitUntil([&] { return probe.state() == QProcess::NotRunning; }, 10s));
+    EXPECT_TRUE(spinUntil([&] { return probe.state() == QProcess::NotRunning; }, 10s));
     EXPECT_NE(probe.exitCode(), 2) << probe.readAllStandardError().toStdString();
     return probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
 }
@@ -63,7 +67,7 @@ public:
     explicit OtherClientGrab(const Grabs& grabs)
     {
         process_.start(PARLIVO_HOTKEY_GRABBER, grabArguments("hold", grabs));
-        held_ = waitUntil([&] { return process_.canReadLine() || process_.state() == QProcess::NotRunning; }, 10s)
+        held_ = spinUntil([&] { return process_.canReadLine() || process_.state() == QProcess::NotRunning; }, 10s)
             && process_.readLine() == "held\n";
     }
     ~OtherClientGrab()
@@ -93,7 +97,7 @@ void useLayout(const char* layout)
 // chance to.
 void settle()
 {
-    waitUntil([] { return false; }, 300ms);
+    spinFor(300ms);
 }
 
 xcb_connection_t* connection()
@@ -165,7 +169,7 @@ protected:
 
     void TearDown() override
     {
-        hotkey.unregisterEventHotKey();
+        hotkey.unregisterShortcut();
         useLayout("us");
         // The locks stay as the test left them on the server: turn them off.
         if (modifierState() & numLockBit)
@@ -174,10 +178,7 @@ protected:
             xdotool({"key", "Caps_Lock"});
     }
 
-    parlivo::HotkeyResult registerDefault()
-    {
-        return hotkey.registerEventHotKey(virtualT, controlOptionCommand, onPress());
-    }
+    parlivo::HotkeyResult registerDefault() { return hotkey.registerShortcut(controlAltSuperT, onPress()); }
 
     parlivo::GlobalHotkey::Handler onPress()
     {
@@ -192,7 +193,7 @@ protected:
     void pressAndExpect(const QString& keys, int expected)
     {
         xdotool(QStringList{"key"} + keys.split(' '));
-        waitUntil([&] { return fired >= expected; }, 5s);
+        spinUntil([&] { return fired >= expected; }, 5s);
         settle();
         EXPECT_EQ(fired, expected) << keys.toStdString();
     }
@@ -203,7 +204,7 @@ protected:
         const int before = fired;
         sink.keys.clear();
         xdotool(QStringList{"key"} + keys.split(' '));
-        EXPECT_TRUE(waitUntil([&] { return sink.received(key); }, 5s)) << keys.toStdString();
+        EXPECT_TRUE(spinUntil([&] { return sink.received(key); }, 5s)) << keys.toStdString();
         settle();
         EXPECT_EQ(fired, before) << keys.toStdString();
     }
@@ -211,7 +212,7 @@ protected:
     // Waits until another client can no longer grab `grabs`: ours are in place.
     void waitUntilHeld(const Grabs& grabs)
     {
-        EXPECT_TRUE(waitUntil([&] { return !freeForOthers(grabs); }, 5s));
+        EXPECT_TRUE(spinUntil([&] { return !freeForOthers(grabs); }, 5s));
     }
 
     parlivo::QtMainQueue queue;
@@ -222,8 +223,7 @@ protected:
 };
 
 struct Combination {
-    std::uint32_t keyCode;
-    std::uint32_t modifiers;
+    KeyCombination combination;
     const char* keys; // for xdotool
     const char* nearMiss; // the same key with one modifier missing
     int sinkKey; // what the focused window sees of the near miss
@@ -234,7 +234,7 @@ class Combinations : public HotkeyOnX11, public testing::WithParamInterface<Comb
 TEST_P(Combinations, FireOncePerPressAndOnlyForTheirOwnModifiers)
 {
     const Combination& combination = GetParam();
-    ASSERT_TRUE(hotkey.registerEventHotKey(combination.keyCode, combination.modifiers, onPress()));
+    ASSERT_TRUE(hotkey.registerShortcut(combination.combination, onPress()));
     sink.keys.clear();
     pressAndExpect(combination.keys, 1);
     EXPECT_FALSE(sink.received(combination.sinkKey)) << "the grab takes the key from the focused window";
@@ -244,10 +244,11 @@ TEST_P(Combinations, FireOncePerPressAndOnlyForTheirOwnModifiers)
 }
 
 INSTANTIATE_TEST_SUITE_P(HotkeyOnX11, Combinations,
-    testing::Values(Combination{virtualT, controlOptionCommand, "ctrl+alt+super+t", "ctrl+alt+t", Qt::Key_T},
-        Combination{40, controlOption, "ctrl+alt+k", "ctrl+k", Qt::Key_K},
-        Combination{96, 512 | 256, "shift+super+F5", "super+F5", Qt::Key_F5},
-        Combination{49, 4096 | 512, "ctrl+shift+space", "shift+space", Qt::Key_Space}));
+    testing::Values(Combination{controlAltSuperT, "ctrl+alt+super+t", "ctrl+alt+t", Qt::Key_T},
+        Combination{controlAltK, "ctrl+alt+k", "ctrl+k", Qt::Key_K},
+        Combination{{KeyModifier::Shift | KeyModifier::Super, "F5"}, "shift+super+F5", "super+F5", Qt::Key_F5},
+        Combination{
+            {KeyModifier::Control | KeyModifier::Shift, "space"}, "ctrl+shift+space", "shift+space", Qt::Key_Space}));
 
 TEST_F(HotkeyOnX11, FiresWithCapsLockAndNumLockOn)
 {
@@ -259,7 +260,7 @@ TEST_F(HotkeyOnX11, FiresWithCapsLockAndNumLockOn)
     for (const auto& [key, locks] : steps) {
         xdotool({"key", key});
         const unsigned wanted = locks; // a lambda cannot capture a structured binding everywhere yet
-        ASSERT_TRUE(waitUntil([&] { return (modifierState() & (lockBit | numLockBit)) == wanted; }, 2s)) << key;
+        ASSERT_TRUE(spinUntil([&] { return (modifierState() & (lockBit | numLockBit)) == wanted; }, 2s)) << key;
         pressAndExpect("ctrl+alt+super+t", ++expected);
     }
 }
@@ -277,7 +278,7 @@ TEST_F(HotkeyOnX11, KeysHeldDownFireOnce)
     ASSERT_TRUE(registerDefault());
     const RootPressCounter serverPresses(keycodeT);
     xdotool({"keydown", "ctrl+alt+super+t"});
-    waitUntil([] { return false; }, 1200ms);
+    spinFor(1200ms);
     xdotool({"keyup", "ctrl+alt+super+t"});
     settle();
     EXPECT_GE(serverPresses.presses, 10) << "the server repeated the held key";
@@ -289,9 +290,9 @@ TEST_F(HotkeyOnX11, HandlerWaitsForTheMainQueue)
 {
     parlivo::test::FakeMainQueue fakeQueue;
     X11GlobalHotkey queued(fakeQueue);
-    ASSERT_TRUE(queued.registerEventHotKey(virtualT, controlOptionCommand, onPress()));
+    ASSERT_TRUE(queued.registerShortcut(controlAltSuperT, onPress()));
     xdotool({"key", "ctrl+alt+super+t"});
-    ASSERT_TRUE(waitUntil([&] { return fakeQueue.pendingCount() > 0; }, 5s));
+    ASSERT_TRUE(spinUntil([&] { return fakeQueue.pendingCount() > 0; }, 5s));
     EXPECT_EQ(fired, 0);
     fakeQueue.runUntilIdle();
     EXPECT_EQ(fired, 1);
@@ -300,21 +301,21 @@ TEST_F(HotkeyOnX11, HandlerWaitsForTheMainQueue)
 TEST_F(HotkeyOnX11, UnregisteredShortcutReachesTheFocusedWindow)
 {
     ASSERT_TRUE(registerDefault());
-    hotkey.unregisterEventHotKey();
+    hotkey.unregisterShortcut();
     pressAndExpectSinkGets("ctrl+alt+super+t", Qt::Key_T);
     EXPECT_TRUE(freeForOthers(withLocks(keycodeT, controlBit | altBit | superBit)));
-    hotkey.unregisterEventHotKey(); // a second time changes nothing
+    hotkey.unregisterShortcut(); // a second time changes nothing
 }
 
 TEST_F(HotkeyOnX11, RegisteringAgainReplacesTheRegistration)
 {
     ASSERT_TRUE(registerDefault());
-    ASSERT_TRUE(hotkey.registerEventHotKey(40, controlOption, onPress()));
+    ASSERT_TRUE(hotkey.registerShortcut(controlAltK, onPress()));
     pressAndExpectSinkGets("ctrl+alt+super+t", Qt::Key_T);
     EXPECT_TRUE(freeForOthers(withLocks(keycodeT, controlBit | altBit | superBit)));
     pressAndExpect("ctrl+alt+k", 1);
     // The same combination again is one registration, not two.
-    ASSERT_TRUE(hotkey.registerEventHotKey(40, controlOption, onPress()));
+    ASSERT_TRUE(hotkey.registerShortcut(controlAltK, onPress()));
     pressAndExpect("ctrl+alt+k", 2);
 }
 
@@ -323,8 +324,10 @@ class OwnedElsewhere : public HotkeyOnX11, public testing::WithParamInterface<un
 
 TEST_F(HotkeyOnX11, AKeyNoKeyOfTheLayoutGivesIsRefusedAsSuch)
 {
-    // 255 is no key code of any keyboard the recorder knows.
-    EXPECT_EQ(hotkey.registerEventHotKey(255, controlOption, onPress()).refusal(), parlivo::HotkeyRefusal::NoSuchKey);
+    // Xvfb's US keyboard has no F13, and no keysym has the second name.
+    for (const char* key : {"F13", "NoSuchKeysym"})
+        EXPECT_EQ(hotkey.registerShortcut({controlAlt, key}, onPress()).refusal(), parlivo::HotkeyRefusal::NoSuchKey)
+            << key;
     ASSERT_TRUE(registerDefault()) << "the refusal left nothing in the way";
     pressAndExpect("ctrl+alt+super+t", 1);
 }
@@ -340,7 +343,7 @@ TEST_P(OwnedElsewhere, FailsAndLeavesNoGrabBehind)
     {
         const OtherClientGrab other({{keycodeT, held}});
         ASSERT_TRUE(other.held());
-        ASSERT_TRUE(hotkey.registerEventHotKey(40, controlOption, onPress()));
+        ASSERT_TRUE(hotkey.registerShortcut(controlAltK, onPress()));
         EXPECT_EQ(registerDefault().refusal(), parlivo::HotkeyRefusal::HeldElsewhere);
         EXPECT_TRUE(freeForOthers(others)) << "the variants we were granted are released";
         // The failed attempt removed the earlier registration first.
@@ -358,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(HotkeyOnX11, OwnedElsewhere, testing::Values(0u, lockBi
 TEST_F(HotkeyOnX11, LayoutSwitchMovesTheGrabToTheKeyTypingTheLetter)
 {
     // German keyboards swap Y and Z.
-    ASSERT_TRUE(hotkey.registerEventHotKey(virtualY, controlOption, onPress()));
+    ASSERT_TRUE(hotkey.registerShortcut(controlAltY, onPress()));
     useLayout("de");
     waitUntilHeld({{keycodeZ, controlBit | altBit}});
     pressAndExpect("ctrl+alt+y", 1);
@@ -373,7 +376,7 @@ TEST_F(HotkeyOnX11, LayoutSwitchMovesTheGrabToTheKeyTypingTheLetter)
 TEST_F(HotkeyOnX11, RegistersOnTheLayoutInUse)
 {
     useLayout("de");
-    ASSERT_TRUE(hotkey.registerEventHotKey(virtualY, controlOption, onPress()));
+    ASSERT_TRUE(hotkey.registerShortcut(controlAltY, onPress()));
     pressAndExpect("ctrl+alt+y", 1);
     ASSERT_TRUE(registerDefault());
     pressAndExpect("ctrl+alt+super+t", 2);

@@ -1,6 +1,6 @@
 #include "KeyringSession.h"
 #include "ScopedServices.h"
-#include "platform/linux/LibsecretStore.h"
+#include "platform/core/LibsecretStore.h"
 #include "translation/KeyStore.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +64,15 @@ TEST_F(KeyStoreOnKeyring, KeysWrittenHereOrWithSecretToolAreTheSameItem)
     ASSERT_TRUE(saveDeepLKey("third"));
     EXPECT_EQ(secretToolCount(currentService, currentAccount), 1);
     EXPECT_EQ(readDeepLKey(), "third");
+}
+
+TEST_F(KeyStoreOnKeyring, TheItemIsLabelledForAPersonReadingTheKeyring)
+{
+    ASSERT_TRUE(saveDeepLKey("labelled"));
+    const ToolResult found = runTool("secret-tool",
+        {"search", "--all", "service", QString::fromStdString(currentService), "account",
+            QString::fromStdString(currentAccount)});
+    EXPECT_NE(found.out.find("label = Parlivo DeepL key\n"), std::string::npos) << found.out;
 }
 
 TEST_F(KeyStoreOnKeyring, NoKeyAnywhereReadsNoneAndCreatesNothing)

@@ -1,5 +1,7 @@
 #include "KeyringSession.h"
 
+#include "Polling.h"
+
 #include <QFile>
 #include <QProcess>
 
@@ -8,7 +10,6 @@
 #include <cstdlib>
 #include <set>
 #include <string_view>
-#include <thread>
 
 namespace parlivo::test {
 
@@ -94,15 +95,14 @@ bool endKeyringDaemon()
     if (pid == 0 || ::kill(pid, SIGTERM) != 0)
         return false;
     // Polled with a bound: the daemon leaves in its own time.
-    for (int i = 0; i < 100; ++i) {
-        const ToolResult owned = runTool("gdbus",
-            {"call", "--session", "--dest", "org.freedesktop.DBus", "--object-path", "/org/freedesktop/DBus",
-                "--method", "org.freedesktop.DBus.NameHasOwner", "org.freedesktop.secrets"});
-        if (owned.exitCode == 0 && owned.out.starts_with("(false,)"))
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
+    return spinUntil(
+        [] {
+            const ToolResult owned = runTool("gdbus",
+                {"call", "--session", "--dest", "org.freedesktop.DBus", "--object-path", "/org/freedesktop/DBus",
+                    "--method", "org.freedesktop.DBus.NameHasOwner", "org.freedesktop.secrets"});
+            return owned.exitCode == 0 && owned.out.starts_with("(false,)");
+        },
+        std::chrono::seconds(2));
 }
 
 bool startKeyringDaemon()

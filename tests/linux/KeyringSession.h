@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/SecretStore.h"
-#include "platform/linux/LibsecretStore.h"
+#include "platform/api/SecretStore.h"
+#include "platform/core/LibsecretStore.h"
 
 #include <QStringList>
 
@@ -90,7 +90,7 @@ public:
     }
     SecretStore::Status store(const std::string& service, const std::string& account, const std::string& data)
     {
-        return keyring.store(service, account, data, SecretStore::deadlineForAction());
+        return keyring.store(service, account, service, data, SecretStore::deadlineForAction());
     }
     SecretStore::Status remove(const std::string& service, const std::string& account)
     {

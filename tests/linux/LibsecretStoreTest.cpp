@@ -1,5 +1,6 @@
-#include "platform/linux/LibsecretStore.h"
+#include "platform/core/LibsecretStore.h"
 #include "KeyringSession.h"
+#include "Polling.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
-#include <thread>
 #include <vector>
 
 using namespace std::string_literals;
@@ -350,10 +350,12 @@ TEST_F(LockedKeyring, AnUnlockRequestReturnsAtOnceAndTheItemBecomesReadable)
     const double seconds = secondsTaken([&] { store.keyring.requestUnlock("test.unlock", "default"); });
     EXPECT_LT(seconds, 0.05);
     SecretStore::Lookup found;
-    for (int i = 0; i < 100 && found.status != Status::Success; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        found = store.find("test.unlock", "default"s);
-    }
+    parlivo::test::spinUntil(
+        [&] {
+            found = store.find("test.unlock", "default"s);
+            return found.status == Status::Success;
+        },
+        std::chrono::seconds(2));
     EXPECT_EQ(found.status, Status::Success);
     EXPECT_EQ(found.data, "unlocked-key");
 }

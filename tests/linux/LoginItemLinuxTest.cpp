@@ -1,18 +1,22 @@
 // The autostart entry as a real desktop reads it: GLib's desktop-entry loader
 // (what GNOME and Xfce start login items with), through `gio launch`.
-#include "platform/linux/XdgAutostartLoginItem.h"
+#include "platform/qt/XdgAutostartLoginItem.h"
+
+#include "Polling.h"
+#include "ScopedEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <optional>
-#include <thread>
-#include <vector>
+
+using parlivo::test::ScopedEnvironment;
 
 namespace {
 
@@ -30,32 +34,8 @@ bool writeRecorder(const QString& path)
     return script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-// Sets the environment variables for one test and puts the old values back.
-class ScopedEnvironment {
-public:
-    void set(const char* name, const QByteArray& value)
-    {
-        saved_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
-        qputenv(name, value);
-    }
-    ~ScopedEnvironment()
-    {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->wasSet)
-                qputenv(it->name, it->value);
-            else
-                qunsetenv(it->name);
-        }
-    }
-
-private:
-    struct Saved {
-        const char* name;
-        bool wasSet;
-        QByteArray value;
-    };
-    std::vector<Saved> saved_;
-};
+// Found before a test narrows PATH to its own folders.
+const QString gioProgram = QStandardPaths::findExecutable("gio");
 
 // Starts the autostart entry the way GNOME and Xfce do and returns the path
 // the program was started as, or nothing when it did not start.
@@ -67,13 +47,12 @@ std::optional<QString> launchedAs(const QString& entryPath, const QString& recor
     environment.insert("PARLIVO_RECORD", record);
     environment.remove("DISPLAY");
     gio.setProcessEnvironment(environment);
-    gio.start("gio", {"launch", entryPath});
+    gio.start(gioProgram, {"launch", entryPath});
     if (!gio.waitForFinished(10000) || gio.exitCode() != 0)
         return std::nullopt;
     // gio does not wait for what it started.
     QFile started(record);
-    for (int tries = 0; tries < 200 && !started.exists(); ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    parlivo::test::spinUntil([&] { return started.exists(); }, std::chrono::seconds(2));
     if (!started.open(QIODevice::ReadOnly))
         return std::nullopt;
     return QString::fromUtf8(started.readAll());
@@ -95,10 +74,10 @@ TEST(AutostartEntry, ADesktopStartsTheProgramByItsExactPath)
         ASSERT_TRUE(writeRecorder(program)) << directory.toStdString();
 
         ScopedEnvironment environment;
-        environment.set("XDG_CONFIG_HOME", root.filePath("config").toUtf8());
+        environment.set("XDG_CONFIG_HOME", root.filePath("config").toStdString());
         // No installed Parlivo of this machine's may take the place of this one.
-        environment.set("XDG_DATA_HOME", root.filePath("data").toUtf8());
-        environment.set("XDG_DATA_DIRS", root.filePath("data-dirs").toUtf8());
+        environment.set("XDG_DATA_HOME", root.filePath("data").toStdString());
+        environment.set("XDG_DATA_DIRS", root.filePath("data-dirs").toStdString());
         parlivo::XdgAutostartLoginItem item("com.tavrinor.Parlivo", program);
         ASSERT_TRUE(item.registerItem()) << directory.toStdString();
         ASSERT_TRUE(item.isEnabled());
@@ -145,10 +124,11 @@ TEST(AutostartEntry, StartsTheInstalledProgramWhenParlivoIsInstalled)
                             .toUtf8());
         }
         ScopedEnvironment environment;
-        environment.set("XDG_CONFIG_HOME", root.filePath("config").toUtf8());
-        environment.set("XDG_DATA_HOME", root.filePath("home-data").toUtf8());
-        environment.set("XDG_DATA_DIRS", dataDir.toUtf8());
-        environment.set("PATH", ((c.onPath ? bin + ":" : QString()) + "/usr/bin:/bin").toUtf8());
+        environment.set("XDG_CONFIG_HOME", root.filePath("config").toStdString());
+        environment.set("XDG_DATA_HOME", root.filePath("home-data").toStdString());
+        environment.set("XDG_DATA_DIRS", dataDir.toStdString());
+        // Nothing of this machine's on PATH: an installed Parlivo there would be found.
+        environment.set("PATH", (c.onPath ? bin : root.filePath("empty")).toStdString());
 
         parlivo::XdgAutostartLoginItem item("com.tavrinor.Parlivo", running);
         ASSERT_TRUE(item.registerItem()) << c.what;
@@ -194,4 +174,26 @@ TEST(AutostartEntry, LivesInTheUsersConfigDirectory)
     }
     qputenv("HOME", savedHome);
     qunsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(AutostartEntry, IsSkippedOnceTheProgramIsGone)
+{
+    // What `apt remove` leaves: the entry in the user's home, the program gone.
+    for (const QString directory : {"plain", "with space"}) {
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QString program = root.filePath(directory + "/parlivo");
+        const QString record = root.filePath("started-as");
+        ASSERT_TRUE(writeRecorder(program));
+        ScopedEnvironment environment;
+        environment.set("XDG_CONFIG_HOME", root.filePath("config").toStdString());
+        environment.set("XDG_DATA_HOME", root.filePath("data").toStdString());
+        environment.set("XDG_DATA_DIRS", root.filePath("data-dirs").toStdString());
+        parlivo::XdgAutostartLoginItem item("com.tavrinor.Parlivo", program);
+        ASSERT_TRUE(item.registerItem());
+        ASSERT_EQ(launchedAs(item.entryPath(), record), program) << directory.toStdString();
+
+        ASSERT_TRUE(QFile::remove(program));
+        EXPECT_EQ(launchedAs(item.entryPath(), record), std::nullopt) << directory.toStdString();
+    }
 }

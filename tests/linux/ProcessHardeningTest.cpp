@@ -1,4 +1,4 @@
-#include "platform/linux/ProcessHardening.h"
+#include "platform/boot/ProcessHardening.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,14 @@
-#include "platform/linux/QSettingsUserDefaults.h"
+#include "platform/qt/QSettingsUserDefaults.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <cstdlib>
+
+#include <sys/resource.h>
 
 using parlivo::QSettingsUserDefaults;
 
@@ -56,4 +59,40 @@ TEST_F(QSettingsUserDefaultsTest, SeesChangesMadeThroughAnotherInstanceAndRemova
     EXPECT_EQ(defaults.stringForKey("otherLang"), "FR");
     defaults.removeObject("otherLang");
     EXPECT_EQ(QSettingsUserDefaults().object("otherLang"), std::nullopt);
+}
+
+// A file that cannot grow, as on a full disk: the write says why it failed,
+// the file and what reads back stay as they were, and once there is room the
+// next write goes through.
+TEST_F(QSettingsUserDefaultsTest, AWriteTheFileCannotTakeSaysWhyAndKeepsWhatWasThere)
+{
+    QSettingsUserDefaults defaults;
+    defaults.setString("homeLang", "DE");
+    ASSERT_EQ(defaults.lastWriteFailure(), std::nullopt);
+    QFile before(file());
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray kept = before.readAll();
+    before.close();
+
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit unlimited = limit;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = static_cast<rlim_t>(kept.size());
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    defaults.setString("homeLang", "a language name far longer than the file may grow");
+    const auto failure = defaults.lastWriteFailure();
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, previousHandler);
+
+    ASSERT_TRUE(failure.has_value()) << "the failed write was taken for stored";
+    EXPECT_NE(failure->find("Parlivo.conf"), std::string::npos) << *failure;
+    QFile after(file());
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), kept);
+    EXPECT_EQ(defaults.stringForKey("homeLang"), "DE");
+
+    defaults.setString("homeLang", "FR");
+    EXPECT_EQ(defaults.lastWriteFailure(), std::nullopt);
+    EXPECT_EQ(QSettingsUserDefaults().stringForKey("homeLang"), "FR");
 }

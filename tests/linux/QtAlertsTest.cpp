@@ -1,6 +1,6 @@
 // Alerts as QMessageBox on Qt's offscreen platform: the texts as given, the
 // buttons in order, and each answer.
-#include "platform/linux/QtAlerts.h"
+#include "platform/qt/QtAlerts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Running programs by application identifier on a real X server, with and
 // without a window manager, and the relaunch through a real process.
 #include "DesktopSession.h"
-#include "platform/linux/QProcessLauncher.h"
-#include "platform/linux/X11RunningApplications.h"
+#include "platform/qt/QProcessLauncher.h"
+#include "platform/x11/X11RunningApplications.h"
 
 #include <QApplication>
 #include <QFile>
@@ -93,7 +93,7 @@ TEST(RunningEditors, TheEditorIsFoundAndActivatedOverAnotherProgram)
     // windowactivate needs a window manager; windowfocus works without one.
     xdotool({"windowactivate", *terminal});
     xdotool({"windowfocus", *terminal});
-    ASSERT_TRUE(waitUntil([&] { return focusInside(*terminal); }, 5s)) << "the terminal has the keyboard first";
+    ASSERT_TRUE(spinUntil([&] { return focusInside(*terminal); }, 5s)) << "the terminal has the keyboard first";
 
     X11RunningApplications running;
     const auto found = running.runningApplicationsWithBundleIdentifier(textEdit);
@@ -101,7 +101,7 @@ TEST(RunningEditors, TheEditorIsFoundAndActivatedOverAnotherProgram)
     EXPECT_EQ(found[0], editor->toULongLong());
 
     running.activate(found[0]);
-    EXPECT_TRUE(waitUntil([&] { return focusInside(*editor); }, 5s)) << "the editor has the keyboard";
+    EXPECT_TRUE(spinUntil([&] { return focusInside(*editor); }, 5s)) << "the editor has the keyboard";
 }
 
 TEST(RunningEditors, AWindowGoneInTheMeantimeIsLeftAlone)
@@ -127,7 +127,7 @@ TEST(Relaunch, StartsTheProgramWithoutArgumentsAndSaysSoBeforeReturning)
     std::optional<bool> started;
     parlivo::QProcessLauncher(program).openNewInstance([&](bool outcome) { started = outcome; });
     EXPECT_EQ(started, true);
-    ASSERT_TRUE(waitUntil([&] { return QFile(marker).size() > 0; }, 5s));
+    ASSERT_TRUE(spinUntil([&] { return QFile(marker).size() > 0; }, 5s));
     QFile written(marker);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), "arguments=0\n");

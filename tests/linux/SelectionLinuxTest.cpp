@@ -1,14 +1,14 @@
 #include "ClipboardDump.h"
 #include "DesktopSession.h"
 #include "ScopedServices.h"
-#include "platform/linux/QtMainQueue.h"
-#include "platform/linux/Terminals.h"
-#include "platform/linux/X11Connection.h"
-#include "platform/linux/X11FocusedProgram.h"
-#include "platform/linux/X11Keyboard.h"
-#include "platform/linux/X11ModifierState.h"
-#include "platform/linux/X11Pasteboard.h"
-#include "platform/linux/XTestEventPermission.h"
+#include "platform/qt/QtMainQueue.h"
+#include "platform/x11/Terminals.h"
+#include "platform/x11/X11Connection.h"
+#include "platform/x11/X11FocusedProgram.h"
+#include "platform/x11/X11Keyboard.h"
+#include "platform/x11/X11ModifierState.h"
+#include "platform/x11/X11Pasteboard.h"
+#include "platform/x11/XTestEventPermission.h"
 #include "selection/GrabSelection.h"
 
 #include <QApplication>
@@ -19,16 +19,21 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <malloc.h>
+#include <poll.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
 using parlivo::test::clipboardTextSeenByXclip;
 using parlivo::test::runTool;
-using parlivo::test::waitUntil;
-namespace Flag = parlivo::ModifierFlag;
+using parlivo::test::spinFor;
+using parlivo::test::spinUntil;
+using Flag = parlivo::KeyModifier;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -68,7 +73,7 @@ protected:
                 = Outcome{captured.text, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start),
                     captured.clipboardUnanswered};
         });
-        waitUntil([&] { return outcome.has_value(); }, 15s);
+        spinUntil([&] { return outcome.has_value(); }, 15s);
         return outcome;
     }
 
@@ -142,18 +147,18 @@ TEST_F(LinuxDesktop, ModifierStateReadsThePhysicallyHeldKeys)
     struct Case {
         const char* name;
         QStringList keys;
-        std::uint64_t flags;
+        parlivo::KeyModifiers held;
     };
     const Case cases[] = {
-        {"nothing", {}, 0},
+        {"nothing", {}, {}},
         {"Shift", {"Shift_L"}, Flag::Shift},
         {"right Ctrl", {"Control_R"}, Flag::Control},
-        {"Alt", {"Alt_L"}, Flag::Option},
-        {"Super", {"Super_L"}, Flag::Command},
+        {"Alt", {"Alt_L"}, Flag::Alt},
+        {"Super", {"Super_L"}, Flag::Super},
         {"the default shortcut's modifiers", {"Control_L", "Alt_L", "Super_L"},
-            Flag::Control | Flag::Option | Flag::Command},
-        {"Caps Lock held", {"Caps_Lock"}, 0},
-        {"Num Lock held", {"Num_Lock"}, 0},
+            Flag::Control | Flag::Alt | Flag::Super},
+        {"Caps Lock held", {"Caps_Lock"}, {}},
+        {"Num Lock held", {"Num_Lock"}, {}},
         // The shortcut's own key keeps our grab active: it must hold the copy back.
         {"a letter key", {"t"}, Flag::Control},
     };
@@ -162,7 +167,7 @@ TEST_F(LinuxDesktop, ModifierStateReadsThePhysicallyHeldKeys)
         if (!c.keys.isEmpty()) {
             ASSERT_TRUE(xdotool(QStringList{"keydown"} + c.keys));
         }
-        EXPECT_EQ(modifiers.currentModifierFlags(), c.flags);
+        EXPECT_EQ(modifiers.heldModifiers(), c.held);
         if (!c.keys.isEmpty()) {
             ASSERT_TRUE(xdotool(QStringList{"keyup"} + c.keys));
         }
@@ -170,12 +175,12 @@ TEST_F(LinuxDesktop, ModifierStateReadsThePhysicallyHeldKeys)
         if (c.keys == QStringList{"Caps_Lock"} || c.keys == QStringList{"Num_Lock"}) {
             ASSERT_TRUE(xdotool({"key", c.keys[0]}));
         }
-        EXPECT_EQ(modifiers.currentModifierFlags(), 0u);
+        EXPECT_EQ(modifiers.heldModifiers(), parlivo::KeyModifiers());
     }
 
     // Locks switched on but not held are no held keys.
     ASSERT_TRUE(xdotool({"key", "Caps_Lock", "Num_Lock"}));
-    EXPECT_EQ(modifiers.currentModifierFlags(), 0u);
+    EXPECT_EQ(modifiers.heldModifiers(), parlivo::KeyModifiers());
     ASSERT_TRUE(xdotool({"key", "Caps_Lock", "Num_Lock"}));
 }
 
@@ -183,12 +188,12 @@ TEST_F(LinuxDesktop, ReadingTheKeysLeavesNoAnswerQueuedInTheConnection)
 {
     const auto heapInUse = [] { return static_cast<long long>(::mallinfo2().uordblks); };
     for (int i = 0; i < 20; ++i)
-        modifiers.currentModifierFlags();
+        modifiers.heldModifiers();
     const auto before = heapInUse();
     // Each read asks for the whole keyboard mapping (some 10 KB); one left
     // uncollected stays in the connection's queue until it closes.
     for (int i = 0; i < 500; ++i)
-        ASSERT_EQ(modifiers.currentModifierFlags(), 0u);
+        ASSERT_EQ(modifiers.heldModifiers(), parlivo::KeyModifiers());
     EXPECT_LT(heapInUse() - before, 256 * 1024);
 }
 
@@ -234,7 +239,7 @@ TEST_F(EditorCapture, WaitsForModifiersHeldAtTheCallAndKeepsTheClipboard)
     EXPECT_GE(outcome->after, 400ms);
     EXPECT_LT(outcome->after, 2000ms);
     EXPECT_EQ(clipboardTextSeenByXclip(), usersClipboard.toStdString());
-    EXPECT_EQ(modifiers.currentModifierFlags(), 0u);
+    EXPECT_EQ(modifiers.heldModifiers(), parlivo::KeyModifiers());
 }
 
 TEST_F(EditorCapture, CopiesAfterTheLimitWhileTheWholeShortcutIsStillHeld)
@@ -258,7 +263,7 @@ TEST_F(EditorCapture, CopiesAfterTheLimitWhileTheWholeShortcutIsStillHeld)
     EXPECT_EQ(outcome->text, text);
     EXPECT_GE(outcome->after, 2000ms);
     EXPECT_EQ(clipboardTextSeenByXclip(), usersClipboard.toStdString());
-    EXPECT_EQ(modifiers.currentModifierFlags(), 0u) << "a key stayed down";
+    EXPECT_EQ(modifiers.heldModifiers(), parlivo::KeyModifiers()) << "a key stayed down";
     // Nothing reached the editor but the copy: the selection is still whole.
     const auto again = capture();
     ASSERT_TRUE(again);
@@ -270,7 +275,7 @@ TEST_F(EditorCapture, BackToBackCapturesBothDeliverAndKeepTheClipboard)
     std::vector<std::optional<std::string>> texts;
     parlivo::grabSelection([&](const parlivo::Captured& copied) { texts.push_back(copied.text); });
     parlivo::grabSelection([&](const parlivo::Captured& copied) { texts.push_back(copied.text); });
-    ASSERT_TRUE(waitUntil([&] { return texts.size() == 2; }, 15s));
+    ASSERT_TRUE(spinUntil([&] { return texts.size() == 2; }, 15s));
 
     EXPECT_EQ(texts[0], text);
     EXPECT_EQ(texts[1], text);
@@ -291,7 +296,7 @@ protected:
     void ownerServes(const QStringList& arguments)
     {
         owner.start(PARLIVO_CLIPBOARD_PEER, QStringList{"serve"} + arguments);
-        ASSERT_TRUE(waitUntil(
+        ASSERT_TRUE(spinUntil(
             [&] {
                 owner.waitForReadyRead(5);
                 return owner.canReadLine() && owner.readLine().startsWith("ready");
@@ -316,9 +321,11 @@ TEST_F(HostileClipboard, ASlowOwnersClipboardIsServedAsBeforeAfterTheCapture)
     latin1.close();
     ownerServes({"--target", "UTF8_STRING", "--bytes", "the user's", "--target", "TEXT", "--type", "STRING", "--file",
         latin1.fileName(), "--target", "x-integer", "--type", "INTEGER", "--format", "32", "--bytes", "abcdefgh",
-        "--target", "", "--bytes", "no name", "--target", "image/png", "--delay", "700", "--bytes", "png"});
+        "--target", "", "--bytes", "no name", "--target", "image/png", "--delay", "1300", "--bytes", "png", "--target",
+        "image/jpeg", "--bytes", "another picture", "--target", "PIXMAP", "--type", "PIXMAP", "--format", "32",
+        "--bytes", "\x01\x02\x03\x04"});
     const auto before = served();
-    ASSERT_EQ(before.size(), 5u);
+    ASSERT_EQ(before.size(), 7u);
 
     const auto outcome = capture();
 
@@ -327,33 +334,56 @@ TEST_F(HostileClipboard, ASlowOwnersClipboardIsServedAsBeforeAfterTheCapture)
     EXPECT_EQ(served(), before);
 }
 
-TEST_F(HostileClipboard, AnOwnerThatDoesNotAnswerKeepsItsClipboardAndNothingIsCopied)
+// No copy may replace a clipboard that could not be saved: the editor's own
+// highlighted text (PRIMARY) is read instead, and only where PRIMARY is
+// another program's does the capture give up.
+TEST_F(HostileClipboard, AnOwnerThatDoesNotAnswerKeepsItsClipboardAndTheHighlightIsReadInstead)
 {
-    ownerServes({"--target", "UTF8_STRING", "--never", "--bytes", "unreadable", "--target", "text/html", "--never",
-        "--bytes", "<b>unreadable</b>"});
+    ownerServes({"--target", "UTF8_STRING", "--bytes", "readable", "--target", "text/html", "--never", "--bytes",
+        "<b>unreadable</b>"});
     const auto ownerBefore = runTool(PARLIVO_CLIPBOARD_PEER, {"owner"});
 
     const auto outcome = capture();
 
     ASSERT_TRUE(outcome) << "the capture never finished";
-    EXPECT_TRUE(outcome->clipboardUnanswered);
-    EXPECT_EQ(outcome->text, std::nullopt);
-    EXPECT_LT(outcome->after, 2000ms);
+    EXPECT_FALSE(outcome->clipboardUnanswered);
+    EXPECT_EQ(outcome->text, text);
+    EXPECT_LT(outcome->after, 3500ms);
     // No copy was asked for: the editor never took the clipboard.
     EXPECT_EQ(runTool(PARLIVO_CLIPBOARD_PEER, {"owner"}), ownerBefore);
-    waitUntil([] { return false; }, 200ms);
+
+    // PRIMARY taken by another program: nothing of the editor's to read.
+    QProcess primary;
+    primary.start("xclip", {"-selection", "primary", "-loops", "1"});
+    ASSERT_TRUE(primary.waitForStarted());
+    primary.write("someone else's highlight");
+    primary.closeWriteChannel();
+    ASSERT_TRUE(spinUntil(
+        [] {
+            return runTool("xclip", {"-selection", "primary", "-o"}, {}, 2s) == "someone else's highlight";
+        },
+        5s));
+    const auto again = capture();
+    ASSERT_TRUE(again) << "the capture never finished";
+    EXPECT_TRUE(again->clipboardUnanswered);
+    EXPECT_EQ(again->text, std::nullopt);
+    EXPECT_EQ(runTool(PARLIVO_CLIPBOARD_PEER, {"owner"}), ownerBefore);
+    spinFor(200ms);
     EXPECT_FALSE(owner.readAll().contains("lost"));
+    primary.kill();
+    primary.waitForFinished();
 }
 
 TEST_F(EditorCapture, SelectAllAndPasteReachTheEditor)
 {
     ASSERT_TRUE(session.ownClipboardWithXclip("pasted over everything"));
     program.selectAll();
+    EXPECT_FALSE(program.isTerminal(program.focusedWindow()));
     ASSERT_TRUE(program.paste(program.focusedWindow(), "pasted over everything"));
 
     // The editor fetches what it pastes from the clipboard's owner some time
     // later, and then marks the document as changed in its title.
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(spinUntil(
         [&] {
             return runTool("xdotool", {"getwindowname", window}).value_or("").startsWith('*');
         },
@@ -365,6 +395,91 @@ TEST_F(EditorCapture, SelectAllAndPasteReachTheEditor)
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->text, "pasted over everything");
     EXPECT_EQ(clipboardTextSeenByXclip(), "pasted over everything");
+}
+
+// Another X client that takes the keyboard from `editor` and gives it back
+// every two milliseconds, as a window that grabs the focus while the user
+// works, and counts the keys that reach its own window.
+class KeyboardThief {
+public:
+    explicit KeyboardThief(xcb_window_t editor)
+        : thread_([this, editor] { run(editor); })
+    {
+        spinUntil([this] { return ready_.load(); }, 5s);
+    }
+    ~KeyboardThief()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    KeyboardThief(const KeyboardThief&) = delete;
+    KeyboardThief& operator=(const KeyboardThief&) = delete;
+
+    bool ready() const { return ready_; }
+    int keys() const { return keys_; }
+    int thefts() const { return thefts_; }
+
+private:
+    void run(xcb_window_t editor)
+    {
+        xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const xcb_window_t own = xcb_generate_id(c);
+        const std::uint32_t values[] = {1, XCB_EVENT_MASK_KEY_PRESS};
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, own, screen->root, 0, 0, 40, 40, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+            screen->root_visual, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+        xcb_map_window(c, own);
+        free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        ready_ = true;
+        bool taken = false;
+        while (!stop_) {
+            taken = !taken;
+            xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, taken ? own : editor, XCB_CURRENT_TIME);
+            xcb_flush(c);
+            if (taken)
+                ++thefts_;
+            while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+                if ((event->response_type & 0x7f) == XCB_KEY_PRESS)
+                    ++keys_;
+                free(event);
+            }
+            std::this_thread::sleep_for(2ms);
+        }
+        xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, editor, XCB_CURRENT_TIME);
+        free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        xcb_disconnect(c);
+    }
+
+    std::atomic<bool> ready_{false};
+    std::atomic<bool> stop_{false};
+    std::atomic<int> keys_{0};
+    std::atomic<int> thefts_{0};
+    std::thread thread_;
+};
+
+// A window that takes the keyboard between the look at the focus and the
+// keys must not get them: in none of ten pastes.
+TEST_F(EditorCapture, AWindowTakingTheKeyboardJustBeforeThePasteGetsNoKey)
+{
+    const auto editor = program.focusedWindow();
+    ASSERT_NE(editor, parlivo::FocusedProgram::noWindow);
+    int pasted = 0;
+    int keys = 0;
+    {
+        KeyboardThief thief(static_cast<xcb_window_t>(editor));
+        ASSERT_TRUE(thief.ready());
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            if (program.paste(editor, "pasted"))
+                ++pasted;
+            spinFor(50ms);
+        }
+        spinFor(200ms);
+        keys = thief.keys();
+        std::printf(
+            "[ figures  ] %d thefts, %d of 10 pastes sent, %d keys reached the thief\n", thief.thefts(), pasted, keys);
+    }
+    EXPECT_EQ(keys, 0) << "the paste's keys went to the window that took the keyboard";
+    EXPECT_GT(pasted, 0) << "the editor never had the keyboard at the keys";
 }
 
 // A terminal emulator from the distribution, and how we should find it:
@@ -405,7 +520,7 @@ protected:
     std::optional<qint64> runningProgram(const QString& name)
     {
         std::vector<qint64> found;
-        waitUntil([&] { return !(found = parlivo::test::childProcesses(session.lastProcessId(), name)).empty(); }, 10s);
+        spinUntil([&] { return !(found = parlivo::test::childProcesses(session.lastProcessId(), name)).empty(); }, 10s);
         if (found.empty())
             return std::nullopt;
         return found.front();
@@ -414,7 +529,7 @@ protected:
     bool highlightWordAt(const QString& window, const char* word)
     {
         return xdotool({"mousemove", "--window", window, "20", "60", "click", "--repeat", "2", "--delay", "80", "1"})
-            && waitUntil(
+            && spinUntil(
                 [&] {
                     return runTool("xclip", {"-selection", "primary", "-o"}) == QString(word);
                 },
@@ -443,7 +558,7 @@ TEST_P(TerminalCapture, CapturesTheHighlightedTextWithoutInterruptingTheProgram)
     EXPECT_EQ(clipboardTextSeenByXclip(), usersClipboard.toStdString());
     // Read through PRIMARY, the clipboard's owner never changed at all.
     EXPECT_EQ(pasteboard.changeCount() == changesBefore, GetParam().readThroughPrimary);
-    waitUntil([] { return false; }, 300ms); // room for a stray interrupt to land
+    spinFor(300ms); // room for a stray interrupt to land
     EXPECT_TRUE(alive(*sleeping)) << "the program in the terminal was stopped";
 }
 
@@ -455,7 +570,7 @@ TEST_P(TerminalCapture, NothingHighlightedThereIsNothingCapturedWhateverElseIsHi
     ASSERT_TRUE(sleeping);
     // A word highlighted earlier in another program: PRIMARY is that program's.
     ASSERT_TRUE(runTool("sh", {"-c", "printf 'elsewhere' | xclip -selection primary -i -loops 10 &"}));
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(spinUntil(
         [] {
             return runTool("xclip", {"-selection", "primary", "-o"}) == QString("elsewhere");
         },
@@ -494,10 +609,11 @@ TEST_P(TerminalCapture, PastesWithItsOwnKeysOnlyIntoItsWindowAndSendsNoSelectAll
     auto* connection = parlivo::qtX11Connection();
     xcb_set_input_focus(connection, XCB_INPUT_FOCUS_NONE, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
     ASSERT_EQ(program.focusedWindow(), parlivo::FocusedProgram::noWindow);
+    EXPECT_TRUE(program.isTerminal(terminalWindow)) << "Replace would paste a trailing line break into it";
     ASSERT_TRUE(program.paste(terminalWindow, pasted.toStdString()));
 
     QFile line(received);
-    ASSERT_TRUE(waitUntil([&] { return line.size() == pasted.size(); }, 10s)) << "nothing was pasted";
+    ASSERT_TRUE(spinUntil([&] { return line.size() == pasted.size(); }, 10s)) << "nothing was pasted";
     ASSERT_TRUE(line.open(QIODevice::ReadOnly));
     EXPECT_EQ(line.readAll().toStdString(), pasted.toStdString());
     EXPECT_TRUE(runningProgram("sleep")) << "the program in the terminal was stopped";
@@ -512,7 +628,7 @@ TEST_F(LinuxDesktop, APausedTerminalsLateAnswerNeverReachesTheClipboard)
     ASSERT_TRUE(xdotool({"windowactivate", "--sync", *window}));
     ASSERT_TRUE(
         xdotool({"mousemove", "--window", *window, "20", "60", "click", "--repeat", "2", "--delay", "80", "1"}));
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(spinUntil(
         [] {
             return runTool("xclip", {"-selection", "primary", "-o"}) == QString("parlivoword");
         },
@@ -524,7 +640,7 @@ TEST_F(LinuxDesktop, APausedTerminalsLateAnswerNeverReachesTheClipboard)
     const auto outcome = capture();
     ASSERT_EQ(::kill(static_cast<pid_t>(terminal), SIGCONT), 0);
     // The terminal now answers the request it was sent while paused.
-    waitUntil([] { return false; }, 1500ms);
+    spinFor(1500ms);
 
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->text, std::nullopt);

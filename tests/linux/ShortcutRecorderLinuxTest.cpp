@@ -1,10 +1,11 @@
 #include "hotkey/ShortcutRecorder.h"
 
 #include "FakeBeep.h"
-#include "MemoryUserDefaults.h"
 #include "ScopedServices.h"
+#include "TestConstants.h"
 #include "X11Keymaps.h"
-#include "platform/linux/XcbKeyCodes.h"
+#include "platform/keys/KeyEventCodes.h"
+#include "platform/x11/ServerKeymap.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,10 +14,11 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+using parlivo::KeyCombination;
+using parlivo::KeyEventCodes;
+using parlivo::KeyModifier;
 using parlivo::ShortcutRecorder;
-using parlivo::XcbKeyCodes;
 using parlivo::test::FakeBeep;
-using parlivo::test::MemoryUserDefaults;
 using parlivo::test::ScopedServices;
 namespace test = parlivo::test;
 
@@ -44,10 +46,10 @@ TEST(LiveKeymap, MatchesTheRecordedKeymaps)
 {
     const std::pair<const char*, parlivo::x11::Keymap (*)()> layouts[]
         = {{"us", test::usKeymap}, {"de", test::germanKeymap}, {"fr", test::frenchKeymap}, {"ru", test::russianKeymap}};
-    XcbKeyCodes live;
+    KeyEventCodes live{parlivo::serverKeymap};
     for (const auto& [layout, keymap] : layouts) {
         useLayout(layout);
-        XcbKeyCodes recorded(keymap);
+        KeyEventCodes recorded(keymap);
         for (quint32 keycode = 9; keycode <= 135; ++keycode) {
             const QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::ControlModifier, keycode, 0, 0x4);
             EXPECT_EQ(live.keyPress(event), recorded.keyPress(event)) << layout << " keycode " << keycode;
@@ -59,10 +61,9 @@ class RecorderOnX11 : public testing::Test {
 protected:
     void SetUp() override
     {
-        installed->userDefaults = &defaults;
         installed->beep = &beep;
         installed->keyCodes = &keyCodes;
-        (new QVBoxLayout(&window))->addWidget(recorder = new ShortcutRecorder);
+        (new QVBoxLayout(&window))->addWidget(recorder = new ShortcutRecorder(test::defaultShortcut));
         window.resize(300, 80);
         window.show();
         window.activateWindow();
@@ -81,9 +82,8 @@ protected:
         (void)QTest::qWaitFor([&] { return !recorder->isRecording() || beep.count > 0; }, 5000);
     }
 
-    MemoryUserDefaults defaults;
     FakeBeep beep;
-    XcbKeyCodes keyCodes;
+    KeyEventCodes keyCodes{parlivo::serverKeymap};
     ScopedServices installed;
     QWidget window;
     ShortcutRecorder* recorder = nullptr;
@@ -94,8 +94,7 @@ TEST_F(RecorderOnX11, RecordsAltSuperK)
     useLayout("us");
     press("alt+super+k");
     EXPECT_EQ(recorder->text(), "Alt+Super+K");
-    EXPECT_EQ(recorder->keyCode(), 40u);
-    EXPECT_EQ(recorder->carbonMods(), 2304u);
+    EXPECT_EQ(recorder->combination(), (KeyCombination{KeyModifier::Alt | KeyModifier::Super, "k"}));
     EXPECT_EQ(beep.count, 0);
 }
 
@@ -112,7 +111,7 @@ TEST_F(RecorderOnX11, RecordsTheGermanZByItsLetter)
     useLayout("de");
     press("ctrl+alt+z");
     EXPECT_EQ(recorder->text(), "Ctrl+Alt+Z");
-    EXPECT_EQ(recorder->keyCode(), 6u);
+    EXPECT_EQ(recorder->combination(), (KeyCombination{KeyModifier::Control | KeyModifier::Alt, "z"}));
 }
 
 TEST_F(RecorderOnX11, RecordsARussianKeyByItsPlaceWithItsOwnLetter)
@@ -120,5 +119,5 @@ TEST_F(RecorderOnX11, RecordsARussianKeyByItsPlaceWithItsOwnLetter)
     useLayout("ru");
     press("ctrl+alt+Cyrillic_ie");
     EXPECT_EQ(recorder->text(), "Ctrl+Alt+Е");
-    EXPECT_EQ(recorder->keyCode(), 17u);
+    EXPECT_EQ(recorder->combination(), (KeyCombination{KeyModifier::Control | KeyModifier::Alt, "t"}));
 }

@@ -1,5 +1,5 @@
 // The naming and encoding of clipboard content on X, without a display.
-#include "platform/linux/TextTargets.h"
+#include "platform/x11/TextTargets.h"
 
 #include <gtest/gtest.h>
 
@@ -92,21 +92,15 @@ TEST_P(TextOf, takesTheBestTextTarget)
 INSTANTIATE_TEST_SUITE_P(TextTargets, TextOf, ::testing::ValuesIn(textOfCases),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST(TextTargets, protocolTargetsAndServerResourcesAreNotContent)
+// Server resources and Qt's second name of an image may hold what the user had.
+TEST(TextTargets, onlyTheProtocolsOwnTargetsAreNotContent)
 {
-    for (const char* target : {"TARGETS", "MULTIPLE", "TIMESTAMP", "SAVE_TARGETS", "DELETE", "INSERT_SELECTION",
-             "INSERT_PROPERTY", "PIXMAP", "BITMAP", "DRAWABLE", "COLORMAP", "application/x-qt-image"})
+    for (const char* target :
+        {"TARGETS", "MULTIPLE", "TIMESTAMP", "SAVE_TARGETS", "DELETE", "INSERT_SELECTION", "INSERT_PROPERTY"})
         EXPECT_FALSE(isContent(target)) << target;
-    for (const char* target : {"UTF8_STRING", "STRING", "TEXT", "text/html", "image/png", "", "targets"})
+    for (const char* target : {"UTF8_STRING", "STRING", "TEXT", "text/html", "image/png", "image/jpeg", "image/bmp",
+             "PIXMAP", "BITMAP", "application/x-qt-image", "", "targets"})
         EXPECT_TRUE(isContent(target)) << target;
-}
-
-TEST(TextTargets, otherRasterTypesAreRenderingsOfThePng)
-{
-    for (const char* target : {"image/jpeg", "image/bmp", "image/x-xpixmap"})
-        EXPECT_TRUE(isOtherRendering(target)) << target;
-    for (const char* target : {"image/png", "image/svg+xml", "text/html", "application/x-image"})
-        EXPECT_FALSE(isOtherRendering(target)) << target;
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 #include "MemoryUserDefaults.h"
 #include "ScopedServices.h"
 #include "StandinProcess.h"
-#include "platform/linux/CurlTransport.h"
-#include "platform/linux/LibsecretStore.h"
-#include "platform/linux/QtMainQueue.h"
+#include "platform/core/CurlTransport.h"
+#include "platform/core/LibsecretStore.h"
+#include "platform/qt/QtMainQueue.h"
 #include "translation/KeyStore.h"
 #include "translation/Translate.h"
 

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -110,14 +111,14 @@ TEST_F(TrayTest, TheIconEmbedsInARunningTrayAndClicksOpenTheMenu)
 {
     const auto panel = startTrayHost();
     ASSERT_TRUE(panel) << "trayer showed no panel";
-    ASSERT_TRUE(waitUntil([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, 5s));
+    ASSERT_TRUE(spinUntil([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, 5s));
 
     started();
     EXPECT_TRUE(app.trayAvailable());
     EXPECT_EQ(app.command().takeNoTrayNotice(), std::nullopt) << "with a tray the card needs no notice";
 
     std::optional<QRect> icon;
-    ASSERT_TRUE(waitUntil([&] { return (icon = embeddedIn(*panel, QApplication::applicationName())).has_value(); }, 5s))
+    ASSERT_TRUE(spinUntil([&] { return (icon = embeddedIn(*panel, QApplication::applicationName())).has_value(); }, 5s))
         << "the icon is not inside the tray's panel";
     EXPECT_GE(icon->width(), 16);
     EXPECT_GE(icon->height(), 16);
@@ -126,9 +127,9 @@ TEST_F(TrayTest, TheIconEmbedsInARunningTrayAndClicksOpenTheMenu)
     // The context click, and a plain click too: there is no window to open instead.
     for (int button : {3, 1}) {
         ASSERT_TRUE(click(icon->center(), button));
-        EXPECT_TRUE(waitUntil([&] { return app.statusMenu().menu()->isVisible(); }, 5s)) << "button " << button;
+        EXPECT_TRUE(spinUntil([&] { return app.statusMenu().menu()->isVisible(); }, 5s)) << "button " << button;
         ASSERT_TRUE(runTool("xdotool", {"key", "Escape"}));
-        EXPECT_TRUE(waitUntil([&] { return !app.statusMenu().menu()->isVisible(); }, 5s)) << "button " << button;
+        EXPECT_TRUE(spinUntil([&] { return !app.statusMenu().menu()->isVisible(); }, 5s)) << "button " << button;
     }
 }
 
@@ -141,10 +142,10 @@ TEST_F(TrayTest, ATrayAddedLaterTakesTheIconAsTheNoticePromises)
     const auto panel = startTrayHost();
     ASSERT_TRUE(panel) << "trayer showed no panel";
     std::optional<QRect> icon;
-    ASSERT_TRUE(waitUntil([&] { return (icon = embeddedIn(*panel, QApplication::applicationName())).has_value(); }, 5s))
+    ASSERT_TRUE(spinUntil([&] { return (icon = embeddedIn(*panel, QApplication::applicationName())).has_value(); }, 5s))
         << "the icon never moved into the tray that appeared";
     ASSERT_TRUE(click(icon->center(), 3));
-    EXPECT_TRUE(waitUntil([&] { return app.statusMenu().menu()->isVisible(); }, 5s));
+    EXPECT_TRUE(spinUntil([&] { return app.statusMenu().menu()->isVisible(); }, 5s));
     EXPECT_EQ(app.command().takeNoTrayNotice(), std::nullopt)
         << "the menu is reachable now: the first card needs no notice";
 }
@@ -173,7 +174,7 @@ TEST(TrayProgram, StartsInTheTrayAndQuitsFromItsMenu)
     ASSERT_TRUE(program.waitForStarted(5000));
 
     std::optional<QRect> icon;
-    ASSERT_TRUE(waitUntil([&] { return (icon = embeddedIn(*panel, "Parlivo")).has_value(); }, 10s))
+    ASSERT_TRUE(spinUntil([&] { return (icon = embeddedIn(*panel, "Parlivo")).has_value(); }, 10s))
         << "parlivo's icon is not in the tray";
     EXPECT_EQ(program.state(), QProcess::Running) << "the program keeps running without a window";
 
@@ -190,7 +191,7 @@ TEST(TrayProgram, StartsInTheTrayAndQuitsFromItsMenu)
     ASSERT_TRUE(click(icon->center(), 3));
     // The open menu is the program's one shown window bigger than the icon.
     std::optional<QRect> menu;
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(spinUntil(
         [&] {
             for (const Window& window : windowsOfClass("-root", "Parlivo")) {
                 if (window.frame.width() > 100 && window.frame.height() > 100 && viewable(window.id))
@@ -203,7 +204,16 @@ TEST(TrayProgram, StartsInTheTrayAndQuitsFromItsMenu)
 
     // Quit is the last entry.
     ASSERT_TRUE(click(QPoint(menu->center().x(), menu->bottom() - 12), 1));
-    ASSERT_TRUE(waitUntil([&] { return program.state() == QProcess::NotRunning; }, 5s)) << "Quit did not end it";
+    if (!spinUntil([&] { return program.state() == QProcess::NotRunning; }, 5s)) {
+        const bool menuOpen = std::ranges::any_of(windowsOfClass("-root", "Parlivo"), [](const Window& window) {
+            return window.frame.width() > 100 && window.frame.height() > 100 && viewable(window.id);
+        });
+        const bool endedLater = spinUntil([&] { return program.state() == QProcess::NotRunning; }, 20s);
+        FAIL() << "Quit did not end it within 5 s; the click at " << menu->center().x() << "," << menu->bottom() - 12
+               << " in the menu at " << menu->x() << "," << menu->y() << " " << menu->width() << "x" << menu->height()
+               << "; the menu " << (menuOpen ? "was still open" : "had closed")
+               << (endedLater ? ", and it ended within 20 s more" : ", and it still ran 20 s later");
+    }
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
 }

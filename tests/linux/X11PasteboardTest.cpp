@@ -1,8 +1,9 @@
 // The X11 clipboard against real X clients: xclip, a Qt program, mousepad,
 // clipboard managers, and owners that never answer. Each test runs on a
 // private desktop of its own (Xvfb + openbox + D-Bus).
-#include "platform/linux/X11Pasteboard.h"
+#include "platform/x11/X11Pasteboard.h"
 #include "ClipboardDump.h"
+#include "Polling.h"
 
 #include <gtest/gtest.h>
 
@@ -25,32 +26,16 @@
 using parlivo::PasteboardItem;
 using parlivo::X11Pasteboard;
 using Served = parlivo::test::ServedTarget;
+using parlivo::test::spinFor;
+using parlivo::test::spinUntil;
+using namespace std::chrono_literals;
 
 namespace {
 
 using Content = std::vector<std::pair<std::string, std::string>>;
 
-// Targets of the selection protocol itself, and Qt's second name for an image:
-// not clipboard content.
-const QStringList protocolTargets{"TARGETS", "MULTIPLE", "TIMESTAMP", "SAVE_TARGETS", "application/x-qt-image"};
-
-// Spins the event loop, so our clipboard keeps answering, until `done` or the time is up.
-bool spinUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
-void spinFor(int ms)
-{
-    spinUntil([] { return false; }, ms);
-}
+// Targets of the selection protocol itself: not clipboard content.
+const QStringList protocolTargets{"TARGETS", "MULTIPLE", "TIMESTAMP", "SAVE_TARGETS"};
 
 struct Outcome {
     int exitCode = -1;
@@ -63,7 +48,7 @@ Outcome run(const QString& program, const QStringList& args)
     QProcess p;
     p.setStandardErrorFile(QProcess::nullDevice());
     p.start(program, args);
-    if (!spinUntil([&] { return p.state() == QProcess::NotRunning || p.waitForFinished(5); }, 20000)) {
+    if (!spinUntil([&] { return p.state() == QProcess::NotRunning || p.waitForFinished(5); }, 20s)) {
         p.kill();
         p.waitForFinished();
         return {};
@@ -139,7 +124,7 @@ public:
                     process_.waitForReadyRead(5);
                     return process_.readAll().contains(readyLine);
                 },
-                10000);
+                10s);
         }
     }
     ~Background() { stop(); }
@@ -199,14 +184,14 @@ public:
     }
 
     // Waits for an owner change, seen the way a capture sees it: polling every 50 ms.
-    bool waitForChange(std::int64_t before, int timeoutMs = 5000)
+    bool waitForChange(std::int64_t before, std::chrono::milliseconds timeout = 5s)
     {
         return spinUntil(
             [&] {
-                spinFor(50);
+                spinFor(50ms);
                 return pasteboard.changeCount() != before;
             },
-            timeoutMs);
+            timeout);
     }
 
     // xclip keeps owning the clipboard in the background until someone else takes it.
@@ -342,14 +327,11 @@ INSTANTIATE_TEST_SUITE_P(Clipboard, Preservation, ::testing::ValuesIn(preservedC
 
 // Owners that are slow, odd or hostile, served by the peer. After a capture's
 // path the clipboard must serve every target exactly as before (type, unit and
-// bytes), without the targets that never answered; or, when the snapshot could
-// not be complete, the capture must leave the clipboard alone.
+// bytes); or, when the snapshot could not be complete (a target never
+// answered), the capture must leave the clipboard alone.
 struct Hostile {
     const char* name;
     QStringList serve;
-    // Left out of the snapshot because they never answer; empty when every
-    // target must be kept.
-    std::vector<std::string> leftOut;
     bool complete;
     int withinMs;
 };
@@ -364,34 +346,44 @@ const QStringList textAndHtml{"--target", "UTF8_STRING", "--bytes", "the user's 
 
 const Hostile hostileCases[] = {
     {"png_taking_700_ms", textAndHtml + QStringList{"--target", "image/png", "--delay", "700", "--file", "PNG_FILE"},
-        {}, true, 3000},
+        true, 3000},
+    // A large picture rendered on request.
+    {"png_taking_1300_ms", textAndHtml + QStringList{"--target", "image/png", "--delay", "1300", "--file", "PNG_FILE"},
+        true, 3500},
     {"four_targets_at_150_ms_each",
         {"--target", "UTF8_STRING", "--delay", "150", "--bytes", "a", "--target", "text/html", "--delay", "150",
             "--bytes", "<i>a</i>", "--target", "text/rtf", "--delay", "150", "--bytes", "{\\rtf a}", "--target",
             "image/png", "--delay", "150", "--file", "PNG_FILE"},
-        {}, true, 3000},
+        true, 3000},
+    // Other renderings and server resources may each hold something else.
+    {"every_rendering_and_resource_of_an_image",
+        {"--target", "image/png", "--file", "PNG_FILE", "--target", "image/jpeg", "--bytes", "not the png", "--target",
+            "image/bmp", "--bytes", "BM other", "--target", "application/x-qt-image", "--bytes", "qt", "--target",
+            "PIXMAP", "--type", "PIXMAP", "--format", "32", "--file", "BINARY_FILE", "--target", "BITMAP", "--type",
+            "BITMAP", "--format", "32", "--file", "BINARY_FILE"},
+        true, 2000},
     {"a_target_that_never_answers",
         {"--target", "UTF8_STRING", "--bytes", "kept", "--target", "x-never", "--never", "--bytes", "x", "--target",
             "text/html", "--bytes", "<b>kept</b>"},
-        {"x-never"}, true, 2500},
+        false, 2500},
     {"the_first_target_never_answers", QStringList{"--target", "x-never", "--never", "--bytes", "x"} + textAndHtml,
-        {"x-never"}, true, 2500},
-    {"700_targets", {"--many", "700"}, {}, true, 4000},
-    {"1000_targets", {"--many", "1000"}, {}, true, 4000},
+        false, 2500},
+    {"700_targets", {"--many", "700"}, true, 4000},
+    {"1000_targets", {"--many", "1000"}, true, 4000},
     {"labelled_values",
         {"--target", "TEXT", "--type", "STRING", "--file", "LATIN1_FILE", "--target", "x-integer", "--type", "INTEGER",
             "--format", "32", "--file", "BINARY_FILE", "--target", "x-pair", "--type", "CARDINAL", "--format", "16",
             "--bytes", "abcd", "--target", "", "--bytes", "a target without a name", "--target", "UTF8_STRING",
             "--bytes", "café"},
-        {}, true, 2000},
+        true, 2000},
     {"a_value_in_small_incr_chunks",
         {"--target", "UTF8_STRING", "--bytes", "text", "--target", "application/x-big", "--incr", "--file", "BIG_FILE"},
-        {}, true, 3000},
+        true, 3000},
     {"an_incr_transfer_that_stalls_half_way",
         {"--target", "UTF8_STRING", "--bytes", "text", "--target", "application/x-big", "--stall", "--file",
             "BIG_FILE"},
-        {}, false, 2500},
-    {"an_owner_retaking_the_clipboard_on_every_targets_request", QStringList{"--retake-on-targets"} + textAndHtml, {},
+        false, 3500},
+    {"an_owner_retaking_the_clipboard_on_every_targets_request", QStringList{"--retake-on-targets"} + textAndHtml,
         false, 2500},
 };
 
@@ -414,16 +406,11 @@ TEST_P(HostileOwner, keepsItsClipboard)
             peer.waitForReadyRead(5);
             return peer.canReadLine() && peer.readLine().startsWith("ready");
         },
-        10000));
+        10s));
     const unsigned ownerBefore = clipboardOwner();
     std::vector<Served> expected;
     if (c.complete) {
-        for (const Served& s : servedToAnotherProgram()) {
-            if (std::find(c.leftOut.begin(), c.leftOut.end(), s.target) == c.leftOut.end())
-                expected.push_back(s);
-            else
-                EXPECT_EQ(s.how, "unanswered") << s.target;
-        }
+        expected = servedToAnotherProgram();
         ASSERT_FALSE(expected.empty());
     }
 
@@ -438,7 +425,7 @@ TEST_P(HostileOwner, keepsItsClipboard)
         // Nothing is copied and nothing restored: the owner keeps its clipboard.
         EXPECT_FALSE(snapshot.has_value());
         EXPECT_EQ(clipboardOwner(), ownerBefore);
-        spinFor(100);
+        spinFor(100ms);
         EXPECT_FALSE(peer.readAll().contains("lost"));
         peer.kill();
         peer.waitForFinished();
@@ -455,6 +442,41 @@ TEST_P(HostileOwner, keepsItsClipboard)
 
 INSTANTIATE_TEST_SUITE_P(Clipboard, HostileOwner, ::testing::ValuesIn(hostileCases),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// A slow owner is read off the interface thread: the event loop keeps turning
+// all the while, and the content comes whole through it.
+TEST_F(ClipboardTest, aSlowOwnersContentComesThroughTheEventLoopWhileItTurns)
+{
+    QStringList args{"serve"};
+    for (int i = 0; i < 8; ++i)
+        args << "--target" << QString("x-slow-%1").arg(i) << "--delay"
+             << "300"
+             << "--bytes" << QString("value %1").arg(i);
+    Background owner(PARLIVO_CLIPBOARD_PEER, args, "ready");
+    ASSERT_TRUE(owner.ready());
+
+    std::optional<std::optional<std::vector<PasteboardItem>>> read;
+    QElapsedTimer clock;
+    clock.start();
+    pasteboard.readItems([&](std::optional<std::vector<PasteboardItem>> items) { read = std::move(items); });
+    qint64 last = clock.elapsed();
+    qint64 longestGap = last;
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            longestGap = std::max(longestGap, clock.elapsed() - last);
+            last = clock.elapsed();
+            return read.has_value();
+        },
+        8s));
+    std::printf("[ figures  ] read %lld ms, longest turn of the event loop %lld ms\n",
+        static_cast<long long>(clock.elapsed()), static_cast<long long>(longestGap));
+    EXPECT_LT(longestGap, 100);
+    EXPECT_GE(clock.elapsed(), 8 * 300) << "answered before the owner had";
+    ASSERT_TRUE(read->has_value());
+    ASSERT_EQ((*read)->size(), 1u);
+    ASSERT_EQ((*read)->front().entries.size(), 8u);
+    EXPECT_EQ((*read)->front().entries[7], std::make_pair(std::string("x-slow-7"), std::string("value 7")));
+}
 
 // An owner giving the clipboard to another while we read it: what we keep is
 // all the new owner's, nothing of the old one's.
@@ -488,27 +510,26 @@ TEST_F(ClipboardTest, aValueLargerThanOneRequestReachesOtherProgramsWhole)
 }
 
 // A Qt program copying an image offers a dozen raster types, each rendered
-// from the picture on request; the PNG alone keeps it, the rest would cost
-// seconds for a large picture.
-TEST_F(ClipboardTest, aQtProgramsImageIsKeptAsItsPng)
+// from the picture on request: every one is kept, as any of them is what some
+// program pastes.
+TEST_F(ClipboardTest, aQtProgramsImageIsKeptInEveryType)
 {
     const QString path = file(pngBytes(640, 480).toStdString());
     owners.push_back(std::make_unique<Background>(PARLIVO_QT_CLIPBOARD_OWNER, QStringList{"--image", path}, "ready"));
     ASSERT_TRUE(owners.back()->ready());
     const Content offered = readAsAnotherProgram();
-    const auto png = std::find_if(offered.begin(), offered.end(), [](const auto& e) { return e.first == "image/png"; });
-    ASSERT_NE(png, offered.end());
-    ASSERT_TRUE(std::any_of(offered.begin(), offered.end(), [](const auto& e) { return e.first == "image/jpeg"; }));
+    for (const char* type : {"image/png", "image/jpeg", "image/bmp", "application/x-qt-image"})
+        ASSERT_TRUE(std::any_of(offered.begin(), offered.end(), [&](const auto& e) { return e.first == type; }))
+            << type;
 
     const auto snapshot = pasteboard.pasteboardItems();
     ASSERT_TRUE(snapshot.has_value());
     ASSERT_EQ(snapshot->size(), 1u);
-    const Content kept{*png};
-    expectSameContent(kept, snapshot->front().entries);
+    expectSameContent(offered, snapshot->front().entries);
 
     pasteboard.clearContents();
     pasteboard.writeObjects(*snapshot);
-    expectSameContent(kept, readAsAnotherProgram());
+    expectSameContent(offered, readAsAnotherProgram());
 }
 
 // How the clipboard changes, and whether the count shows it at once or within
@@ -565,7 +586,7 @@ TEST_P(ChangeCount, differsAfterTheChange)
     if (GetParam().atOnce)
         EXPECT_NE(pasteboard.changeCount(), before);
     else
-        EXPECT_TRUE(waitForChange(before, 1000));
+        EXPECT_TRUE(waitForChange(before, 1s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Clipboard, ChangeCount, ::testing::ValuesIn(changes),
@@ -574,11 +595,11 @@ INSTANTIATE_TEST_SUITE_P(Clipboard, ChangeCount, ::testing::ValuesIn(changes),
 TEST_F(ClipboardTest, readingLeavesTheCountAlone)
 {
     qtProgramCopies({{"text/html", "<b>x</b>"}, {"text/plain", "x"}});
-    spinFor(100);
+    spinFor(100ms);
     const auto before = pasteboard.changeCount();
     EXPECT_TRUE(pasteboard.pasteboardItems().has_value());
     EXPECT_EQ(pasteboard.string(), "x");
-    spinFor(200);
+    spinFor(200ms);
     EXPECT_EQ(pasteboard.changeCount(), before);
 }
 
@@ -600,11 +621,13 @@ TEST_P(UnansweringOwner, readsGiveNothingWithinTheBoundAndWeStillServe)
     const auto secondMs = clock.restart();
     EXPECT_FALSE(pasteboard.string().has_value());
     const auto textMs = clock.elapsed();
-    // Well under a second for an owner that answers nothing at all.
-    const int bound = GetParam() == std::string("silent") ? 800 : 2000;
-    EXPECT_LT(firstMs, bound);
-    EXPECT_LT(secondMs, bound);
-    EXPECT_LT(textMs, bound);
+    // Well under a second for an owner that answers nothing at all; one that
+    // lists its targets has one target's bound (a large image may take seconds
+    // to render), and its text the shorter bound of a read the caller waits for.
+    const bool silent = GetParam() == std::string("silent");
+    EXPECT_LT(firstMs, silent ? 800 : 2500);
+    EXPECT_LT(secondMs, silent ? 800 : 2500);
+    EXPECT_LT(textMs, silent ? 800 : 1500);
     std::printf("[ figures  ] snapshot %lld ms, again %lld ms, string %lld ms\n", static_cast<long long>(firstMs),
         static_cast<long long>(secondMs), static_cast<long long>(textMs));
 
@@ -731,11 +754,11 @@ TEST_P(GtkPaste, aGtkEditorPastesWhatWeServe)
     const bool saved = spinUntil(
         [&] {
             run("xdotool", {"key", "ctrl+s"});
-            spinFor(200);
+            spinFor(200ms);
             QFile f(path);
             return f.open(QIODevice::ReadOnly) && f.readAll().toStdString() == text;
         },
-        10000);
+        10s);
     EXPECT_TRUE(saved) << "mousepad did not save the pasted text";
 }
 
@@ -797,7 +820,7 @@ TEST_F(KeepAfterExit, ourManagerFixtureServesTheClipboardAsWeDid)
             manager.waitForReadyRead(5);
             return manager.canReadLine() && manager.readLine().startsWith("ready");
         },
-        10000));
+        10s));
     exitingProgramOwns();
 
     QElapsedTimer clock;
@@ -815,7 +838,7 @@ TEST_F(KeepAfterExit, ourManagerFixtureServesTheClipboardAsWeDid)
 TEST_F(KeepAfterExit, xfsettingsdKeepsTheClipboardAsWeServedIt)
 {
     Background manager("xfsettingsd", {"--no-daemon"});
-    ASSERT_TRUE(spinUntil([] { return managerRuns(); }, 10000)) << "xfsettingsd took no CLIPBOARD_MANAGER";
+    ASSERT_TRUE(spinUntil([] { return managerRuns(); }, 10s)) << "xfsettingsd took no CLIPBOARD_MANAGER";
     exitingProgramOwns();
 
     EXPECT_TRUE(exiting->keepAfterExit());
@@ -835,7 +858,7 @@ TEST_F(KeepAfterExit, xfsettingsdKeepsTheClipboardAsWeServedIt)
 TEST_F(KeepAfterExit, xfce4ClipmanIsWaitedForNoLongerThanTheBound)
 {
     Background manager("xfce4-clipman", {});
-    ASSERT_TRUE(spinUntil([] { return managerRuns(); }, 10000)) << "xfce4-clipman took no CLIPBOARD_MANAGER";
+    ASSERT_TRUE(spinUntil([] { return managerRuns(); }, 10s)) << "xfce4-clipman took no CLIPBOARD_MANAGER";
     exitingProgramOwns();
 
     QElapsedTimer clock;
@@ -843,7 +866,7 @@ TEST_F(KeepAfterExit, xfce4ClipmanIsWaitedForNoLongerThanTheBound)
     EXPECT_FALSE(exiting->keepAfterExit());
     EXPECT_LT(clock.elapsed(), 3000);
     exiting.reset();
-    EXPECT_TRUE(spinUntil([] { return xclipRead("UTF8_STRING") == "the translation"; }, 3000));
+    EXPECT_TRUE(spinUntil([] { return xclipRead("UTF8_STRING") == "the translation"; }, 3s));
 }
 
 struct NoKeeper {
@@ -897,9 +920,9 @@ class WithClipboardManager : public ClipboardTest, public ::testing::WithParamIn
 TEST_P(WithClipboardManager, captureLeavesTheClipboardAsItWas)
 {
     Background manager(GetParam(), {});
-    spinFor(1500);
+    spinFor(1500ms);
     xclipWrite("UTF8_STRING", "the user's clipboard");
-    spinFor(700);
+    spinFor(700ms);
     const Content before = readAsAnotherProgram();
     ASSERT_FALSE(before.empty());
 
@@ -911,7 +934,7 @@ TEST_P(WithClipboardManager, captureLeavesTheClipboardAsItWas)
     pasteboard.writeObjects(*snapshot);
 
     // Whatever the manager does about these changes, it has done it by now.
-    spinFor(1500);
+    spinFor(1500ms);
     expectSameContent(before, readAsAnotherProgram());
 }
 

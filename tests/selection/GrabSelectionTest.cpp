@@ -10,7 +10,8 @@ using namespace std::chrono_literals;
 using parlivo::grabSelection;
 using parlivo::PasteboardItem;
 using parlivo::test::FakeFocusedProgram;
-namespace Flag = parlivo::ModifierFlag;
+using Flag = parlivo::KeyModifier;
+using parlivo::KeyModifiers;
 using ms = std::chrono::milliseconds;
 
 namespace {
@@ -77,34 +78,30 @@ const std::vector<PasteboardItem> userClipboard{text("user's clipboard")};
 
 TEST(GrabSelection, HeldModifiersPostponeTheCopyUpToFortySteps)
 {
-    const auto allFour = Flag::Shift | Flag::Control | Flag::Option | Flag::Command;
+    const auto allFour = Flag::Shift | Flag::Control | Flag::Alt | Flag::Super;
     struct Case {
         const char* name;
-        std::uint64_t held;
+        KeyModifiers held;
         ms releasedAt;
         ms firstCopyAt;
     };
     const Case cases[] = {
-        {"nothing held", 0, never, 0ms},
+        {"nothing held", {}, never, 0ms},
         // The release is looked at when it happens, not at the next step.
         {"Shift released between two steps", Flag::Shift, 120ms, 120ms},
-        {"Option released between two steps late in the wait", Flag::Option, 1234ms, 1234ms},
+        {"Alt released between two steps late in the wait", Flag::Alt, 1234ms, 1234ms},
         {"Control released on a step", Flag::Control, 50ms, 50ms},
-        {"Option held for a second", Flag::Option, 1000ms, 1000ms},
-        {"Command released just before the limit", Flag::Command, 1990ms, 1990ms},
-        {"Control, Option and Command held throughout", Flag::Control | Flag::Option | Flag::Command, never, 2000ms},
+        {"Alt held for a second", Flag::Alt, 1000ms, 1000ms},
+        {"Super released just before the limit", Flag::Super, 1990ms, 1990ms},
+        {"Control, Alt and Super held throughout", Flag::Control | Flag::Alt | Flag::Super, never, 2000ms},
         {"all four held throughout", allFour, never, 2000ms},
-        {"Caps Lock on throughout", Flag::CapsLock, never, 0ms},
-        {"Fn held throughout", Flag::Function, never, 0ms},
-        {"Caps Lock, Fn and keypad throughout", Flag::CapsLock | Flag::Function | Flag::NumericPad, never, 0ms},
-        {"Caps Lock on, Shift released at 0.3 s", Flag::CapsLock | Flag::Shift, 300ms, 300ms},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Desktop desktop;
         desktop.modifiers.holdFrom(0ms, c.held);
         if (c.releasedAt != never)
-            desktop.modifiers.holdFrom(c.releasedAt, c.held & Flag::CapsLock);
+            desktop.modifiers.holdFrom(c.releasedAt, {});
         desktop.focusedProgram.copiesOnPress(1, 0ms, {text("selected")});
 
         desktop.grab();
@@ -129,7 +126,7 @@ TEST(GrabSelection, AReleaseWhileAnotherKeyIsHeldIsNoStepAndMovesNoLimit)
     desktop.modifiers.holdFrom(0ms, Flag::Shift | Flag::Control);
     desktop.modifiers.holdFrom(120ms, Flag::Control);
     for (auto at = 130ms; at < 2000ms; at += 20ms) {
-        desktop.modifiers.holdFrom(at, Flag::Control | Flag::Option);
+        desktop.modifiers.holdFrom(at, Flag::Control | Flag::Alt);
         desktop.modifiers.holdFrom(at + 10ms, Flag::Control);
     }
     desktop.focusedProgram.copiesOnPress(1, 0ms, {text("selected")});
@@ -147,7 +144,7 @@ TEST(GrabSelection, SnapshotIsTheClipboardAtTheCallNotAfterThePostponement)
 {
     Desktop desktop;
     desktop.modifiers.holdFrom(0ms, Flag::Control);
-    desktop.modifiers.holdFrom(300ms, 0);
+    desktop.modifiers.holdFrom(300ms, {});
     desktop.pasteboard.otherProgramWrites({text("written while the keys were held")}, 100ms);
     desktop.focusedProgram.copiesOnPress(1, 200ms, {text("selected")});
 
@@ -475,6 +472,61 @@ TEST(GrabSelection, AClipboardThatCannotBeSavedIsLeftAloneAndNothingIsCopied)
     ASSERT_EQ(desktop.outcomes.size(), 2u);
     EXPECT_EQ(desktop.outcomes[1].value, "selected");
     EXPECT_FALSE(desktop.outcomes[1].clipboardUnanswered);
+    EXPECT_EQ(desktop.pasteboard.items(), userClipboard);
+}
+
+// When the clipboard cannot be saved, the window's highlighted text (PRIMARY)
+// is read instead, without a key and without touching the clipboard; only
+// where there is none does the caller hear that the owner is too slow.
+TEST(GrabSelection, AnUnsavableClipboardGivesTheHighlightedTextInsteadOfACopy)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::string> highlighted;
+        ms highlightedDelay;
+        std::optional<std::string> value;
+        bool unanswered;
+    };
+    for (const Case& c : {Case{"highlighted text", "markiert", 30ms, "markiert", false},
+             Case{"nothing highlighted", std::string(), 30ms, std::nullopt, false},
+             Case{"not its own PRIMARY", std::nullopt, 30ms, std::nullopt, true},
+             Case{"PRIMARY never answers", "late", 5000ms, std::nullopt, true}}) {
+        SCOPED_TRACE(c.name);
+        Desktop desktop;
+        desktop.pasteboard.incompleteSnapshot = true;
+        desktop.pasteboard.snapshotTakes = 400ms;
+        desktop.focusedProgram.highlightedText = c.highlighted;
+        desktop.focusedProgram.highlightedDelay = c.highlightedDelay;
+        desktop.focusedProgram.copiesOnPress(1, 100ms, {text("selected")});
+
+        desktop.grab();
+        desktop.runToEnd();
+
+        ASSERT_EQ(desktop.outcomes.size(), 1u);
+        EXPECT_EQ(desktop.outcomes[0].value, c.value);
+        EXPECT_EQ(desktop.outcomes[0].clipboardUnanswered, c.unanswered);
+        EXPECT_LE(desktop.outcomes[0].at, 400ms + 1000ms) << "a bounded wait for the highlighted text";
+        EXPECT_EQ(desktop.focusedProgram.highlightedReads, 1);
+        EXPECT_TRUE(desktop.focusedProgram.requests.empty()) << "no copy key";
+        EXPECT_EQ(desktop.pasteboard.items(), userClipboard);
+        EXPECT_EQ(desktop.pasteboard.clears + desktop.pasteboard.writes, 0);
+    }
+}
+
+// A snapshot read elsewhere holds the capture back: no key before the
+// clipboard is saved, and the saved clipboard is what comes back.
+TEST(GrabSelection, NoCopyKeyBeforeTheSlowSnapshotHasCome)
+{
+    Desktop desktop;
+    desktop.pasteboard.snapshotTakes = 1500ms;
+    desktop.focusedProgram.copiesOnPress(1, 100ms, {text("selected")});
+
+    desktop.grab();
+    desktop.runToEnd();
+
+    ASSERT_EQ(desktop.outcomes.size(), 1u);
+    EXPECT_EQ(desktop.outcomes[0].value, "selected");
+    EXPECT_EQ(desktop.pressTimes(), std::vector<ms>{1500ms});
     EXPECT_EQ(desktop.pasteboard.items(), userClipboard);
 }
 

@@ -2,7 +2,7 @@
 
 #include "Doubles.h"
 #include "TestConstants.h"
-#include "hotkey/Hotkey.h"
+#include "hotkey/ShortcutSetting.h"
 #include "translation/KeyStore.h"
 #include "translation/Prefs.h"
 
@@ -16,13 +16,14 @@
 using parlivo::HttpResponse;
 using parlivo::SettingsForm;
 using namespace parlivo::test;
-namespace Hotkey = parlivo::Hotkey;
+using parlivo::KeyCombination;
+using parlivo::KeyModifier;
+using parlivo::translateShortcut;
 namespace Prefs = parlivo::Prefs;
 
 namespace {
 
-const SettingsForm::Shortcut defaultShortcut{defaultKeyCode, defaultModifiers, defaultHotkeyLabel};
-const SettingsForm::Shortcut optionCommandK{40, 2304, "⌥⌘K"};
+const KeyCombination altSuperK{KeyModifier::Alt | KeyModifier::Super, "k"};
 
 HttpResponse allowance(long count, long limit, long status = 200)
 {
@@ -44,7 +45,7 @@ protected:
         const auto found = keys.items.find(keyItem);
         return found == keys.items.end() ? std::nullopt : std::optional(found->second);
     }
-    SettingsForm::Shortcut storedShortcut() const { return {Hotkey::keyCode(), Hotkey::carbonMods(), Hotkey::label()}; }
+    static KeyCombination storedShortcut() { return translateShortcut().value(); }
     // As the window does when it opens: the key arrives from the keyring's worker.
     void show(SettingsForm& form)
     {
@@ -102,9 +103,9 @@ TEST_F(SettingsFormTest, WhenBuiltHoldsThePersistedShortcutAndTheKeyComesWithThe
         EXPECT_EQ(form.usageText(), "");
     }
     storeKey(" stored:fx ");
-    Hotkey::save(40, 2304, "⌥⌘K");
+    translateShortcut().save(altSuperK);
     SettingsForm form;
-    EXPECT_EQ(form.shortcut, optionCommandK);
+    EXPECT_EQ(form.shortcut, altSuperK);
     // Building asks the keyring nothing: the show's one read fills the key.
     EXPECT_EQ(keys.findCalls, 0);
     int loaded = 0;
@@ -152,7 +153,7 @@ TEST_F(SettingsFormTest, WhenShownDiscardsUnsavedEditsOfKeyAndShortcut)
     storeKey("stored");
     SettingsForm form;
     form.keyText = "typed but not saved";
-    form.shortcut = optionCommandK;
+    form.shortcut = altSuperK;
     show(form);
     EXPECT_EQ(form.keyText, "stored");
     EXPECT_EQ(form.shortcut, defaultShortcut);
@@ -192,26 +193,24 @@ TEST_F(SettingsFormTest, SaveStoresTheKeyTrimmedAndAnEmptyKeyRemovesIt)
 
 TEST_F(SettingsFormTest, ResetThenCancelStoresNothingAndTheNextShowHasTheStoredShortcut)
 {
-    Hotkey::save(40, 2304, "⌥⌘K");
+    translateShortcut().save(altSuperK);
     SettingsForm form;
     form.resetShortcut();
     EXPECT_EQ(form.shortcut, defaultShortcut);
     // Cancel only closes the window; the next opening loads again.
     form.loadForShow();
-    EXPECT_EQ(form.shortcut, optionCommandK);
-    EXPECT_EQ(storedShortcut(), optionCommandK);
+    EXPECT_EQ(form.shortcut, altSuperK);
+    EXPECT_EQ(storedShortcut(), altSuperK);
     EXPECT_EQ(hotkeyChanged, 0);
 }
 
 TEST_F(SettingsFormTest, ResetThenSaveStoresTheDefaultShortcutAndAnnouncesIt)
 {
-    Hotkey::save(40, 2304, "⌥⌘K");
+    translateShortcut().save(altSuperK);
     SettingsForm form;
     form.resetShortcut();
     save(form);
-    EXPECT_EQ(defaults.integerForKey("hotKeyCode"), 17);
-    EXPECT_EQ(defaults.integerForKey("hotKeyMods"), 6400);
-    EXPECT_EQ(defaults.stringForKey("hotKeyLabel"), "⌃⌥⌘T");
+    EXPECT_EQ(defaults.stringForKey("translateShortcut"), "Ctrl+Alt+Super+t");
     EXPECT_EQ(hotkeyChanged, 1);
 }
 
@@ -222,7 +221,7 @@ TEST_F(SettingsFormTest, SaveWithoutChangesStillWritesEverythingAndPostsOnce)
     show(form);
     http.requests.clear();
     // The listener re-registers the shortcut: by then the new one and the key are stored.
-    std::vector<SettingsForm::Shortcut> seenByListener;
+    std::vector<KeyCombination> seenByListener;
     parlivo::services().notificationCenter.addObserver(
         "HotkeyChanged", [&] { seenByListener.push_back(storedShortcut()); });
     keys.storeCalls = 0;
@@ -232,7 +231,7 @@ TEST_F(SettingsFormTest, SaveWithoutChangesStillWritesEverythingAndPostsOnce)
     EXPECT_EQ(seenByListener, std::vector{defaultShortcut});
     EXPECT_EQ(keys.storeCalls, 1);
     EXPECT_EQ(storedKey(), "same:fx");
-    for (const char* key : {"hotKeyCode", "hotKeyMods", "hotKeyLabel", "homeLang", "otherLang"})
+    for (const char* key : {"translateShortcut", "homeLang", "otherLang"})
         EXPECT_TRUE(defaults.contains(key)) << key;
     EXPECT_EQ(defaults.stringForKey("homeLang"), "EN-US");
     EXPECT_EQ(defaults.stringForKey("otherLang"), "CS");
@@ -275,14 +274,14 @@ TEST_F(SettingsFormTest, AKeyTheKeyringRefusesIsReportedAndEverythingElseIsSaved
     keys.failStore = true;
     SettingsForm form;
     form.keyText = " new-key ";
-    form.shortcut = optionCommandK;
+    form.shortcut = altSuperK;
     form.homeTitle = "German";
 
     EXPECT_EQ(save(form), SettingsForm::SaveResult::KeyNotStored);
     EXPECT_EQ(form.usageText(), "Couldn't store the key in the keyring");
     EXPECT_TRUE(http.requests.empty()) << "an answer for the old key would cover the refusal";
     EXPECT_EQ(storedKey(), "old-key");
-    EXPECT_EQ(storedShortcut(), optionCommandK);
+    EXPECT_EQ(storedShortcut(), altSuperK);
     EXPECT_EQ(hotkeyChanged, 1);
     EXPECT_EQ(Prefs::homeLang(), "DE");
     EXPECT_EQ(Prefs::otherLang(), "CS");
@@ -424,11 +423,11 @@ TEST_F(SettingsFormTest, AKeyringThatCouldNotBeReadKeepsTheStoredKeyAndSaysSo)
         // The keyring answers again by the time the user saves the empty field.
         keys.failFind = false;
         keys.locked = false;
-        form.shortcut = optionCommandK;
+        form.shortcut = altSuperK;
         EXPECT_EQ(save(form), SettingsForm::SaveResult::Saved);
         EXPECT_EQ(storedKey(), "kept:fx");
         EXPECT_EQ(keys.removeCalls, 0);
-        EXPECT_EQ(storedShortcut(), optionCommandK);
+        EXPECT_EQ(storedShortcut(), altSuperK);
         ASSERT_EQ(http.requests.size(), 1u);
         EXPECT_EQ(http.requests[0].headers[0].second, "DeepL-Auth-Key kept:fx");
         http.requests.clear();
@@ -499,4 +498,28 @@ TEST_F(SettingsFormTest, TheLineUnderTheShortcutSaysHowThisDesktopTakesIt)
     // Without a shortcut service at all, as in a program that takes none.
     parlivo::services().globalHotkey = nullptr;
     EXPECT_EQ(SettingsForm().shortcutPathText(), nullptr);
+}
+
+TEST_F(SettingsFormTest, EachLanguageKeepsItsOwnFormalityAndOnlyWhereDeepLHasOne)
+{
+    using parlivo::Formality;
+    Prefs::setHomeLang("DE");
+    Prefs::setOtherLang("CS");
+    Prefs::setFormalityFor("DE", Formality::Formal);
+    defaults.setString("formality/CS", "formal"); // from a hand-edited file: Czech has none
+    SettingsForm form;
+    EXPECT_EQ(form.homeFormality, Formality::Formal);
+    EXPECT_EQ(form.otherFormality, Formality::Default);
+
+    form.homeTitle = "Japanese";
+    form.homeFormality = Formality::Informal;
+    form.otherFormality = Formality::Informal;
+    save(form);
+    EXPECT_EQ(defaults.stringForKey("formality/JA"), "informal");
+    EXPECT_EQ(defaults.stringForKey("formality/DE"), "formal"); // German keeps its own
+    EXPECT_EQ(defaults.stringForKey("formality/CS"), "formal"); // nothing is written for Czech
+
+    form.homeTitle = "German";
+    form.loadForShow();
+    EXPECT_EQ(form.homeFormality, Formality::Informal); // the stored title is shown again: Japanese
 }

@@ -1,17 +1,20 @@
 // Shows the settings window as a user with a stored free key sees it and saves
 // a picture of it, window frame included; with "no-answer", as the user sees
-// it when the keyring does not answer. In the language of LANG, numbers too:
-//   scripts/with-desktop -- settings_screenshot OUT.png [no-answer]
+// it when the keyring does not answer; with "formality", with German and
+// French chosen, each with its formality row. In the language of LANG,
+// numbers too:
+//   scripts/with-desktop -- settings_screenshot OUT.png [no-answer|formality]
 //   LANG=de_DE.UTF-8 scripts/with-desktop -- settings_screenshot docs/de/settings-window.png
 #include "settings/SettingsWindowController.h"
 
-#include "app/QtTranslations.h"
+#include "texts/QtTranslations.h"
 
 #include "Doubles.h"
 #include "TestConstants.h"
-#include "platform/Services.h"
-#include "platform/linux/QtUrlOpener.h"
-#include "platform/linux/XcbKeyCodes.h"
+#include "platform/api/Services.h"
+#include "platform/keys/KeyEventCodes.h"
+#include "platform/qt/QtUrlOpener.h"
+#include "platform/x11/ServerKeymap.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -28,8 +31,9 @@ using namespace parlivo;
 int main(int argc, char** argv)
 {
     const bool noAnswer = argc == 3 && std::string_view(argv[2]) == "no-answer";
-    if (argc != 2 && !noAnswer) {
-        std::fprintf(stderr, "usage: %s OUT.png [no-answer]\n", argv[0]);
+    const bool formality = argc == 3 && std::string_view(argv[2]) == "formality";
+    if (argc != 2 && !noAnswer && !formality) {
+        std::fprintf(stderr, "usage: %s OUT.png [no-answer|formality]\n", argv[0]);
         return 2;
     }
     setenv("LOCPATH", PARLIVO_TEST_LOCALES, 1);
@@ -42,12 +46,18 @@ int main(int argc, char** argv)
     // The doubles, but the real keymap and link opener: the window shows both.
     test::Doubles doubles;
     doubles.installAll();
-    XcbKeyCodes keyCodes;
+    KeyEventCodes keyCodes{serverKeymap};
     QtUrlOpener opener;
     services().keyCodes = &keyCodes;
     services().urlOpener = &opener;
     doubles.keys.items[test::keyItem] = "0a1b2c3d-4e5f-6789-abcd-ef0123456789:fx";
     doubles.keys.failFind = noAnswer;
+    if (formality) {
+        doubles.defaults.setString("homeLang", "DE");
+        doubles.defaults.setString("otherLang", "FR");
+        doubles.defaults.setString("formality/DE", "formal");
+        doubles.defaults.setString("formality/FR", "informal");
+    }
 
     SettingsWindowController controller;
     controller.showAndFocus();

@@ -3,18 +3,20 @@
 #include "Doubles.h"
 #include "TestConstants.h"
 #include "XcbKeyEvents.h"
-#include "hotkey/Hotkey.h"
 #include "hotkey/ShortcutRecorder.h"
+#include "hotkey/ShortcutSetting.h"
 #include "translation/Prefs.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -25,10 +27,12 @@
 using parlivo::SettingsWindowController;
 using parlivo::ShortcutRecorder;
 using namespace parlivo::test;
-namespace Hotkey = parlivo::Hotkey;
+using parlivo::translateShortcut;
 namespace Prefs = parlivo::Prefs;
 
 namespace {
+
+const parlivo::KeyCombination altSuperKCombination{parlivo::KeyModifier::Alt | parlivo::KeyModifier::Super, "k"};
 
 // Keys of a US keyboard.
 const XKey controlL{Qt::Key_Control, Qt::ControlModifier, 37, 0xffe3, 0x0, {}};
@@ -69,6 +73,10 @@ std::string describe(QLayoutItem* item)
         return "field";
     if (qobject_cast<QComboBox*>(widget))
         return "popup";
+    if (auto* box = qobject_cast<QCheckBox*>(widget))
+        return "checkbox:" + box->text().toStdString();
+    if (qobject_cast<QSpinBox*>(widget))
+        return "spinbox";
     return "?";
 }
 
@@ -136,7 +144,11 @@ TEST_F(SettingsWindowTest, TheGridHoldsTheRowsAndLabelsInOrder)
         {"label:Shortcut:", "[recorder:Ctrl+Alt+Super+T, button:Reset]"},
         {"", "label:Click, then press the keys. Include Ctrl, Alt or Super."},
         {"label:My language:", "popup"},
+        {"label:Formality:", "popup"},
         {"label:Translate my language into:", "popup"},
+        {"label:Formality:", "popup"},
+        {"", "checkbox:Keep a history of translations"},
+        {"label:Translations kept:", "[spinbox, button:Clear History]"},
         {"", "[button:Cancel, button:Save]"},
     };
     QGridLayout* grid = controller().grid();
@@ -150,9 +162,11 @@ TEST_F(SettingsWindowTest, TheGridHoldsTheRowsAndLabelsInOrder)
 
     EXPECT_EQ(grid->itemAtPosition(3, 1)->widget(), controller().usageLabel());
     EXPECT_EQ(grid->itemAtPosition(6, 1)->widget(), controller().homePopUp());
-    EXPECT_EQ(grid->itemAtPosition(7, 1)->widget(), controller().otherPopUp());
+    EXPECT_EQ(grid->itemAtPosition(7, 1)->widget(), controller().homeFormalityPopUp());
+    EXPECT_EQ(grid->itemAtPosition(8, 1)->widget(), controller().otherPopUp());
+    EXPECT_EQ(grid->itemAtPosition(9, 1)->widget(), controller().otherFormalityPopUp());
     EXPECT_EQ(grid->itemAtPosition(0, 1)->widget(), controller().keyField());
-    for (int row : {0, 3, 4, 6, 7})
+    for (int row : {0, 3, 4, 6, 7, 8, 9, 11})
         EXPECT_TRUE(grid->itemAtPosition(row, 0)->alignment() & Qt::AlignRight) << "row " << row;
 }
 
@@ -160,13 +174,13 @@ TEST_F(SettingsWindowTest, OnSwayALineUnderTheShortcutHintSaysWhoBindsIt)
 {
     hotkey.desktopPath = parlivo::HotkeyPath::SwayBinding;
     QGridLayout* grid = controller().grid();
-    ASSERT_EQ(grid->rowCount(), 10);
+    ASSERT_EQ(grid->rowCount(), 14);
     EXPECT_EQ(describe(grid->itemAtPosition(5, 1)), "label:Click, then press the keys. Include Ctrl, Alt or Super.");
     EXPECT_EQ(describe(grid->itemAtPosition(6, 0)), "");
     EXPECT_EQ(describe(grid->itemAtPosition(6, 1)), "label:Bound in sway through its IPC while Parlivo runs.");
     EXPECT_EQ(grid->itemAtPosition(7, 1)->widget(), controller().homePopUp());
-    EXPECT_EQ(grid->itemAtPosition(8, 1)->widget(), controller().otherPopUp());
-    EXPECT_EQ(describe(grid->itemAtPosition(9, 1)), "[button:Cancel, button:Save]");
+    EXPECT_EQ(grid->itemAtPosition(9, 1)->widget(), controller().otherPopUp());
+    EXPECT_EQ(describe(grid->itemAtPosition(13, 1)), "[button:Cancel, button:Save]");
     // A hint like the one above it: smaller and paler than the row labels.
     auto* line = qobject_cast<QLabel*>(grid->itemAtPosition(6, 1)->widget());
     auto* recorderHint = qobject_cast<QLabel*>(grid->itemAtPosition(5, 1)->widget());
@@ -289,6 +303,7 @@ TEST_F(SettingsWindowTest, AScreenReaderNamesEveryControlByItsLabel)
         {controller().keyField(), "DeepL API key:", "DeepL API key"},
         {controller().homePopUp(), "My language:", "English (US)"},
         {controller().otherPopUp(), "Translate my language into:", "Czech"},
+        {controller().historySizeBox(), "Translations kept:", "Translations kept"},
     };
     for (const Named& c : controls) {
         QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(c.control);
@@ -300,7 +315,7 @@ TEST_F(SettingsWindowTest, AScreenReaderNamesEveryControlByItsLabel)
             labelled = labelled || other->text(QAccessible::Name) == c.label;
         EXPECT_TRUE(labelled) << c.name;
     }
-    // The recorder reads as the shortcut, not as the glyphs it is stored with.
+    // The recorder reads as the shortcut the way the desktop writes it.
     EXPECT_EQ(
         QAccessible::queryAccessibleInterface(controller().recorder())->text(QAccessible::Name), "Ctrl+Alt+Super+T");
 }
@@ -319,18 +334,16 @@ TEST_F(SettingsWindowTest, TheRecorderInTheWindowRecordsAndSaveStoresIt)
 
     type(window(), {altL, superLWithAlt, altSuperK});
     EXPECT_EQ(controller().recorder()->text(), "Alt+Super+K");
-    EXPECT_EQ(Hotkey::keyCode(), 17u) << "recorded, not yet stored";
+    EXPECT_EQ(translateShortcut().value(), defaultShortcut) << "recorded, not yet stored";
 
     clickSave();
-    EXPECT_EQ(Hotkey::keyCode(), 40u);
-    EXPECT_EQ(Hotkey::carbonMods(), 2304u);
-    EXPECT_EQ(Hotkey::label(), "⌥⌘K");
+    EXPECT_EQ(translateShortcut().value(), altSuperKCombination);
     EXPECT_EQ(hotkeyChanged, 1);
 }
 
 TEST_F(SettingsWindowTest, ResetWhileRecordingShowsTheDefaultAndKeepsRecording)
 {
-    Hotkey::save(40, 2304, "⌥⌘K");
+    translateShortcut().save(altSuperKCombination);
     showWindow();
     QTest::mouseClick(controller().recorder(), Qt::LeftButton);
     ASSERT_TRUE(controller().recorder()->isRecording());
@@ -344,13 +357,13 @@ TEST_F(SettingsWindowTest, ResetWhileRecordingShowsTheDefaultAndKeepsRecording)
     type(window(), {altL, superLWithAlt, altSuperK});
     EXPECT_FALSE(controller().recorder()->isRecording());
     EXPECT_EQ(controller().recorder()->text(), "Alt+Super+K");
-    EXPECT_EQ(controller().recorder()->keyCode(), 40u);
+    EXPECT_EQ(controller().recorder()->combination(), altSuperKCombination);
 }
 
 TEST_F(SettingsWindowTest, CancelDiscardsEditsAndTheNextShowRefillsFromTheStores)
 {
     keys.items[keyItem] = "stored";
-    Hotkey::save(40, 2304, "⌥⌘K");
+    translateShortcut().save(altSuperKCombination);
     Prefs::setHomeLang("DE");
     showWindow();
     EXPECT_EQ(controller().keyField()->text(), "stored");
@@ -363,7 +376,7 @@ TEST_F(SettingsWindowTest, CancelDiscardsEditsAndTheNextShowRefillsFromTheStores
     QTest::mouseClick(button("Cancel"), Qt::LeftButton);
     EXPECT_FALSE(window()->isVisible());
     EXPECT_EQ(storedKey(), "stored");
-    EXPECT_EQ(Hotkey::label(), "⌥⌘K");
+    EXPECT_EQ(translateShortcut().value(), altSuperKCombination);
     EXPECT_EQ(Prefs::homeLang(), "DE");
     EXPECT_EQ(hotkeyChanged, 0);
 
@@ -371,6 +384,38 @@ TEST_F(SettingsWindowTest, CancelDiscardsEditsAndTheNextShowRefillsFromTheStores
     EXPECT_EQ(controller().keyField()->text(), "stored");
     EXPECT_EQ(controller().recorder()->text(), "Alt+Super+K");
     EXPECT_EQ(controller().homePopUp()->currentText(), "German");
+}
+
+TEST_F(SettingsWindowTest, TheHistorysSettingsAreStoredOnSaveAndClearHistoryActsAtOnce)
+{
+    int settingsChanged = 0;
+    int cleared = 0;
+    parlivo::services().notificationCenter.addObserver("HistorySettingsChanged", [&] { ++settingsChanged; });
+    controller().onClearHistory = [&] { ++cleared; };
+    defaults.setInteger("historySize", 750);
+    showWindow();
+    EXPECT_TRUE(controller().keepHistoryBox()->isChecked());
+    EXPECT_EQ(controller().historySizeBox()->value(), 750);
+    EXPECT_EQ(controller().historySizeBox()->maximum(), 5000);
+    EXPECT_EQ(controller().historySizeBox()->minimum(), 0);
+
+    QTest::mouseClick(button("Clear History"), Qt::LeftButton);
+    EXPECT_EQ(cleared, 1);
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_EQ(settingsChanged, 0);
+
+    // Space on the focused box turns it off, and the count goes grey with it.
+    controller().keepHistoryBox()->setFocus();
+    QTest::keyClick(controller().keepHistoryBox(), Qt::Key_Space);
+    EXPECT_FALSE(controller().historySizeBox()->isEnabled());
+    clickSave();
+    EXPECT_EQ(settingsChanged, 1);
+    EXPECT_EQ(defaults.boolForKey("keepHistory"), false);
+    EXPECT_EQ(defaults.integerForKey("historySize"), 750);
+
+    showWindow();
+    EXPECT_FALSE(controller().keepHistoryBox()->isChecked());
+    EXPECT_FALSE(controller().historySizeBox()->isEnabled());
 }
 
 TEST_F(SettingsWindowTest, APopUpWhoseStoredCodeIsUnknownKeepsItsSelectionWhenShown)
@@ -439,6 +484,38 @@ TEST_F(SettingsWindowTest, AKeyTheKeyringRefusesKeepsTheWindowOpenAndSaysSo)
     EXPECT_EQ(saved, 2);
 }
 
+// On a full disk the window stays open with the reason instead of closing as
+// if saved; once there is room the same Save stores everything and closes.
+TEST_F(SettingsWindowTest, ASaveTheDiskRefusesKeepsTheWindowOpenWithTheReason)
+{
+    struct Case {
+        const char* key;
+        const char* language;
+        const char* code;
+    };
+    for (const Case& c : {Case{"", "French", "FR"}, Case{"a-key", "Italian", "IT"}}) {
+        SCOPED_TRACE(c.language);
+        defaults.failWrites = "the disk is full";
+        int saved = 0;
+        controller().onSave = [&saved] { ++saved; };
+        showWindow();
+        controller().keyField()->setText(c.key);
+        controller().homePopUp()->setCurrentText(c.language);
+        clickSave();
+
+        EXPECT_TRUE(window()->isVisible()) << "closed as if saved";
+        EXPECT_EQ(controller().usageLabel()->text(), "Couldn't save the settings: the disk is full");
+        EXPECT_NE(Prefs::homeLang(), c.code);
+        EXPECT_EQ(saved, 0);
+
+        defaults.failWrites.reset();
+        clickSave();
+        EXPECT_FALSE(window()->isVisible());
+        EXPECT_EQ(Prefs::homeLang(), c.code);
+        EXPECT_EQ(saved, 1);
+    }
+}
+
 TEST_F(SettingsWindowTest, OnSaveRunsAfterSaveButNotAfterCancelOrClose)
 {
     int saved = 0;
@@ -479,4 +556,38 @@ TEST_F(SettingsWindowTest, AKeyringThatDoesNotAnswerNeverCostsTheStoredKey)
     EXPECT_FALSE(window()->isVisible());
     EXPECT_EQ(storedKey(), "kept:fx");
     EXPECT_EQ(keys.removeCalls, 0);
+}
+
+TEST_F(SettingsWindowTest, AFormalityRowShowsUnderALanguageThatHasOneWithItsStoredChoice)
+{
+    Prefs::setHomeLang("DE");
+    Prefs::setOtherLang("CS");
+    Prefs::setFormalityFor("DE", parlivo::Formality::Informal);
+    Prefs::setFormalityFor("FR", parlivo::Formality::Formal);
+    showWindow();
+    QComboBox* homeFormality = controller().homeFormalityPopUp();
+    QComboBox* otherFormality = controller().otherFormalityPopUp();
+    EXPECT_TRUE(homeFormality->isVisible());
+    EXPECT_EQ(homeFormality->currentText(), "Informal");
+    const QStringList items{homeFormality->itemText(0), homeFormality->itemText(1), homeFormality->itemText(2)};
+    EXPECT_EQ(items, (QStringList{"Default", "Formal", "Informal"}));
+    // Czech has no formality, and its row takes no room.
+    EXPECT_FALSE(otherFormality->isVisible());
+    const int shownHeight = window()->height();
+
+    // Another language brings its own stored choice; one without any hides the row.
+    QComboBox* other = controller().otherPopUp();
+    other->setCurrentIndex(other->findData("French"));
+    EXPECT_TRUE(otherFormality->isVisible());
+    EXPECT_EQ(otherFormality->currentText(), "Formal");
+    QApplication::sendPostedEvents();
+    EXPECT_GT(window()->height(), shownHeight);
+    otherFormality->setCurrentIndex(otherFormality->findText("Informal"));
+    homeFormality->setCurrentIndex(homeFormality->findText("Default"));
+    clickSave();
+    EXPECT_EQ(Prefs::otherLang(), "FR");
+    EXPECT_EQ(Prefs::formalityFor("FR"), parlivo::Formality::Informal);
+    EXPECT_EQ(Prefs::formalityFor("DE"), parlivo::Formality::Default);
+    EXPECT_FALSE(defaults.contains("formality/DE")); // the default is not written
+    EXPECT_FALSE(defaults.contains("formality/CS"));
 }

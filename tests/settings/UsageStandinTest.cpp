@@ -7,8 +7,8 @@
 #include "ScopedServices.h"
 #include "StandinProcess.h"
 #include "TestConstants.h"
-#include "platform/linux/CurlTransport.h"
-#include "platform/linux/QtMainQueue.h"
+#include "platform/core/CurlTransport.h"
+#include "platform/qt/QtMainQueue.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -50,6 +50,7 @@ public:
             ++answered;
         });
     }
+    void warmUp(const std::string& host) override { inner_.warmUp(host); }
     std::atomic<int> answered{0};
 
 private:

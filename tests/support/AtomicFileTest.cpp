@@ -1,4 +1,4 @@
-#include "platform/AtomicFile.h"
+#include "platform/api/AtomicFile.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include "RecordingUrlOpener.h"
 #include "ScopedServices.h"
 #include "X11Keymaps.h"
-#include "platform/linux/XcbKeyCodes.h"
+#include "platform/keys/KeyEventCodes.h"
 
 namespace parlivo::test {
 
@@ -48,7 +48,7 @@ public:
     FakeEventPermission permission;
     FakeFocusKeeper focus;
     FakeMouseDownMonitor clicks;
-    XcbKeyCodes keyCodes{usKeymap};
+    KeyEventCodes keyCodes{usKeymap};
     FakeBeep beep;
     FakeGlobalHotkey hotkey{queue};
     RecordingUrlOpener opener;

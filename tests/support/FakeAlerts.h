@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Alerts.h"
+#include "platform/api/Alerts.h"
 
 #include <deque>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Beep.h"
+#include "platform/api/Beep.h"
 
 namespace parlivo::test {
 

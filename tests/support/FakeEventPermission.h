@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/EventPermission.h"
+#include "platform/api/EventPermission.h"
 
 namespace parlivo::test {
 

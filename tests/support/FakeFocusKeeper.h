@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FocusKeeper.h"
+#include "platform/api/FocusKeeper.h"
 
 #include <string>
 

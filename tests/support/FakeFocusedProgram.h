@@ -2,11 +2,12 @@
 
 #include "FakeMainQueue.h"
 #include "FakePasteboard.h"
-#include "platform/FocusedProgram.h"
+#include "platform/api/FocusedProgram.h"
 
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace parlivo::test {
@@ -77,10 +78,32 @@ public:
         abandoned_ = true;
     }
 
+    // Answers `highlightedText` after `highlightedDelay`, where it has some.
+    bool readHighlighted(Window window, std::function<void(std::string)> deliver) override
+    {
+        ++highlightedReads;
+        if (!highlightedText || window != focused)
+            return false;
+        abandoned_ = false;
+        queue_.asyncAfter(highlightedDelay, [this, deliver = std::move(deliver), text = *highlightedText] {
+            if (!abandoned_)
+                deliver(text);
+        });
+        return true;
+    }
+
+    bool isTerminal(Window window) override { return terminals.count(window) != 0; }
+
+    bool windowExists(Window window) override { return window != noWindow && !closedWindows.count(window); }
+
     bool paste(Window window, const std::string& text) override
     {
         if (window == noWindow || closedWindows.count(window))
             return false;
+        if (takesTheKeyboardAtPaste) {
+            focused = *takesTheKeyboardAtPaste;
+            return false;
+        }
         focused = window;
         requests.push_back({Paste, queue_.now()});
         pasted.push_back({window, text});
@@ -110,6 +133,13 @@ public:
     Window focused = editor; // noWindow: the keyboard is on no program's window
     bool readDirectly = false; // a terminal: no key, its selection read directly
     std::set<Window> closedWindows;
+    std::set<Window> terminals;
+    // The window that takes the keyboard just before the keys of a paste.
+    std::optional<Window> takesTheKeyboardAtPaste;
+    // What the window has highlighted, readable without the clipboard (PRIMARY).
+    std::optional<std::string> highlightedText;
+    std::chrono::milliseconds highlightedDelay{10};
+    int highlightedReads = 0;
     std::vector<Request> requests;
     std::vector<Pasted> pasted;
     int abandons = 0;

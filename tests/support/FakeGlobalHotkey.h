@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/GlobalHotkey.h"
-#include "platform/MainQueue.h"
+#include "platform/api/GlobalHotkey.h"
+#include "platform/api/MainQueue.h"
 
-#include <map>
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -22,23 +22,17 @@ public:
     {
     }
 
-    struct Combination {
-        std::uint32_t keyCode = 0;
-        std::uint32_t modifiers = 0;
-        bool operator==(const Combination&) const = default;
-        auto operator<=>(const Combination&) const = default;
-    };
     struct Attempt {
-        Combination combination;
+        KeyCombination combination;
         bool registered = false;
         bool operator==(const Attempt&) const = default;
     };
 
-    HotkeyResult registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers, Handler onPress) override
+    HotkeyResult registerShortcut(const KeyCombination& combination, Handler onPress) override
     {
-        unregisterEventHotKey();
-        const Combination combination{keyCode, modifiers};
-        const auto refusal = refusals.find(combination);
+        unregisterShortcut();
+        const auto refusal = std::find_if(
+            refusals.begin(), refusals.end(), [&](const auto& refused) { return refused.first == combination; });
         const bool registered = refusal == refusals.end();
         attempts.push_back({combination, registered});
         if (!registered)
@@ -47,7 +41,7 @@ public:
         return {};
     }
 
-    void unregisterEventHotKey() override
+    void unregisterShortcut() override
     {
         if (current_) {
             current_.reset();
@@ -59,15 +53,15 @@ public:
 
     // One physical press of a combination: queues the handler when that
     // combination is registered. False when the press went to nobody here.
-    bool press(std::uint32_t keyCode, std::uint32_t modifiers)
+    bool press(const KeyCombination& combination)
     {
-        if (!current_ || !(current_->combination == Combination{keyCode, modifiers}))
+        if (!current_ || current_->combination != combination)
             return false;
         mainQueue_.async(current_->onPress);
         return true;
     }
 
-    std::optional<Combination> registered() const
+    std::optional<KeyCombination> registered() const
     {
         return current_ ? std::optional(current_->combination) : std::nullopt;
     }
@@ -75,14 +69,14 @@ public:
     // The way the desktop stood for here takes the shortcut.
     HotkeyPath desktopPath = HotkeyPath::XServerGrab;
     // Combinations that cannot be registered, and why.
-    std::map<Combination, HotkeyRefusal> refusals;
+    std::vector<std::pair<KeyCombination, HotkeyRefusal>> refusals;
     std::vector<Attempt> attempts;
-    // Registrations removed, by unregisterEventHotKey() or by a new attempt.
+    // Registrations removed, by unregisterShortcut() or by a new attempt.
     int unregistrations = 0;
 
 private:
     struct Registration {
-        Combination combination;
+        KeyCombination combination;
         Handler onPress;
     };
     MainQueue& mainQueue_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/HttpTransport.h"
+#include "platform/api/HttpTransport.h"
 
 #include <mutex>
 #include <thread>
@@ -17,6 +17,12 @@ public:
         std::lock_guard lock(mutex_);
         pending_.push_back({std::move(request), std::move(completion)});
         requests.push_back(pending_.back().request);
+    }
+
+    void warmUp(const std::string& host) override
+    {
+        std::lock_guard lock(mutex_);
+        warmedUp.push_back(host);
     }
 
     std::size_t pendingCount() const
@@ -40,6 +46,7 @@ public:
     }
 
     std::vector<HttpRequest> requests; // every request sent, in order
+    std::vector<std::string> warmedUp; // every host warmed up, in order
 
 private:
     struct Pending {

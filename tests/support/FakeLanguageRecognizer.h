@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/LanguageRecognizer.h"
+#include "platform/api/LanguageRecognizer.h"
 
 #include <map>
 #include <vector>

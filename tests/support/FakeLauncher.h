@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Launcher.h"
+#include "platform/api/Launcher.h"
 
 #include <functional>
 #include <thread>

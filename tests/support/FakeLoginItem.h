@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/LoginItem.h"
+#include "platform/api/LoginItem.h"
 
 namespace parlivo::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MainQueue.h"
+#include "platform/api/MainQueue.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MouseDownMonitor.h"
+#include "platform/api/MouseDownMonitor.h"
 
 #include <map>
 #include <vector>

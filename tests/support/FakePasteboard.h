@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FakeMainQueue.h"
-#include "platform/Pasteboard.h"
+#include "platform/api/Pasteboard.h"
 
 #include <chrono>
 #include <set>
@@ -44,6 +44,16 @@ public:
             readable.push_back(std::move(copy));
         }
         return readable;
+    }
+
+    // At once, or after `snapshotTakes` on the virtual clock as a read on another thread.
+    void readItems(ItemsRead done) override
+    {
+        if (snapshotTakes == std::chrono::milliseconds{0}) {
+            done(pasteboardItems());
+            return;
+        }
+        queue_.asyncAfter(snapshotTakes, [this, done = std::move(done)] { done(pasteboardItems()); });
     }
 
     std::optional<std::string> string() override
@@ -103,6 +113,7 @@ public:
     std::set<std::string> unreadableTypes;
     // The content cannot be read in full (an owner that does not answer).
     bool incompleteSnapshot = false;
+    std::chrono::milliseconds snapshotTakes{0};
 
     int changeCountReads = 0;
     int snapshotReads = 0;

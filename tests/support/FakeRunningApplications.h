@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/RunningApplications.h"
+#include "platform/api/RunningApplications.h"
 
 #include <functional>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WindowPositioner.h"
+#include "platform/api/WindowPositioner.h"
 
 #include <QWindow>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/MainQueue.h"
-#include "platform/SecretStore.h"
-#include "platform/Services.h"
+#include "platform/api/MainQueue.h"
+#include "platform/api/SecretStore.h"
+#include "platform/api/Services.h"
 
 #include <map>
 #include <set>
@@ -28,8 +28,10 @@ public:
         return {Status::NotFound, {}};
     }
 
-    Status store(const std::string& service, const std::string& account, const std::string& data, Deadline) override
+    Status store(const std::string& service, const std::string& account, const std::string& label,
+        const std::string& data, Deadline) override
     {
+        labels[{service, account}] = label;
         ++storeCalls;
         if (failStore)
             return Status::Failure;
@@ -62,6 +64,7 @@ public:
 
     // (service, account) -> bytes; std::map keeps "first match" deterministic.
     std::map<std::pair<std::string, std::string>, std::string> items;
+    std::map<std::pair<std::string, std::string>, std::string> labels; // of the last write of each item
     bool failFind = false;
     std::set<std::string> failFindFor; // services whose lookups fail, as a timed-out one does
     bool failStore = false;

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "platform/UserDefaults.h"
+#include "platform/api/UserDefaults.h"
 
 #include <map>
+#include <optional>
+#include <string>
 
 namespace parlivo::test {
 
@@ -16,13 +18,28 @@ public:
             return std::nullopt;
         return found->second;
     }
-    void setObject(std::string_view key, Value value) override { values_[std::string(key)] = std::move(value); }
-    void removeObject(std::string_view key) override { values_.erase(std::string(key)); }
+    // While `failWrites` holds a reason, writes and removals fail with it and change nothing, as on a full disk.
+    void setObject(std::string_view key, Value value) override
+    {
+        failure_ = failWrites;
+        if (!failWrites)
+            values_[std::string(key)] = std::move(value);
+    }
+    void removeObject(std::string_view key) override
+    {
+        failure_ = failWrites;
+        if (!failWrites)
+            values_.erase(std::string(key));
+    }
+    std::optional<std::string> lastWriteFailure() const override { return failure_; }
+
+    std::optional<std::string> failWrites;
 
     bool contains(std::string_view key) const { return values_.count(std::string(key)) != 0; }
 
 private:
     std::map<std::string, Value, std::less<>> values_;
+    std::optional<std::string> failure_;
 };
 
 } // namespace parlivo::test

@@ -1,5 +1,6 @@
 // The main of every test program that needs a QApplication.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -10,6 +11,11 @@ int main(int argc, char** argv)
     // Test discovery runs without a display.
     if (testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
+    // What the program keeps for the user (its history) stays out of the
+    // data of whoever runs the tests; a harness's own folder stays.
+    QTemporaryDir data;
+    if (!qEnvironmentVariableIsSet("XDG_DATA_HOME") && data.isValid())
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication application(argc, argv);
     // A window a test closes must not end the event loop another one waits in.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Services.h"
+#include "platform/api/Services.h"
 
 namespace parlivo::test {
 

@@ -1,4 +1,4 @@
-#include "platform/SecretWipe.h"
+#include "platform/api/SecretWipe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/GlobalHotkey.h"
+#include "platform/api/KeyCombination.h"
 
-#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -11,10 +10,7 @@ namespace parlivo::test {
 // The keyring item (service, account) that holds the DeepL key.
 inline const std::pair<std::string, std::string> keyItem{"com.tavrinor.Parlivo.deepl", "default"};
 
-// The shortcut a fresh install registers: Control-Option-Command-T.
-inline constexpr std::uint32_t defaultKeyCode = 17;
-inline constexpr std::uint32_t defaultModifiers
-    = HotkeyModifier::Control | HotkeyModifier::Option | HotkeyModifier::Command;
-inline constexpr const char* defaultHotkeyLabel = "⌃⌥⌘T";
+// The shortcut a fresh install registers, Ctrl+Alt+Super+T.
+inline const KeyCombination defaultShortcut{KeyModifier::Control | KeyModifier::Alt | KeyModifier::Super, "t"};
 
 } // namespace parlivo::test

@@ -6,18 +6,19 @@
 // of their own, and a terminal's shell that tells which keys reached it.
 #include "SwaySession.h"
 
-#include "platform/FocusedProgram.h"
-#include "platform/linux/QtMainQueue.h"
-#include "platform/wayland/DataControlPasteboard.h"
-#include "platform/wayland/UsKeyboard.h"
-#include "platform/wayland/WaylandConnection.h"
-#include "platform/wayland/WaylandFocusKeeper.h"
-#include "platform/wayland/WaylandFocusedProgram.h"
-#include "platform/wayland/WindowList.h"
+#include "platform/api/FocusedProgram.h"
+#include "platform/keys/UsKeyboard.h"
+#include "platform/qt/QtMainQueue.h"
+#include "platform/wayland/common/DataControlPasteboard.h"
+#include "platform/wayland/common/WaylandConnection.h"
+#include "platform/wayland/common/WaylandFocusKeeper.h"
+#include "platform/wayland/common/WaylandFocusedProgram.h"
+#include "platform/wayland/common/WindowList.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <xkbcommon/xkbcommon-keysyms.h>
 
 #include <algorithm>
 #include <optional>
@@ -76,7 +77,7 @@ public:
             std::chrono::seconds(20));
         newestWindow = std::max(newestWindow, window_);
         // GTK takes its first keys only once its window has settled.
-        spinUntil([] { return false; }, std::chrono::milliseconds(500));
+        spinFor(std::chrono::milliseconds(500));
     }
 
     ~WaylandClient()
@@ -111,6 +112,29 @@ inline std::optional<std::string> copiedText(WaylandFocusedProgram& program, Dat
     if (!spinUntil([&] { return pasteboard.changeCount() != before; }, std::chrono::seconds(2)))
         return std::nullopt;
     return pasteboard.string();
+}
+
+// Saves with Ctrl+S until the file mousepad edits holds `expected`, which a
+// paste makes it in the editor's own time, or `timeout` has passed; what the
+// file held last. Saving leaves the clipboard alone, where copying to look
+// would race the paste for it.
+template <typename Keyboard>
+std::string savedOnceItHolds(Keyboard& keyboard, const QTemporaryDir& directory, const std::string& expected,
+    std::chrono::milliseconds timeout = std::chrono::seconds(5))
+{
+    std::string saved;
+    const auto holds = [&] {
+        QFile file(directory.filePath("text.txt"));
+        saved = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed().toStdString() : "";
+        return saved == expected;
+    };
+    spinUntil(
+        [&] {
+            keyboard.chord({XKB_KEY_Control_L, XKB_KEY_s});
+            return spinUntil(holds, std::chrono::milliseconds(300));
+        },
+        timeout);
+    return saved;
 }
 
 // A shell for a terminal to run that keeps what it is typed in one file and

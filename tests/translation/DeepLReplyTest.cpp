@@ -7,12 +7,21 @@
 using parlivo::HttpResponse;
 using parlivo::interpretTranslateReply;
 using parlivo::TranslateOutcome;
+using parlivo::TransportFailure;
 
 namespace {
 
 HttpResponse reply(long status, std::string body)
 {
     return {std::nullopt, status, std::move(body)};
+}
+
+HttpResponse failed(parlivo::TransportFailure kind)
+{
+    HttpResponse response;
+    response.transportError = "curl's words";
+    response.failure = kind;
+    return response;
 }
 
 TranslateOutcome success(std::string text, std::optional<std::string> source = std::nullopt)
@@ -77,6 +86,18 @@ TEST(DeepLReply, FailuresInTheOrderTheyAreDecided)
         // A transport error is all that counts.
         {"transport error", {"Operation timed out after 10001 milliseconds", 200, R"({"translations":[{"text":"t"}]})"},
             error("Operation timed out after 10001 milliseconds")},
+        // Failures a person can act on, in words they read.
+        {"silent for 10 s", failed(TransportFailure::IdleTimeOut),
+            error("DeepL did not answer within 10 seconds. Check the connection and try again.")},
+        {"not done in 30 s", failed(TransportFailure::Deadline),
+            error("DeepL did not finish answering within 30 seconds. Check the connection and try again.")},
+        {"refused", failed(TransportFailure::ConnectionRefused),
+            error("DeepL's server refused the connection. Try again in a moment.")},
+        {"name not found", failed(TransportFailure::HostNotFound),
+            error("DeepL's server could not be found. Check the internet connection and try again.")},
+        {"no route", failed(TransportFailure::NoRoute),
+            error("There is no way to DeepL's server from here. Check the internet connection and try again.")},
+        {"TLS", failed(TransportFailure::Other), error("curl's words")},
         // Not an object: the status is only reported.
         {"no body", reply(200, ""), error("Bad response from DeepL (HTTP 200).")},
         {"403 no body", reply(403, ""), error("Bad response from DeepL (HTTP 403).")},
@@ -165,4 +186,25 @@ TEST(DeepLReply, TenMegabyteRepliesAreReadInFull)
     EXPECT_EQ(junk.error, "Bad response from DeepL (HTTP 200).");
     // Only proves that it does not hang; speed is measured in the benchmark.
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds{20});
+}
+
+TEST(DeepLReply, ARequestOfSeveralTextsNeedsATranslationForEach)
+{
+    using parlivo::interpretTranslateReplies;
+    const auto two = interpretTranslateReplies(
+        reply(200, R"({"translations":[{"detected_source_language":"DE","text":"a"},{"text":"b"}]})"), 2);
+    EXPECT_EQ(two, (parlivo::TranslateBatchOutcome{{"a", "b"}, "DE", std::nullopt}));
+    const std::pair<HttpResponse, std::string> failures[] = {
+        {reply(200, R"({"translations":[{"text":"a"}]})"), "Bad response from DeepL (HTTP 200)."},
+        {reply(200, R"({"translations":[{"text":"a"},{"text":2}]})"), "Bad response from DeepL (HTTP 200)."},
+        {reply(413, R"({"message":"The request size exceeds the limit."})"), "The request size exceeds the limit."},
+        {failed(TransportFailure::IdleTimeOut),
+            "DeepL did not answer within 10 seconds. Check the connection and try again."},
+    };
+    for (const auto& [response, message] : failures) {
+        SCOPED_TRACE(message);
+        const auto outcome = interpretTranslateReplies(response, 2);
+        EXPECT_TRUE(outcome.translations.empty());
+        EXPECT_EQ(outcome.error, message);
+    }
 }

@@ -1,4 +1,5 @@
 #include "translation/DeepLRequest.h"
+#include "translation/Formality.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -105,4 +106,30 @@ TEST(DeepLRequest, KeysWithControlCharactersAreNotSendable)
     };
     for (const auto& key : accepted)
         EXPECT_TRUE(isSendableKey(key)) << testing::PrintToString(key);
+}
+
+TEST(DeepLRequest, AFormalityTravelsOnlyWhenSetAndCountsInTheBounds)
+{
+    using parlivo::RequestControls;
+    const auto plain = nlohmann::json::parse(buildTranslateRequest("k", "Hi", "DE", hosts()).body);
+    EXPECT_FALSE(plain.contains("formality"));
+    const RequestControls formal{"prefer_more"};
+    const auto body = nlohmann::json::parse(buildTranslateRequest("k", "Hi", "DE", hosts(), std::nullopt, formal).body);
+    EXPECT_EQ(body.at("formality"), "prefer_more");
+    EXPECT_GT(parlivo::translateRequestBounds("DE", std::nullopt, formal).fixedBodyBytes,
+        parlivo::translateRequestBounds("DE", std::nullopt).fixedBodyBytes);
+}
+
+TEST(Formality, OnlyDeepLsFormalTargetsHaveOneAndNoneFailsOnAnother)
+{
+    for (const char* code : {"DE", "fr", "IT", "ES", "ES-419", "NL", "PL", "PT-BR", "PT-PT", "JA", "RU"})
+        EXPECT_TRUE(parlivo::supportsFormality(code)) << code;
+    for (const char* code : {"EN-US", "CS", "DE-CH", "FR-CA", "ZH-HANS", "UK", ""})
+        EXPECT_FALSE(parlivo::supportsFormality(code)) << code;
+    EXPECT_EQ(parlivo::formalityParameter(parlivo::Formality::Formal), "prefer_more");
+    EXPECT_EQ(parlivo::formalityParameter(parlivo::Formality::Informal), "prefer_less");
+    EXPECT_EQ(parlivo::formalityParameter(parlivo::Formality::Default), std::nullopt);
+    for (auto formality : {parlivo::Formality::Default, parlivo::Formality::Formal, parlivo::Formality::Informal})
+        EXPECT_EQ(parlivo::formalityNamed(parlivo::formalityName(formality)), formality);
+    EXPECT_EQ(parlivo::formalityNamed("Formal"), std::nullopt);
 }

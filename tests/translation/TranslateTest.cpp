@@ -392,3 +392,179 @@ TEST_F(TranslateTest, ChosenLanguagesOverruleTheRecogniserAndAreNotCorrected)
     }
     EXPECT_TRUE(recognizer.texts.empty());
 }
+
+// Each text of the request answered as it was sent, as DeepL would answer a
+// text already in the target language.
+HttpResponse echoOf(const parlivo::HttpRequest& request, const char* detected = "EN")
+{
+    nlohmann::json translations = nlohmann::json::array();
+    const auto body = nlohmann::json::parse(request.body);
+    for (const auto& text : body.at("text"))
+        translations.push_back({{"detected_source_language", detected}, {"text", text}});
+    return {std::nullopt, 200, nlohmann::json{{"translations", translations}}.dump()};
+}
+
+TEST_F(TranslateTest, ATextOverOneRequestGoesInPiecesOneAfterAnotherAndComesBackWhole)
+{
+    recognizer.otherwise = "en";
+    std::string text;
+    for (int paragraph = 0; text.size() < 300 * 1024; ++paragraph)
+        text += "Paragraph " + std::to_string(paragraph) + " is one sentence long.\n\n";
+    translate(text);
+
+    std::vector<std::string> sent;
+    while (http.pendingCount() > 0) {
+        // The next request waits for the one before.
+        ASSERT_EQ(http.pendingCount(), 1u);
+        const parlivo::HttpRequest request = http.requests.back();
+        EXPECT_LE(request.body.size(), 128u * 1024);
+        EXPECT_EQ(sentTarget(http.requests.size() - 1), "CS");
+        const auto body = nlohmann::json::parse(request.body);
+        for (const auto& piece : body.at("text"))
+            sent.push_back(piece);
+        http.respond(echoOf(request));
+    }
+    EXPECT_GE(http.requests.size(), 3u);
+    ASSERT_EQ(delivered.calls, 1);
+    EXPECT_EQ(delivered.error, std::nullopt);
+    // Every piece went once, in order, and the white space between them stayed.
+    EXPECT_EQ(delivered.translation, text);
+    std::string pieces;
+    for (const std::string& piece : sent)
+        pieces += piece + "\n\n";
+    EXPECT_EQ(pieces, text);
+}
+
+TEST_F(TranslateTest, APieceThatFailsEndsTheTranslationWithItsError)
+{
+    recognizer.otherwise = "en";
+    const std::string text = std::string(100 * 1024, 'a') + "\n\n" + std::string(100 * 1024, 'b');
+    translate(text);
+    http.respond(echoOf(http.requests.back()));
+    ASSERT_EQ(http.pendingCount(), 1u);
+    http.respond({std::nullopt, 456, R"({"message":"Quota Exceeded"})"});
+    EXPECT_EQ(http.pendingCount(), 0u);
+    EXPECT_EQ(http.requests.size(), 2u);
+    EXPECT_EQ(delivered.calls, 1);
+    EXPECT_EQ(delivered.translation, std::nullopt);
+    EXPECT_EQ(delivered.error, "DeepL monthly quota used up.");
+}
+
+TEST_F(TranslateTest, ALongTextInAnotherLanguageIsSentAgainWholeForTheCorrectedTarget)
+{
+    recognizer.otherwise = "en";
+    const std::string text = std::string(100 * 1024, 'a') + "\n\n" + std::string(100 * 1024, 'b');
+    translate(text);
+    while (http.pendingCount() > 0)
+        http.respond(echoOf(http.requests.back(), "DE"));
+    ASSERT_EQ(http.requests.size(), 4u);
+    EXPECT_EQ(sentTarget(0), "CS");
+    EXPECT_EQ(sentTarget(1), "CS");
+    EXPECT_EQ(sentTarget(2), "EN-US");
+    EXPECT_EQ(sentTarget(3), "EN-US");
+    EXPECT_EQ(delivered.translation, text);
+    EXPECT_EQ(delivered.sourceName, "German");
+    EXPECT_EQ(delivered.target, "EN-US");
+}
+
+TEST_F(TranslateTest, MoreThanAMegabyteIsRefusedBeforeAnythingReadsOrSendsIt)
+{
+    translate(std::string(parlivo::maxTranslatedBytes + 1, 'a'));
+    EXPECT_TRUE(http.requests.empty());
+    EXPECT_TRUE(recognizer.texts.empty());
+    EXPECT_EQ(delivered.calls, 1);
+    EXPECT_EQ(delivered.error, parlivo::tooLongToTranslateMessage());
+
+    recognizer.otherwise = "en";
+    translate(std::string(parlivo::maxTranslatedBytes, 'a'));
+    EXPECT_EQ(http.pendingCount(), 1u);
+}
+
+TEST_F(TranslateTest, ACancelledTranslationSendsNothingMore)
+{
+    recognizer.otherwise = "en";
+    // Before the key is there: nothing goes out.
+    auto early = std::make_shared<parlivo::HttpCancellation>();
+    translateSmart("Hello", {}, intoDelivered(), early);
+    early->cancel();
+    queue.runUntilIdle();
+    EXPECT_TRUE(http.requests.empty());
+    EXPECT_EQ(delivered.calls, 1);
+    EXPECT_TRUE(delivered.error);
+
+    // Between the pieces of a long text: every request carries it, and the next one is not sent.
+    auto between = std::make_shared<parlivo::HttpCancellation>();
+    translateSmart(std::string(100 * 1024, 'a') + "\n\n" + std::string(100 * 1024, 'b'), {}, intoDelivered(), between);
+    queue.runUntilIdle();
+    ASSERT_EQ(http.requests.size(), 1u);
+    EXPECT_EQ(http.requests[0].cancellation, between);
+    between->cancel();
+    http.respond(echoOf(http.requests[0]));
+    EXPECT_EQ(http.requests.size(), 1u);
+    EXPECT_EQ(delivered.calls, 2);
+    EXPECT_EQ(delivered.translation, std::nullopt);
+    EXPECT_TRUE(delivered.error);
+}
+
+TEST_F(TranslateTest, AKeyTheCallerReadIsUsedWithoutReadingTheKeyringAgain)
+{
+    recognizer.otherwise = "de";
+    keys.findCalls = 0;
+    translateSmart("Guten Tag", {}, intoDelivered(), nullptr,
+        parlivo::holdKey({parlivo::StoredKey::State::Found, "read-before:fx"}));
+    queue.runUntilIdle();
+    EXPECT_EQ(keys.findCalls, 0);
+    ASSERT_EQ(http.requests.size(), 1u);
+    EXPECT_EQ(http.requests[0].headers.at(0).second, "DeepL-Auth-Key read-before:fx");
+
+    // What the caller found decides as a read here would.
+    translateSmart(
+        "Guten Tag", {}, intoDelivered(), nullptr, parlivo::holdKey({parlivo::StoredKey::State::Absent, ""}));
+    queue.runUntilIdle();
+    EXPECT_EQ(http.requests.size(), 1u);
+    EXPECT_EQ(delivered.error, "Add your DeepL API key in Parlivo → Settings…");
+}
+
+TEST_F(TranslateTest, EachTargetTakesItsOwnStoredFormalityAndAChosenOneOverrulesIt)
+{
+    using parlivo::Formality;
+    struct Case {
+        const char* name;
+        const char* recognised;
+        parlivo::LanguageChoice choice;
+        std::optional<std::string> detected; // DeepL's, when it corrects the target
+        std::vector<std::optional<std::string>> sent; // each request's formality
+    };
+    const Case cases[] = {
+        {"home language", "fr", {}, std::nullopt, {"prefer_more"}},
+        {"other language", "de", {}, std::nullopt, {"prefer_less"}},
+        {"corrected target", "de", {}, "EN", {"prefer_less", "prefer_more"}},
+        {"a target without one stored", "de", {"CS", std::nullopt}, std::nullopt, {std::nullopt}},
+        {"chosen over stored", "fr", {std::nullopt, std::nullopt, Formality::Informal}, std::nullopt, {"prefer_less"}},
+        {"default over stored", "fr", {std::nullopt, std::nullopt, Formality::Default}, std::nullopt, {std::nullopt}},
+        {"chosen for a target without any", "de", {"CS", std::nullopt, Formality::Formal}, std::nullopt,
+            {"prefer_more"}},
+    };
+    defaults.setString("homeLang", "DE");
+    defaults.setString("otherLang", "FR");
+    defaults.setString("formality/DE", "formal");
+    defaults.setString("formality/FR", "informal");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        http.requests.clear();
+        recognizer.otherwise = c.recognised;
+        translateSmart("text", c.choice, intoDelivered());
+        queue.runUntilIdle();
+        http.respond(translated("t", c.detected.value_or(std::string(c.recognised))));
+        if (c.sent.size() > 1)
+            http.respond(translated("t", c.detected));
+        ASSERT_EQ(http.requests.size(), c.sent.size());
+        for (std::size_t i = 0; i < c.sent.size(); ++i) {
+            const auto body = nlohmann::json::parse(http.requests[i].body);
+            if (c.sent[i])
+                EXPECT_EQ(body.value("formality", ""), *c.sent[i]) << "request " << i;
+            else
+                EXPECT_FALSE(body.contains("formality")) << "request " << i;
+        }
+    }
+}

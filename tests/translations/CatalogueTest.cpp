@@ -56,6 +56,9 @@ std::vector<QString> placeholders(const QString& text)
     return found;
 }
 
+// Every catalogue the program carries.
+constexpr const char* languages[] = {"de", "cs", "fr", "es", "it", "pt_BR", "pl", "nl", "ja", "zh_CN"};
+
 QString sourcePath(const char* language)
 {
     return QStringLiteral(PARLIVO_TRANSLATIONS_DIR "/parlivo_%1.ts").arg(QLatin1String(language));
@@ -65,7 +68,7 @@ QString sourcePath(const char* language)
 
 TEST(Catalogues, EveryTranslationKeepsItsPlaceholders)
 {
-    for (const char* language : {"de", "cs"}) {
+    for (const char* language : languages) {
         for (const Message& message : messagesOf(sourcePath(language))) {
             if (message.unfinished || message.translation.isEmpty())
                 continue;
@@ -77,7 +80,7 @@ TEST(Catalogues, EveryTranslationKeepsItsPlaceholders)
 
 TEST(Catalogues, TheFinishedLanguagesTranslateEveryText)
 {
-    for (const char* language : {"de", "cs"}) {
+    for (const char* language : languages) {
         const auto messages = messagesOf(sourcePath(language));
         EXPECT_GT(messages.size(), 100u) << language;
         for (const Message& message : messages)
@@ -88,7 +91,7 @@ TEST(Catalogues, TheFinishedLanguagesTranslateEveryText)
 
 TEST(Catalogues, EachIsBuiltIntoTheProgram)
 {
-    for (const char* language : {"de", "cs"}) {
+    for (const char* language : languages) {
         QTranslator catalogue;
         EXPECT_TRUE(catalogue.load(QStringLiteral(":/translations/parlivo_%1.qm").arg(QLatin1String(language))))
             << language;

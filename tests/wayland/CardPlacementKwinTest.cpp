@@ -5,11 +5,12 @@
 // this program, a Qt application on KWin's socket.
 #include "card/Card.h"
 #include "card/CardController.h"
-#include "platform/Services.h"
-#include "platform/wayland/PlasmaShellPositioner.h"
-#include "platform/wayland/PointerProbe.h"
-#include "platform/wayland/WaylandConnection.h"
+#include "platform/api/Services.h"
+#include "platform/wayland/common/PointerProbe.h"
+#include "platform/wayland/common/WaylandConnection.h"
+#include "platform/wayland/kwin/PlasmaShellPositioner.h"
 
+#include "CompositorTestMain.h"
 #include "KwinKeys.h"
 #include "KwinSession.h"
 #include "KwinWindowWatch.h"
@@ -21,6 +22,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include <unistd.h>
@@ -131,19 +133,14 @@ TEST(KwinCard, UnplacedItIsWhereKwinChooses)
 
 } // namespace
 
-int main(int argc, char** argv)
+CompositorTests parlivo::test::compositorTests(int, char**)
 {
-    const std::string_view mode = argc == 3 ? argv[1] : "";
-    if (mode == "--show-card" || mode == "--show-unplaced-card") {
-        const QStringList xy = QString::fromLocal8Bit(argv[2]).split(',');
-        return showCard(argc, argv, {xy.value(0).toInt(), xy.value(1).toInt()}, mode == "--show-card");
-    }
-    QCoreApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    KwinSession kwin;
-    if (!kwin.running()) {
-        std::fprintf(stderr, "no headless KWin\n");
-        return 1;
-    }
-    return RUN_ALL_TESTS();
+    return {.compositor = "kwin", .otherMode = [](int argc, char** argv) -> std::optional<int> {
+                // The card shown as a program of its own, on the test's KWin.
+                const std::string_view mode = argc == 3 ? argv[1] : "";
+                if (mode != "--show-card" && mode != "--show-unplaced-card")
+                    return std::nullopt;
+                const QStringList xy = QString::fromLocal8Bit(argv[2]).split(',');
+                return showCard(argc, argv, {xy.value(0).toInt(), xy.value(1).toInt()}, mode == "--show-card");
+            }};
 }

@@ -4,12 +4,13 @@
 #include "card/Card.h"
 #include "card/CardController.h"
 #include "card/CardPlacement.h"
-#include "platform/Services.h"
-#include "platform/linux/QtMainQueue.h"
-#include "platform/wayland/PointerProbe.h"
-#include "platform/wayland/SwayWindowPositioner.h"
-#include "platform/wayland/WaylandConnection.h"
+#include "platform/api/Services.h"
+#include "platform/qt/QtMainQueue.h"
+#include "platform/wayland/common/PointerProbe.h"
+#include "platform/wayland/common/WaylandConnection.h"
+#include "platform/wayland/sway/SwayWindowPositioner.h"
 
+#include "CompositorTestMain.h"
 #include "SwaySession.h"
 #include "VirtualPointer.h"
 
@@ -192,6 +193,30 @@ TEST_F(CardOnSway, TheCardIsWhereThePlacementRulePutsItForThePointer)
     }
 }
 
+// Pinned, the card stays where sway has it for the next card, which it
+// takes in place: the compositor is asked to move nothing.
+TEST_F(CardOnSway, APinnedCardTakesTheNextCardWhereItStands)
+{
+    const auto outputs = swayOutputs();
+    ASSERT_TRUE(movePointer({640, 300}));
+    const auto shown = showCard({640, 300}, outputs);
+    ASSERT_TRUE(shown.window);
+    controller.setPinned(true);
+    const QPoint there = shown.window->rect.topLeft();
+
+    ASSERT_TRUE(movePointer({1000, 700}));
+    controller.show({.header = title.toStdString(),
+        .body = "Good evening, dear neighbours, and a good night afterwards as well, with a longer text than before",
+        .original = "Guten Abend"});
+    spinFor(300ms);
+    const auto window = swayWindow(title);
+    ASSERT_TRUE(window) << "the pinned card went away";
+    EXPECT_EQ(window->rect.topLeft(), there) << "the next card moved it";
+    EXPECT_EQ(window->rect.height(), controller.panel()->height()) << "its height follows the new text";
+    EXPECT_TRUE(
+        controller.panel()->findChild<QWidget*>("body")->property("plainText").toString().startsWith("Good evening"));
+}
+
 // Last: the output it adds stays for the rest of this sway's life.
 TEST_F(CardOnSway, OnASecondOutputThePointerAndTheCardAreOnTheOutputThePointerIsOn)
 {
@@ -217,15 +242,7 @@ TEST_F(CardOnSway, OnASecondOutputThePointerAndTheCardAreOnTheOutputThePointerIs
 
 } // namespace
 
-int main(int argc, char** argv)
+CompositorTests parlivo::test::compositorTests(int, char**)
 {
-    testing::InitGoogleTest(&argc, argv);
-    SwaySession sway;
-    if (!sway.running()) {
-        std::fprintf(stderr, "no headless sway\n");
-        return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", "wayland");
-    QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    return {.compositor = "sway", .widgets = true};
 }

@@ -1,5 +1,5 @@
 // What a Wayland clipboard snapshot reads, and how its pieces come together.
-#include "platform/wayland/ClipboardTypes.h"
+#include "platform/wayland/common/ClipboardTypes.h"
 
 #include <gtest/gtest.h>
 

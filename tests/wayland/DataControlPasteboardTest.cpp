@@ -1,9 +1,10 @@
 // The Wayland clipboard against real clients on a headless sway or KWin: wl-copy and
 // wl-paste (wl-clipboard), and a small owner of our own for several types at
 // once and for an owner that never answers. One sway for the whole program.
-#include "platform/wayland/DataControlPasteboard.h"
-#include "platform/wayland/WaylandConnection.h"
+#include "platform/wayland/common/DataControlPasteboard.h"
+#include "platform/wayland/common/WaylandConnection.h"
 
+#include "CompositorTestMain.h"
 #include "KwinSession.h"
 #include "SwaySession.h"
 
@@ -31,7 +32,6 @@ namespace {
 using Content = std::vector<std::pair<std::string, std::string>>;
 
 WaylandConnection* connection = nullptr;
-bool onKwin = false;
 
 // The clipboard as wl-paste sees it: each type with its bytes, in the
 // owner's order; empty when there is no selection.
@@ -282,7 +282,7 @@ TEST_F(DataControlPasteboardTest, ReadsThePrimarySelection)
 {
     // KWin 5.27 carries no primary selection over data-control: wl-copy says
     // so and gives up.
-    if (onKwin)
+    if (runningKwin())
         GTEST_SKIP() << "KWin has no primary selection over data-control";
     ASSERT_EQ(runTool("wl-copy", {"--primary"}, "hervorgehoben").exitCode, 0);
     EXPECT_TRUE(spinUntil([&] { return pasteboard->primaryText() == "hervorgehoben"; }, 2s));
@@ -291,23 +291,16 @@ TEST_F(DataControlPasteboardTest, ReadsThePrimarySelection)
 
 } // namespace
 
-int main(int argc, char** argv)
+// sway's unless the test entry names KWin.
+CompositorTests parlivo::test::compositorTests(int, char**)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    // The same cases on a headless KWin with --kwin.
-    onKwin = argc > 1 && std::string_view(argv[1]) == "--kwin";
-    std::optional<SwaySession> sway;
-    if (!onKwin)
-        sway.emplace();
-    QCoreApplication application(argc, argv);
-    std::optional<KwinSession> kwin;
-    if (onKwin)
-        kwin.emplace();
-    if ((sway && !sway->running()) || (kwin && !kwin->running())) {
-        std::fprintf(stderr, "no headless compositor\n");
-        return 1;
-    }
-    WaylandConnection wayland;
-    connection = &wayland;
-    return RUN_ALL_TESTS();
+    static std::unique_ptr<WaylandConnection> wayland;
+    return {.compositor = "sway",
+        .setUp =
+            [] {
+                wayland = std::make_unique<WaylandConnection>();
+                connection = wayland.get();
+                return QString();
+            },
+        .tearDown = [] { wayland.reset(); }};
 }

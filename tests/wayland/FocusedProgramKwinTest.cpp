@@ -2,13 +2,14 @@
 // fake input and its window list. Fake keys share the keyboard state with the
 // user's keys: what the user still holds from the shortcut must not reach the
 // program.
-#include "platform/wayland/FakeInputKeyboard.h"
-#include "platform/wayland/KdeKeyboardLayout.h"
-#include "platform/wayland/KeymapKeys.h"
-#include "platform/wayland/PlasmaWindows.h"
-#include "platform/wayland/SeatKeymap.h"
-#include "platform/wayland/VirtualKeyboardPermission.h"
+#include "platform/keys/KeymapKeys.h"
+#include "platform/wayland/common/VirtualKeyboardPermission.h"
+#include "platform/wayland/kwin/FakeInputKeyboard.h"
+#include "platform/wayland/kwin/KdeKeyboardLayout.h"
+#include "platform/wayland/kwin/PlasmaWindows.h"
+#include "platform/wayland/kwin/SeatKeymap.h"
 
+#include "CompositorTestMain.h"
 #include "KwinKeys.h"
 #include "KwinSession.h"
 #include "SwaySession.h"
@@ -59,7 +60,7 @@ TEST(KwinEditor, CopyWhileTheUserHoldsCtrlAltSuperIsExactlyCtrlC)
     const auto before = layer->pasteboard.changeCount();
     layer->hands.down(evdev::c);
     layer->hands.up(evdev::c);
-    spinUntil([] { return false; }, 500ms);
+    spinFor(500ms);
     EXPECT_EQ(layer->pasteboard.changeCount(), before) << "held modifiers did not mix in: the control is void";
 
     EXPECT_EQ(copiedText(layer->program, layer->pasteboard), "Guten Morgen, schöne Welt");
@@ -88,9 +89,8 @@ TEST(KwinEditor, PasteGivesTheWindowTheKeyboardBackAndChecksIt)
         EXPECT_TRUE(layer->program.paste(editor.window(), "eingefügt"));
         EXPECT_EQ(layer->program.focusedWindow(), editor.window());
     }
-    spinUntil([] { return false; }, 300ms);
-    layer->program.selectAll();
-    EXPECT_EQ(copiedText(layer->program, layer->pasteboard), "eingefügt") << "the paste did not replace the selection";
+    EXPECT_EQ(savedOnceItHolds(layer->keyboard, directory, "eingefügt"), "eingefügt")
+        << "the paste did not replace the selection";
 }
 
 TEST(KwinEditor, AWindowThatWentAwayGetsNothingPasted)
@@ -118,11 +118,11 @@ TEST(KwinTerminal, ATerminalGetsItsOwnKeysAndTheProgramInItRunsOn)
     layer->hands.down(evdev::leftCtrl);
     layer->program.copySelection([](const std::string&) {});
     // xfce4-terminal loses a key that comes right after the copy's.
-    spinUntil([] { return false; }, 500ms);
+    spinFor(500ms);
     layer->pasteboard.setString("Übersetzung");
     ASSERT_TRUE(layer->program.paste(terminal.window(), "Übersetzung"));
     EXPECT_TRUE(shell.typed("Übersetzung")) << "Ctrl+Shift+V did not paste into the program";
-    spinUntil([] { return false; }, 300ms);
+    spinFor(300ms);
     EXPECT_FALSE(shell.interrupted()) << "the program in the terminal got Ctrl+C";
     layer->hands.up(evdev::leftCtrl);
 
@@ -184,12 +184,10 @@ int reportGate()
 
 } // namespace
 
-int main(int argc, char** argv)
+// --keyboard=LAYOUTS:VARIANTS gives KWin the user's layouts (XKB names), the
+// last of them switched to.
+CompositorTests parlivo::test::compositorTests(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    if (argc == 2 && std::string_view(argv[1]) == "--report-gate")
-        return reportGate();
-    ::testing::InitGoogleTest(&argc, argv);
     const QString keyboardOption = "--keyboard=";
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
@@ -199,16 +197,23 @@ int main(int argc, char** argv)
             variantName = names.value(1);
         }
     }
-    KwinSession kwin(KwinSession::Bus::Own, {}, layoutName, variantName);
-    if (!kwin.running()) {
-        std::fprintf(stderr, "no headless KWin\n");
-        return 1;
-    }
-    if (!switchToTheLastLayout()) {
-        std::fprintf(stderr, "KWin did not switch the keyboard layout\n");
-        return 1;
-    }
-    Layer kwinLayer;
-    layer = &kwinLayer;
-    return RUN_ALL_TESTS();
+    static std::unique_ptr<Layer> kwinLayer;
+    return {.compositor = "kwin",
+        .kwinLayout = layoutName,
+        .kwinVariant = variantName,
+        .otherMode = [](int count, char** arguments) -> std::optional<int> {
+            if (count != 2 || std::string_view(arguments[1]) != "--report-gate")
+                return std::nullopt;
+            QCoreApplication application(count, arguments);
+            return reportGate();
+        },
+        .setUp =
+            [] {
+                if (!switchToTheLastLayout())
+                    return QString("KWin did not switch the keyboard layout");
+                kwinLayer = std::make_unique<Layer>();
+                layer = kwinLayer.get();
+                return QString();
+            },
+        .tearDown = [] { kwinLayer.reset(); }};
 }

@@ -1,13 +1,16 @@
 // Select all, copy and paste for real Wayland programs on a headless sway:
 // mousepad (GTK on its Wayland backend) and the foot terminal, with our own
 // virtual keyboard, the window list and the clipboard over data-control.
-#include "platform/wayland/ForeignToplevels.h"
-#include "platform/wayland/VirtualKeyboard.h"
+#include "platform/wayland/wlroots/ForeignToplevels.h"
+#include "platform/wayland/wlroots/VirtualKeyboard.h"
 
+#include "CompositorTestMain.h"
 #include "SwaySession.h"
 #include "WaylandClient.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -36,9 +39,7 @@ TEST(Editor, SelectAllCopyAndPasteReachMousepad)
 
     layer->pasteboard.setString("Good morning");
     ASSERT_TRUE(layer->program.paste(editor.window(), "Good morning"));
-    spinUntil([] { return false; }, 300ms);
-    layer->program.selectAll();
-    EXPECT_EQ(copiedText(layer->program, layer->pasteboard), "Good morning")
+    EXPECT_EQ(savedOnceItHolds(layer->keyboard, directory, "Good morning"), "Good morning")
         << "the paste did not replace the selection";
 }
 
@@ -48,7 +49,7 @@ TEST(Editor, PasteGivesTheWindowTheKeyboardFirst)
     const auto editor = startMousepad(layer->windows, directory, "");
     ASSERT_NE(editor.window(), FocusedProgram::noWindow);
     layer->keeper.remember();
-    spinUntil([] { return false; }, 500ms);
+    spinFor(500ms);
     {
         // Another window takes the keyboard, as the card does.
         WaylandClient other(layer->windows, "foot", {"sh"}, "foot");
@@ -65,9 +66,7 @@ TEST(Editor, PasteGivesTheWindowTheKeyboardFirst)
     // With the other window gone the editor has the keyboard again; its
     // paste is done once it has read our clipboard.
     ASSERT_TRUE(spinUntil([&] { return layer->program.focusedWindow() == editor.window(); }, 3s));
-    spinUntil([] { return false; }, 500ms);
-    layer->program.selectAll();
-    EXPECT_EQ(copiedText(layer->program, layer->pasteboard), "eingefügt");
+    EXPECT_EQ(savedOnceItHolds(layer->keyboard, directory, "eingefügt"), "eingefügt");
     EXPECT_FALSE(layer->program.paste(FocusedProgram::noWindow, "nothing"));
 }
 
@@ -84,7 +83,7 @@ TEST(Terminal, FootGetsItsOwnKeysAndTheProgramInItRunsOn)
     layer->pasteboard.setString("Übersetzung");
     ASSERT_TRUE(layer->program.paste(terminal.window(), "Übersetzung"));
     EXPECT_TRUE(shell.typed("Übersetzung")) << "Ctrl+Shift+V did not paste into the program";
-    spinUntil([] { return false; }, 300ms);
+    spinFor(300ms);
     EXPECT_FALSE(shell.interrupted()) << "the program in the terminal got Ctrl+C";
 
     layer->keyboard.chord({XKB_KEY_Control_L, XKB_KEY_c});
@@ -110,27 +109,24 @@ TEST(Terminal, PrimaryOnlyTerminalsAreReadNotTyped)
     delivered.reset();
     layer->program.copySelection([&](const std::string& text) { delivered = text; });
     layer->program.abandonCopies();
-    spinUntil([] { return false; }, 200ms);
+    spinFor(200ms);
     EXPECT_FALSE(delivered);
     EXPECT_FALSE(shell.interrupted());
 }
 
 } // namespace
 
-int main(int argc, char** argv)
+CompositorTests parlivo::test::compositorTests(int, char**)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    SwaySession sway;
-    if (!sway.running()) {
-        std::fprintf(stderr, "no headless sway\n");
-        return 1;
-    }
-    QCoreApplication application(argc, argv);
-    Layer wayland;
-    layer = &wayland;
-    if (!wayland.keyboard.available() || !wayland.windows.available() || !wayland.pasteboard.available()) {
-        std::fprintf(stderr, "the compositor lacks what the tests need\n");
-        return 1;
-    }
-    return RUN_ALL_TESTS();
+    static std::unique_ptr<Layer> wayland;
+    return {.compositor = "sway",
+        .setUp =
+            [] {
+                wayland = std::make_unique<Layer>();
+                layer = wayland.get();
+                const bool complete
+                    = wayland->keyboard.available() && wayland->windows.available() && wayland->pasteboard.available();
+                return complete ? QString() : QString("the compositor lacks what the tests need");
+            },
+        .tearDown = [] { wayland.reset(); }};
 }

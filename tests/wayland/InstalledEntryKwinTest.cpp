@@ -5,12 +5,13 @@
 // does not match to the program: there the alert at start-up says how to
 // install the entry.
 #include "AccessibleNames.h"
+#include "CompositorTestMain.h"
 #include "KwinSession.h"
 #include "KwinWindowWatch.h"
 #include "ProgramCopy.h"
 #include "SwaySession.h"
 
-#include "platform/wayland/WaylandConnection.h"
+#include "platform/wayland/common/WaylandConnection.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 using namespace parlivo::test;
 using parlivo::WaylandConnection;
@@ -72,6 +74,8 @@ Started startedOnKwin(const QString& program, KwinWindowWatch& watch, const QStr
     environment.remove("QT_QPA_PLATFORM");
     // Qt joins the accessibility bus only for a screen reader, or when told.
     environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    // The compositor the program found is an info line.
+    environment.insert("QT_LOGGING_RULES", "parlivo.app.info=true");
     parlivo.setProcessEnvironment(environment);
     parlivo.setProcessChannelMode(QProcess::MergedChannels);
     parlivo.start(program, {});
@@ -161,20 +165,15 @@ TEST(KwinDesktopEntry, TheInstalledEntryLetsTheInstalledProgramTypeAndSeeWindows
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The program installed into a temporary prefix, and KWin started where it
+// finds the installed entries.
+QString install(QTemporaryDir& work)
 {
-    QCoreApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    QTemporaryDir work;
     // A space in the prefix: the entry's Exec must quote the path for KWin.
     const QString prefix = work.filePath("installed prefix");
-    const auto install = runTool("cmake", {"--install", PARLIVO_BUILD_DIR, "--prefix", prefix}, {}, 60s);
-    if (install.exitCode != 0) {
-        std::fprintf(stderr, "cmake --install failed:\n%s\n", install.out.constData());
-        return 1;
-    }
+    const auto installed = runTool("cmake", {"--install", PARLIVO_BUILD_DIR, "--prefix", prefix}, {}, 60s);
+    if (installed.exitCode != 0)
+        return "cmake --install failed:\n" + QString::fromLocal8Bit(installed.out);
     installedProgram = prefix + "/bin/parlivo";
 
     // The control: a copy of the program (and its modules) in a folder of
@@ -185,10 +184,8 @@ int main(int argc, char** argv)
     QDir().mkpath(work.filePath("path"));
     QFile bare(bareEntry);
     if (!installedEntry.open(QIODevice::ReadOnly) || !bare.open(QIODevice::WriteOnly)
-        || parlivo::test::copyProgramWithModules(installedProgram, work.filePath("path")).isEmpty()) {
-        std::fprintf(stderr, "the installed tree lacks the program or its desktop entry\n");
-        return 1;
-    }
+        || parlivo::test::copyProgramWithModules(installedProgram, work.filePath("path")).isEmpty())
+        return "the installed tree lacks the program or its desktop entry";
     bare.write(QString::fromUtf8(installedEntry.readAll())
                    .replace(QRegularExpression("^Exec=.*$", QRegularExpression::MultilineOption), "Exec=parlivo")
                    .toUtf8());
@@ -201,22 +198,33 @@ int main(int argc, char** argv)
         + (qEnvironmentVariableIsEmpty("XDG_DATA_DIRS") ? "/usr/local/share:/usr/share" : qgetenv("XDG_DATA_DIRS"));
     ::setenv("PATH", path.constData(), 1);
     ::setenv("XDG_DATA_DIRS", dataDirs.constData(), 1);
+    return {};
+}
 
-    KwinSession kwin;
-    if (!kwin.running()) {
-        std::fprintf(stderr, "no headless KWin\n");
-        return 1;
-    }
+// A later run on KWin's bus: the welcome is behind the user.
+QString prepareTheSession()
+{
     // Qt joins the accessibility bus at start-up only when it is there by then.
     QDBusConnection::sessionBus().call(
         QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"));
-    // A later run: the welcome is behind the user.
     QDir().mkpath(qEnvironmentVariable("XDG_CONFIG_HOME") + "/Tavrinor");
     QFile settings(qEnvironmentVariable("XDG_CONFIG_HOME") + "/Tavrinor/Parlivo.conf");
-    if (!settings.open(QIODevice::WriteOnly) || settings.write("[General]\nonboarded=true\n") < 0) {
-        std::fprintf(stderr, "cannot write the settings\n");
-        return 1;
-    }
-    settings.close();
-    return RUN_ALL_TESTS();
+    if (!settings.open(QIODevice::WriteOnly) || settings.write("[General]\nonboarded=true\n") < 0)
+        return "cannot write the settings";
+    return {};
+}
+
+} // namespace
+
+CompositorTests parlivo::test::compositorTests(int, char**)
+{
+    static std::unique_ptr<QTemporaryDir> work;
+    return {.compositor = "kwin",
+        .beforeStart =
+            [] {
+                work = std::make_unique<QTemporaryDir>();
+                return install(*work);
+            },
+        .setUp = prepareTheSession,
+        .tearDown = [] { work.reset(); }};
 }

@@ -1,18 +1,20 @@
 // The global shortcut through KDE's shortcut service inside a headless KWin:
 // keys pressed with KWin's fake input, which goes through KWin's shortcut
 // handling as a physical keyboard does.
-#include "platform/GlobalHotkey.h"
-#include "platform/linux/QtMainQueue.h"
-#include "platform/wayland/KGlobalAccelHotkey.h"
-#include "platform/wayland/UsKeyboard.h"
-#include "platform/wayland/WaylandConnection.h"
+#include "platform/api/GlobalHotkey.h"
+#include "platform/qt/QtMainQueue.h"
+#include "platform/wayland/common/WaylandConnection.h"
+#include "platform/wayland/kwin/KGlobalAccelHotkey.h"
 
+#include "CompositorTestMain.h"
 #include "HotkeyPresses.h"
 #include "KwinKeys.h"
 #include "KwinSession.h"
 #include "SwaySession.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -28,9 +30,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::uint32_t keyT = 17, keyU = 32, keyY = 16;
-constexpr std::uint32_t controlOptionCommand
-    = HotkeyModifier::Control | HotkeyModifier::Option | HotkeyModifier::Command;
+constexpr KeyModifiers controlAltSuper = KeyModifier::Control | KeyModifier::Alt | KeyModifier::Super;
+const KeyCombination controlAltSuperT{controlAltSuper, "t"};
+const KeyCombination controlAltSuperU{controlAltSuper, "u"};
+const KeyCombination controlAltSuperY{controlAltSuper, "y"};
 // Qt's codes of Ctrl+Alt+Meta+T and +Y, as KDE's shortcut service speaks them.
 constexpr int controlAltMeta = 0x10000000 | 0x04000000 | 0x08000000;
 constexpr int controlAltMetaT = controlAltMeta | 0x54;
@@ -57,7 +60,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(keys.available()) << "KWin withheld fake input: the desktop file gate";
-        hotkey = std::make_unique<KGlobalAccelHotkey>(mainQueue, keyboard);
+        hotkey = std::make_unique<KGlobalAccelHotkey>(mainQueue);
         ASSERT_TRUE(hotkey->available());
     }
 
@@ -67,39 +70,38 @@ protected:
         for (const auto modifier : {evdev::leftCtrl, evdev::leftAlt, evdev::leftMeta})
             keys.down(modifier);
         keys.down(key);
-        spinUntil([] { return false; }, hold + 20ms);
+        spinFor(hold + 20ms);
         keys.up(key);
         for (const auto modifier : {evdev::leftMeta, evdev::leftAlt, evdev::leftCtrl})
             keys.up(modifier);
-        spinUntil([] { return false; }, 20ms);
+        spinFor(20ms);
     }
 
     QtMainQueue mainQueue;
-    wayland::UsKeyboard keyboard;
     KwinKeys keys{*connection};
     std::unique_ptr<KGlobalAccelHotkey> hotkey;
 };
 
 TEST_F(KGlobalAccelHotkeyKwinTest, APressRunsTheHandlerOnceEvenWhenHeldAndNotAfterUnregistering)
 {
-    ASSERT_TRUE(hotkey->registerEventHotKey(keyT, controlOptionCommand, count()));
+    ASSERT_TRUE(hotkey->registerShortcut(controlAltSuperT, count()));
     press(evdev::t, 900ms);
     EXPECT_TRUE(pressedWithin(1, 2s));
-    spinUntil([] { return false; }, 200ms);
+    spinFor(200ms);
     EXPECT_EQ(presses, 1) << "held past the keyboard's repeat delay";
     press(evdev::t);
     EXPECT_TRUE(pressedWithin(2, 2s)) << "a second press after the release";
 
-    hotkey->unregisterEventHotKey();
+    hotkey->unregisterShortcut();
     press(evdev::t);
-    spinUntil([] { return false; }, 300ms);
+    spinFor(300ms);
     EXPECT_EQ(presses, 2);
 }
 
 // People let go of the modifiers in any order, the key last or first.
 TEST_F(KGlobalAccelHotkeyKwinTest, EveryPressCountsWhateverOrderTheKeysAreReleasedIn)
 {
-    ASSERT_TRUE(hotkey->registerEventHotKey(keyT, controlOptionCommand, count()));
+    ASSERT_TRUE(hotkey->registerShortcut(controlAltSuperT, count()));
     const std::vector<std::vector<std::uint32_t>> releaseOrders{
         {evdev::leftCtrl, evdev::t, evdev::leftAlt, evdev::leftMeta},
         {evdev::leftMeta, evdev::leftAlt, evdev::leftCtrl, evdev::t},
@@ -109,7 +111,7 @@ TEST_F(KGlobalAccelHotkeyKwinTest, EveryPressCountsWhateverOrderTheKeysAreReleas
     for (const auto& order : releaseOrders) {
         for (const auto key : {evdev::leftCtrl, evdev::leftAlt, evdev::leftMeta, evdev::t})
             keys.down(key);
-        spinUntil([] { return false; }, 50ms);
+        spinFor(50ms);
         for (const auto key : order)
             keys.up(key);
         EXPECT_TRUE(pressedWithin(++expected, 2s)) << "press " << expected << " was not taken";
@@ -118,15 +120,15 @@ TEST_F(KGlobalAccelHotkeyKwinTest, EveryPressCountsWhateverOrderTheKeysAreReleas
 
 TEST_F(KGlobalAccelHotkeyKwinTest, ANewCombinationReplacesTheOld)
 {
-    ASSERT_TRUE(hotkey->registerEventHotKey(keyT, controlOptionCommand, count()));
-    ASSERT_TRUE(hotkey->registerEventHotKey(keyU, controlOptionCommand, count()));
+    ASSERT_TRUE(hotkey->registerShortcut(controlAltSuperT, count()));
+    ASSERT_TRUE(hotkey->registerShortcut(controlAltSuperU, count()));
     press(evdev::t);
-    spinUntil([] { return false; }, 300ms);
+    spinFor(300ms);
     EXPECT_EQ(presses, 0) << "the old combination still runs the handler";
     press(evdev::u);
     EXPECT_TRUE(pressedWithin(1, 2s));
     // The same combination again is a new registration too.
-    ASSERT_TRUE(hotkey->registerEventHotKey(keyU, controlOptionCommand, count()));
+    ASSERT_TRUE(hotkey->registerShortcut(controlAltSuperU, count()));
     press(evdev::u);
     EXPECT_TRUE(pressedWithin(2, 2s));
 }
@@ -138,14 +140,14 @@ TEST_F(KGlobalAccelHotkeyKwinTest, ACombinationAnotherProgramHoldsIsTaken)
     const auto taken = callShortcuts("setShortcut", {other, QVariant::fromValue(QList<int>{controlAltMetaY}), 6u});
     ASSERT_EQ(keysOf(taken), QList<int>{controlAltMetaY});
 
-    EXPECT_FALSE(hotkey->registerEventHotKey(keyY, controlOptionCommand, count()));
+    EXPECT_FALSE(hotkey->registerShortcut(controlAltSuperY, count()));
     const auto owner = callShortcuts("shortcut", {other});
     EXPECT_EQ(keysOf(owner), QList<int>{controlAltMetaY}) << "the owner lost its shortcut";
     press(evdev::y);
-    spinUntil([] { return false; }, 300ms);
+    spinFor(300ms);
     EXPECT_EQ(presses, 0);
     // A free one afterwards works.
-    EXPECT_TRUE(hotkey->registerEventHotKey(keyT, controlOptionCommand, count()));
+    EXPECT_TRUE(hotkey->registerShortcut(controlAltSuperT, count()));
     press(evdev::t);
     EXPECT_TRUE(pressedWithin(1, 2s));
     callShortcuts("unRegister", {other});
@@ -155,7 +157,7 @@ TEST_F(KGlobalAccelHotkeyKwinTest, ACombinationAnotherProgramHoldsIsTaken)
 // name, and its key, which a change there moves.
 TEST_F(KGlobalAccelHotkeyKwinTest, TheActionShowsInTheDesktopsShortcutSettings)
 {
-    ASSERT_TRUE(hotkey->registerEventHotKey(keyT, controlOptionCommand, count()));
+    ASSERT_TRUE(hotkey->registerShortcut(controlAltSuperT, count()));
     const auto actions
         = callShortcuts("allActionsForComponent", {QStringList{"com.tavrinor.Parlivo"}}).arguments().value(0);
     const auto listed = qdbus_cast<QList<QStringList>>(actions);
@@ -168,23 +170,27 @@ TEST_F(KGlobalAccelHotkeyKwinTest, TheActionShowsInTheDesktopsShortcutSettings)
 
     // The settings move the action to another key, as their Apply does.
     callShortcuts("setForeignShortcut", {ours, QVariant::fromValue(QList<int>{controlAltMeta | 0x55})});
-    spinUntil([] { return false; }, 100ms);
-    press(evdev::u);
-    EXPECT_TRUE(pressedWithin(1, 2s)) << "the key chosen in the desktop's settings";
+    // KWin takes the new key in its own time: a press before that is lost.
+    EXPECT_TRUE(spinUntil(
+        [&] {
+            press(evdev::u);
+            return spinUntil([&] { return presses > 0; }, 200ms);
+        },
+        3s))
+        << "the key chosen in the desktop's settings";
 }
 
 } // namespace
 
-int main(int argc, char** argv)
+CompositorTests parlivo::test::compositorTests(int, char**)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    QCoreApplication application(argc, argv);
-    KwinSession kwin;
-    if (!kwin.running()) {
-        std::fprintf(stderr, "no headless KWin\n");
-        return 1;
-    }
-    WaylandConnection wayland;
-    connection = &wayland;
-    return RUN_ALL_TESTS();
+    static std::unique_ptr<WaylandConnection> wayland;
+    return {.compositor = "kwin",
+        .setUp =
+            [] {
+                wayland = std::make_unique<WaylandConnection>();
+                connection = wayland.get();
+                return QString();
+            },
+        .tearDown = [] { wayland.reset(); }};
 }

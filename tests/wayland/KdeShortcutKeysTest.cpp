@@ -1,5 +1,4 @@
-#include "platform/wayland/KdeShortcutKeys.h"
-#include "platform/GlobalHotkey.h"
+#include "platform/keys/KdeShortcutKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -12,32 +11,32 @@ namespace {
 
 struct Case {
     std::uint32_t keysym;
-    std::uint32_t modifiers;
+    KeyModifiers modifiers;
     const char* portableText; // QKeySequence's own name of the code; "" for none
 };
 
 // Each code is checked against Qt's own reading of it, so a wrong key or
 // modifier bit shows as a different name.
 const Case cases[] = {
-    {XKB_KEY_t, HotkeyModifier::Control | HotkeyModifier::Option | HotkeyModifier::Command, "Meta+Ctrl+Alt+T"},
-    {XKB_KEY_T, HotkeyModifier::Control, "Ctrl+T"},
-    {XKB_KEY_a, HotkeyModifier::Shift | HotkeyModifier::Command, "Meta+Shift+A"},
-    {XKB_KEY_5, HotkeyModifier::Option, "Alt+5"},
-    {XKB_KEY_space, HotkeyModifier::Control, "Ctrl+Space"},
-    {XKB_KEY_minus, HotkeyModifier::Control, "Ctrl+-"},
-    {XKB_KEY_bracketleft, HotkeyModifier::Control, "Ctrl+["},
-    {XKB_KEY_adiaeresis, HotkeyModifier::Control, "Ctrl+\xc3\x84"},
-    {XKB_KEY_ssharp, HotkeyModifier::Control, "Ctrl+\xc3\x9f"},
-    {XKB_KEY_F1, HotkeyModifier::Command, "Meta+F1"},
-    {XKB_KEY_F12, 0, "F12"},
-    {XKB_KEY_Escape, HotkeyModifier::Option, "Alt+Esc"},
-    {XKB_KEY_Return, HotkeyModifier::Control, "Ctrl+Return"},
-    {XKB_KEY_Page_Down, HotkeyModifier::Shift, "Shift+PgDown"},
-    {XKB_KEY_Delete, HotkeyModifier::Control | HotkeyModifier::Option, "Ctrl+Alt+Del"},
+    {XKB_KEY_t, KeyModifier::Control | KeyModifier::Alt | KeyModifier::Super, "Meta+Ctrl+Alt+T"},
+    {XKB_KEY_T, KeyModifier::Control, "Ctrl+T"},
+    {XKB_KEY_a, KeyModifier::Shift | KeyModifier::Super, "Meta+Shift+A"},
+    {XKB_KEY_5, KeyModifier::Alt, "Alt+5"},
+    {XKB_KEY_space, KeyModifier::Control, "Ctrl+Space"},
+    {XKB_KEY_minus, KeyModifier::Control, "Ctrl+-"},
+    {XKB_KEY_bracketleft, KeyModifier::Control, "Ctrl+["},
+    {XKB_KEY_adiaeresis, KeyModifier::Control, "Ctrl+\xc3\x84"},
+    {XKB_KEY_ssharp, KeyModifier::Control, "Ctrl+\xc3\x9f"},
+    {XKB_KEY_F1, KeyModifier::Super, "Meta+F1"},
+    {XKB_KEY_F12, {}, "F12"},
+    {XKB_KEY_Escape, KeyModifier::Alt, "Alt+Esc"},
+    {XKB_KEY_Return, KeyModifier::Control, "Ctrl+Return"},
+    {XKB_KEY_Page_Down, KeyModifier::Shift, "Shift+PgDown"},
+    {XKB_KEY_Delete, KeyModifier::Control | KeyModifier::Alt, "Ctrl+Alt+Del"},
     // Keys Qt has no code for.
-    {XKB_KEY_Cyrillic_ka, HotkeyModifier::Control, ""},
-    {XKB_KEY_XF86AudioMute, HotkeyModifier::Control, ""},
-    {XKB_KEY_NoSymbol, HotkeyModifier::Control, ""},
+    {XKB_KEY_Cyrillic_ka, KeyModifier::Control, ""},
+    {XKB_KEY_XF86AudioMute, KeyModifier::Control, ""},
+    {XKB_KEY_NoSymbol, KeyModifier::Control, ""},
 };
 
 TEST(KdeShortcutKeys, QtCodesOfStoredShortcuts)

@@ -1,6 +1,6 @@
 // The keys KWin's fake input sends for Ctrl+C, Ctrl+V and Ctrl+A, looked up
 // in keymaps built from the names users set, as KWin builds them.
-#include "platform/wayland/KeymapKeys.h"
+#include "platform/keys/KeymapKeys.h"
 
 #include <gtest/gtest.h>
 

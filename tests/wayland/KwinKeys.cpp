@@ -1,6 +1,6 @@
 #include "KwinKeys.h"
 
-#include "platform/wayland/WaylandConnection.h"
+#include "platform/wayland/common/WaylandConnection.h"
 
 #include "fake-input-client.h"
 

@@ -1,5 +1,7 @@
 #include "KwinSession.h"
 
+#include "Polling.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -8,9 +10,9 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 #include <sys/stat.h>
 
@@ -19,16 +21,7 @@ namespace parlivo::test {
 namespace {
 
 constexpr const char* socketName = "wayland-parlivo-kwin";
-
-bool waitFor(const std::function<bool()>& ready)
-{
-    for (int i = 0; i < 400; ++i) {
-        if (ready())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    return false;
-}
+constexpr std::chrono::seconds startUp(10);
 
 void stop(std::unique_ptr<QProcess>& process)
 {
@@ -99,7 +92,7 @@ KwinSession::KwinSession(Bus bus, const QStringList& gatedPrograms, const QStrin
         bus_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         bus_->setStandardOutputFile(QProcess::nullDevice());
         bus_->start("dbus-daemon", {"--session", "--nofork", "--address=" + busAddress});
-        if (!bus_->waitForStarted(5000) || !waitFor([&] { return QFile::exists(base_ + "/bus"); })) {
+        if (!bus_->waitForStarted(5000) || !spinUntil([&] { return QFile::exists(base_ + "/bus"); }, startUp)) {
             std::fprintf(stderr, "no private session bus\n");
             return;
         }
@@ -123,7 +116,7 @@ KwinSession::KwinSession(Bus bus, const QStringList& gatedPrograms, const QStrin
             + QStringList{
                 "--socket", socketName, "--width", "1280", "--height", "800", "--no-lockscreen", "--no-kactivities"});
     const QString socket = base_ + "/runtime/" + socketName;
-    if (!kwin_->waitForStarted(5000) || !waitFor([&] { return QFile::exists(socket); })
+    if (!kwin_->waitForStarted(5000) || !spinUntil([&] { return QFile::exists(socket); }, startUp)
         || !waitForBusName("org.kde.kglobalaccel")) {
         std::fprintf(stderr, "KWin did not start; its log is in %s\n", base_.toLocal8Bit().constData());
         return;
@@ -142,7 +135,7 @@ KwinSession::~KwinSession()
 bool KwinSession::waitForBusName(const QString& name)
 {
     auto bus = QDBusConnection::sessionBus();
-    return waitFor([&] { return bus.isConnected() && bus.interface()->isServiceRegistered(name); });
+    return spinUntil([&] { return bus.isConnected() && bus.interface()->isServiceRegistered(name); }, startUp);
 }
 
 } // namespace parlivo::test

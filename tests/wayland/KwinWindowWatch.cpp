@@ -1,8 +1,8 @@
 #include "KwinWindowWatch.h"
 
-#include "platform/wayland/WaylandConnection.h"
+#include "platform/wayland/common/WaylandConnection.h"
 
-#include "platform/wayland/PlasmaWindowEvents.h"
+#include "platform/wayland/kwin/PlasmaWindowEvents.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 // The global shortcut on a headless sway: keys typed with wtype on a virtual
 // keyboard, as sway sees them from any keyboard; sway's own binding events
 // watched with swaymsg.
-#include "platform/wayland/SwayGlobalHotkey.h"
-#include "platform/GlobalHotkey.h"
-#include "platform/linux/QtMainQueue.h"
-#include "platform/wayland/UsKeyboard.h"
+#include "platform/wayland/sway/SwayGlobalHotkey.h"
+#include "platform/api/GlobalHotkey.h"
+#include "platform/qt/QtMainQueue.h"
 
+#include "CompositorTestMain.h"
 #include "HotkeyPresses.h"
 #include "SwaySession.h"
 
@@ -20,9 +20,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::uint32_t keyT = 17, keyU = 32, keyK = 40, keyY = 16;
-constexpr std::uint32_t controlOptionCommand
-    = HotkeyModifier::Control | HotkeyModifier::Option | HotkeyModifier::Command;
+constexpr KeyModifiers controlAltSuper = KeyModifier::Control | KeyModifier::Alt | KeyModifier::Super;
+const KeyCombination controlAltSuperT{controlAltSuper, "t"};
+const KeyCombination controlAltSuperU{controlAltSuper, "u"};
+const KeyCombination controlAltSuperY{controlAltSuper, "y"};
+const KeyCombination altSuperK{KeyModifier::Alt | KeyModifier::Super, "k"};
 
 // What the test's sway binds itself.
 const QString swayConfig = QStringLiteral("set $mod Mod4\n"
@@ -51,18 +53,26 @@ public:
     {
         watch_.start("swaymsg", {"-t", "subscribe", "-m", R"(["binding"])"});
         watch_.waitForStarted(5000);
-        // Subscribed once swaymsg has had a moment to say so.
-        spinUntil([] { return false; }, 150ms);
+        // Subscribed once sway has answered the subscription.
+        sees("\"success\"", 5s);
     }
     ~BindingWatch()
     {
         watch_.kill();
         watch_.waitForFinished(2000);
     }
-    QByteArray seen()
+
+    // Whether sway reports `binding` within `time`, among what it reported
+    // since the last look.
+    bool sees(const QByteArray& binding, std::chrono::milliseconds time)
     {
-        spinUntil([] { return false; }, 100ms);
-        return watch_.readAllStandardOutput();
+        QByteArray fresh;
+        return spinUntil(
+            [&] {
+                fresh += watch_.readAllStandardOutput();
+                return fresh.contains(binding);
+            },
+            time);
     }
 
 private:
@@ -73,88 +83,85 @@ class SwayGlobalHotkeyTest : public ::testing::Test, protected HotkeyPresses {
 protected:
     void SetUp() override
     {
-        hotkey = std::make_unique<SwayGlobalHotkey>(mainQueue, keyboard, qEnvironmentVariable("SWAYSOCK"));
+        hotkey = std::make_unique<SwayGlobalHotkey>(mainQueue, qEnvironmentVariable("SWAYSOCK"));
         ASSERT_TRUE(hotkey->connected());
     }
 
     QtMainQueue mainQueue;
-    wayland::UsKeyboard keyboard;
     std::unique_ptr<SwayGlobalHotkey> hotkey;
 };
 
 TEST_F(SwayGlobalHotkeyTest, APressRunsTheHandlerOnceEvenWhenHeldAndNotAfterUnbinding)
 {
-    ASSERT_TRUE(hotkey->registerEventHotKey(keyT, controlOptionCommand, count()));
+    ASSERT_TRUE(hotkey->registerShortcut(controlAltSuperT, count()));
     BindingWatch watch;
     press("t", 900);
     EXPECT_TRUE(pressedWithin(1, 2s));
-    spinUntil([] { return false; }, 200ms);
+    spinFor(200ms);
     EXPECT_EQ(presses, 1) << "held past sway's repeat delay";
-    EXPECT_TRUE(watch.seen().contains("parlivo-translate-selection"));
+    EXPECT_TRUE(watch.sees("parlivo-translate-selection", 2s));
 
-    hotkey->unregisterEventHotKey();
+    hotkey->unregisterShortcut();
     press("t");
-    EXPECT_FALSE(watch.seen().contains("parlivo-translate-selection")) << "sway still has our binding";
+    EXPECT_FALSE(watch.sees("parlivo-translate-selection", 300ms)) << "sway still has our binding";
     EXPECT_EQ(presses, 1);
 }
 
 TEST_F(SwayGlobalHotkeyTest, ANewCombinationReplacesTheOld)
 {
-    ASSERT_TRUE(hotkey->registerEventHotKey(keyT, controlOptionCommand, count()));
-    ASSERT_TRUE(hotkey->registerEventHotKey(keyU, controlOptionCommand, count()));
+    ASSERT_TRUE(hotkey->registerShortcut(controlAltSuperT, count()));
+    ASSERT_TRUE(hotkey->registerShortcut(controlAltSuperU, count()));
     press("t");
-    spinUntil([] { return false; }, 300ms);
+    spinFor(300ms);
     EXPECT_EQ(presses, 0) << "the old combination still runs the handler";
     press("u");
     EXPECT_TRUE(pressedWithin(1, 2s));
     // The same combination again is a new registration too.
-    ASSERT_TRUE(hotkey->registerEventHotKey(keyU, controlOptionCommand, count()));
+    ASSERT_TRUE(hotkey->registerShortcut(controlAltSuperU, count()));
     press("u");
     EXPECT_TRUE(pressedWithin(2, 2s));
 }
 
 TEST_F(SwayGlobalHotkeyTest, ACombinationSwaysConfigBindsIsTaken)
 {
-    EXPECT_FALSE(hotkey->registerEventHotKey(keyK, HotkeyModifier::Command | HotkeyModifier::Option, count()));
-    EXPECT_FALSE(hotkey->registerEventHotKey(keyY, controlOptionCommand, count()));
+    EXPECT_FALSE(hotkey->registerShortcut(altSuperK, count()));
+    EXPECT_FALSE(hotkey->registerShortcut(controlAltSuperY, count()));
     BindingWatch watch;
     press("y");
-    EXPECT_TRUE(watch.seen().contains("someone-else")) << "the owner's binding was overwritten";
+    EXPECT_TRUE(watch.sees("someone-else", 2s)) << "the owner's binding was overwritten";
     EXPECT_EQ(presses, 0);
     // A free one afterwards works, and nothing of the failed ones is left.
-    EXPECT_TRUE(hotkey->registerEventHotKey(keyT, controlOptionCommand, count()));
+    EXPECT_TRUE(hotkey->registerShortcut(controlAltSuperT, count()));
     press("t");
     EXPECT_TRUE(pressedWithin(1, 2s));
 }
 
 TEST_F(SwayGlobalHotkeyTest, SurvivesAConfigReload)
 {
-    ASSERT_TRUE(hotkey->registerEventHotKey(keyT, controlOptionCommand, count()));
+    ASSERT_TRUE(hotkey->registerShortcut(controlAltSuperT, count()));
     ASSERT_EQ(runTool("swaymsg", {"reload"}).exitCode, 0);
-    spinUntil([] { return false; }, 300ms);
-    press("t");
-    EXPECT_TRUE(pressedWithin(1, 2s));
+    // The binding is back once the program has heard of the reload: a press
+    // before that is sway's to drop.
+    EXPECT_TRUE(spinUntil(
+        [&] {
+            press("t");
+            return spinUntil([&] { return presses > 0; }, 200ms);
+        },
+        3s));
 }
 
 TEST_F(SwayGlobalHotkeyTest, GoingAwayUnbinds)
 {
-    ASSERT_TRUE(hotkey->registerEventHotKey(keyT, controlOptionCommand, count()));
+    ASSERT_TRUE(hotkey->registerShortcut(controlAltSuperT, count()));
     hotkey.reset();
     BindingWatch watch;
     press("t");
-    EXPECT_FALSE(watch.seen().contains("parlivo-translate-selection"));
+    EXPECT_FALSE(watch.sees("parlivo-translate-selection", 300ms));
 }
 
 } // namespace
 
-int main(int argc, char** argv)
+CompositorTests parlivo::test::compositorTests(int, char**)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    SwaySession sway(swayConfig);
-    if (!sway.running()) {
-        std::fprintf(stderr, "no headless sway\n");
-        return 1;
-    }
-    QCoreApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    return {.compositor = "sway", .swayConfig = swayConfig};
 }

@@ -1,8 +1,8 @@
 // sway's IPC framing, and the key combinations as sway writes and reads them.
-#include "platform/GlobalHotkey.h"
-#include "platform/wayland/SwayChords.h"
-#include "platform/wayland/SwayIpc.h"
-#include "platform/wayland/SwayWindowEvents.h"
+#include "platform/api/GlobalHotkey.h"
+#include "platform/wayland/sway/SwayChords.h"
+#include "platform/wayland/sway/SwayIpc.h"
+#include "platform/wayland/sway/SwayWindowEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ TEST(SwayIpcFraming, AStreamThatIsNoFramingStopsTheReader)
 struct ShortcutCase {
     const char* name;
     std::uint32_t keysym;
-    std::uint32_t hotkeyModifiers;
+    KeyModifiers modifiers;
     std::optional<std::string> text;
 };
 
@@ -69,23 +69,24 @@ class ShortcutChord : public ::testing::TestWithParam<ShortcutCase> { };
 TEST_P(ShortcutChord, IsWrittenForBindsym)
 {
     const auto& c = GetParam();
-    const auto chord = chordForHotkey(c.keysym, c.hotkeyModifiers);
+    const auto chord = chordForShortcut(c.keysym, c.modifiers);
     EXPECT_EQ(chordText(chord), c.text);
     if (c.text) {
         EXPECT_EQ(parseChord(*c.text), chord) << "sway reads back what we write";
     }
 }
 
-using HotkeyModifier::Command, HotkeyModifier::Control, HotkeyModifier::Option, HotkeyModifier::Shift;
+constexpr KeyModifiers Control = KeyModifier::Control, Alt = KeyModifier::Alt, Super = KeyModifier::Super,
+                       Shift = KeyModifier::Shift;
 INSTANTIATE_TEST_SUITE_P(Shortcuts, ShortcutChord,
-    ::testing::Values(ShortcutCase{"Default", XKB_KEY_t, Control | Option | Command, "Mod4+Ctrl+Mod1+t"},
-        ShortcutCase{"ShiftLetterStaysLower", XKB_KEY_T, Shift | Command, "Mod4+Shift+t"},
+    ::testing::Values(ShortcutCase{"Default", XKB_KEY_t, Control | Alt | Super, "Mod4+Ctrl+Mod1+t"},
+        ShortcutCase{"ShiftLetterStaysLower", XKB_KEY_T, Shift | Super, "Mod4+Shift+t"},
         ShortcutCase{"FunctionKey", XKB_KEY_F5, Control, "Ctrl+F5"},
-        ShortcutCase{"Punctuation", XKB_KEY_semicolon, Option, "Mod1+semicolon"},
+        ShortcutCase{"Punctuation", XKB_KEY_semicolon, Alt, "Mod1+semicolon"},
         ShortcutCase{"Keypad", XKB_KEY_KP_Add, Control | Shift, "Ctrl+Shift+KP_Add"},
-        ShortcutCase{"NonLatinKeysym", XKB_KEY_Cyrillic_ze, Command, "Mod4+Cyrillic_ze"},
-        ShortcutCase{"NoName", 0x5000000, Command, std::nullopt},
-        ShortcutCase{"NoSymbol", XKB_KEY_NoSymbol, Command, std::nullopt}),
+        ShortcutCase{"NonLatinKeysym", XKB_KEY_Cyrillic_ze, Super, "Mod4+Cyrillic_ze"},
+        ShortcutCase{"NoName", 0x5000000, Super, std::nullopt},
+        ShortcutCase{"NoSymbol", XKB_KEY_NoSymbol, Super, std::nullopt}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct ParseCase {

@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <pwd.h>
 #include <signal.h>
@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace parlivo::test {
@@ -33,12 +32,9 @@ void stop(pid_t& pid)
     if (pid <= 0)
         return;
     ::kill(pid, SIGTERM);
-    for (int i = 0; i < 100; ++i) {
-        if (::waitpid(pid, nullptr, WNOHANG) == pid) {
-            pid = -1;
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (spinUntil([&] { return ::waitpid(pid, nullptr, WNOHANG) == pid; }, std::chrono::seconds(2))) {
+        pid = -1;
+        return;
     }
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
@@ -89,12 +85,14 @@ SwaySession::SwaySession(const QString& config)
         return;
 
     QString display;
-    for (int i = 0; i < 200 && (display.isEmpty() || ipcSocket_.isEmpty()); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        display = firstEntry(runtime_, "wayland-*[0-9]");
-        ipcSocket_ = firstEntry(runtime_, "sway-ipc.*.sock");
-    }
-    if (display.isEmpty() || ipcSocket_.isEmpty()) {
+    const bool listening = spinUntil(
+        [&] {
+            display = firstEntry(runtime_, "wayland-*[0-9]");
+            ipcSocket_ = firstEntry(runtime_, "sway-ipc.*.sock");
+            return !display.isEmpty() && !ipcSocket_.isEmpty();
+        },
+        std::chrono::seconds(5));
+    if (!listening) {
         std::fprintf(stderr, "sway did not start; its log is in %s\n", base_.toLocal8Bit().constData());
         return;
     }
@@ -107,9 +105,17 @@ SwaySession::SwaySession(const QString& config)
     for (const char* name : {"PATH", "XDG_RUNTIME_DIR", "WAYLAND_DISPLAY"})
         environment << QString("%1=%2").arg(name, QString::fromLocal8Bit(std::getenv(name)));
     keyboard_ = spawn({"wtype", "-s", "3600000"}, environment);
-    // Until the keyboard is there, typed keys go nowhere.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    running_ = keyboard_ > 0;
+    // Until the keyboard is on the seat, typed keys go nowhere.
+    const auto seatHasAKeyboard = [this] {
+        QProcess inputs;
+        inputs.start("swaymsg", {"-s", ipcSocket_, "-r", "-t", "get_inputs"});
+        static const QRegularExpression keyboard(R"("type"\s*:\s*"keyboard")");
+        return inputs.waitForFinished(2000)
+            && keyboard.match(QString::fromUtf8(inputs.readAllStandardOutput())).hasMatch();
+    };
+    running_ = keyboard_ > 0 && spinUntil(seatHasAKeyboard, std::chrono::seconds(5));
+    if (keyboard_ > 0 && !running_)
+        std::fprintf(stderr, "sway shows no keyboard; its log is in %s\n", base_.toLocal8Bit().constData());
 }
 
 SwaySession::~SwaySession()
@@ -148,18 +154,6 @@ pid_t SwaySession::spawn(const QStringList& argv, const QStringList& environment
     }
     ::execvpe(args[0], args.data(), env.data());
     ::_exit(127);
-}
-
-bool spinUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeout.count())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
 }
 
 ToolOutcome runTool(

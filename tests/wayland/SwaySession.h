@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Polling.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -41,10 +43,6 @@ private:
     pid_t keyboard_ = -1;
     bool running_ = false;
 };
-
-// Runs the Qt event loop until `done` holds or `timeout` has passed, so that
-// what this process serves keeps being served while a test waits.
-bool spinUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
 
 struct ToolOutcome {
     int exitCode = -1;

@@ -1,6 +1,6 @@
 #include "VirtualPointer.h"
 
-#include "platform/wayland/WaylandConnection.h"
+#include "platform/wayland/common/WaylandConnection.h"
 
 #include "wlr-virtual-pointer-unstable-v1-client.h"
 

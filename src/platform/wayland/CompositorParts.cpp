@@ -1,17 +1,17 @@
 #include "platform/wayland/CompositorParts.h"
 
-#include "platform/Log.h"
-#include "platform/wayland/CompositorPlacedWindows.h"
-#include "platform/wayland/FakeInputKeyboard.h"
-#include "platform/wayland/ForeignToplevels.h"
-#include "platform/wayland/KGlobalAccelHotkey.h"
-#include "platform/wayland/PlasmaShellPositioner.h"
-#include "platform/wayland/PlasmaWindows.h"
-#include "platform/wayland/PointerProbe.h"
-#include "platform/wayland/SwayGlobalHotkey.h"
-#include "platform/wayland/SwayWindowPositioner.h"
-#include "platform/wayland/VirtualKeyboard.h"
-#include "platform/wayland/WaylandConnection.h"
+#include "platform/api/Log.h"
+#include "platform/wayland/common/PointerProbe.h"
+#include "platform/wayland/common/WaylandConnection.h"
+#include "platform/wayland/fallback/CompositorPlacedWindows.h"
+#include "platform/wayland/kwin/FakeInputKeyboard.h"
+#include "platform/wayland/kwin/KGlobalAccelHotkey.h"
+#include "platform/wayland/kwin/PlasmaShellPositioner.h"
+#include "platform/wayland/kwin/PlasmaWindows.h"
+#include "platform/wayland/sway/SwayGlobalHotkey.h"
+#include "platform/wayland/sway/SwayWindowPositioner.h"
+#include "platform/wayland/wlroots/ForeignToplevels.h"
+#include "platform/wayland/wlroots/VirtualKeyboard.h"
 
 #include "plasma-shell-client.h"
 
@@ -24,7 +24,7 @@ CompositorParts::CompositorParts(WaylandConnection& connection, const UsKeyboard
         qCInfo(lcApp) << "compositor: KWin";
         keyboard_ = std::make_unique<FakeInputKeyboard>(connection, keymap);
         windows_ = std::make_unique<PlasmaWindows>(connection);
-        globalHotkey_ = std::make_unique<KGlobalAccelHotkey>(mainQueue, keymap);
+        globalHotkey_ = std::make_unique<KGlobalAccelHotkey>(mainQueue);
         pointerProbe_ = std::make_unique<PointerProbe>(connection);
         windowPositioner_ = std::make_unique<PlasmaShellPositioner>(*pointerProbe_);
         return;
@@ -32,7 +32,7 @@ CompositorParts::CompositorParts(WaylandConnection& connection, const UsKeyboard
     keyboard_ = std::make_unique<VirtualKeyboard>(connection, keymap);
     windows_ = std::make_unique<ForeignToplevels>(connection);
     const QString swaySocket = qEnvironmentVariable("SWAYSOCK");
-    globalHotkey_ = std::make_unique<SwayGlobalHotkey>(mainQueue, keymap, swaySocket);
+    globalHotkey_ = std::make_unique<SwayGlobalHotkey>(mainQueue, swaySocket);
     if (swaySocket.isEmpty()) {
         qCInfo(lcApp) << "the compositor places the card";
         windowPositioner_ = std::make_unique<CompositorPlacedWindows>();

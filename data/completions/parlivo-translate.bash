@@ -1,0 +1,33 @@
+# bash completion for parlivo-translate
+_parlivo_translate()
+{
+    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
+    local option=$prev
+    # --to=CODE in one word
+    if [[ $cur == --to=* || $cur == --from=* || $cur == --formality=* ]]; then
+        option=${cur%%=*}
+        cur=${cur#*=}
+    fi
+    # The codes come from the program being completed, so they are always its own.
+    local codes
+    case $option in
+    --to)
+        codes=$("$1" --list-languages 2>/dev/null | cut -f1)
+        COMPREPLY=($(compgen -W "$codes" -- "$cur"))
+        return
+        ;;
+    --from)
+        codes=$("$1" --list-languages 2>/dev/null | cut -f1 | cut -d- -f1 | sort -u)
+        COMPREPLY=($(compgen -W "$codes" -- "$cur"))
+        return
+        ;;
+    --formality)
+        COMPREPLY=($(compgen -W "formal informal default" -- "$cur"))
+        return
+        ;;
+    esac
+    if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "--to --from --formality --html --brief --list-languages --help --version --" -- "$cur"))
+    fi
+}
+complete -F _parlivo_translate parlivo-translate

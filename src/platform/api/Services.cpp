@@ -1,0 +1,11 @@
+#include "platform/api/Services.h"
+
+namespace parlivo {
+
+Services& services()
+{
+    static Services installed;
+    return installed;
+}
+
+} // namespace parlivo

@@ -1,0 +1,72 @@
+#include "platform/keys/KeyEventCodes.h"
+
+#include "platform/keys/X11KeyLabels.h"
+
+#include <QKeyEvent>
+#include <xkbcommon/xkbcommon.h>
+
+namespace parlivo {
+
+namespace {
+
+// The Lock modifier's bit, in the X state and xkb's modifier mask alike.
+constexpr quint32 lockMask = 1u << 1;
+
+// Qt's xcb platform reports Super as Meta.
+KeyModifiers modifiersOf(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers held = event.modifiers();
+    KeyModifiers modifiers;
+    modifiers.setFlag(KeyModifier::Shift, held & Qt::ShiftModifier);
+    modifiers.setFlag(KeyModifier::Control, held & Qt::ControlModifier);
+    modifiers.setFlag(KeyModifier::Alt, held & Qt::AltModifier);
+    modifiers.setFlag(KeyModifier::Super, held & Qt::MetaModifier);
+    return modifiers;
+}
+
+std::optional<std::string> characters(std::uint32_t keysym)
+{
+    char text[16];
+    const int size = xkb_keysym_to_utf8(keysym, text, sizeof text);
+    if (size <= 0)
+        return std::nullopt;
+    return std::string(text, static_cast<std::size_t>(size - 1)); // size counts the terminating NUL
+}
+
+} // namespace
+
+KeyEventCodes::KeyEventCodes(KeymapSource source)
+    : keymap_(std::move(source))
+{
+}
+
+std::optional<KeyPress> KeyEventCodes::keyPress(const QKeyEvent& event)
+{
+    const quint32 keycode = event.nativeScanCode();
+    const quint32 eventKeysym = event.nativeVirtualKey();
+    if (keycode < 8 || keycode > 255 || x11::isModifierKeysym(eventKeysym))
+        return std::nullopt;
+    x11::Keymap keymap = keymap_();
+    if (keymap[keycode] == 0)
+        keymap[keycode] = eventKeysym;
+    const auto keysym = x11::shortcutKeysym(keymap, static_cast<std::uint8_t>(keycode));
+    if (!keysym)
+        return std::nullopt;
+    // Caps Lock is only in the native state.
+    const bool capsLock = event.nativeModifiers() & lockMask;
+    return KeyPress{x11::keysymName(*keysym), modifiersOf(event), capsLock, characters(keymap[keycode])};
+}
+
+std::string KeyEventCodes::keyLabel(const std::string& key)
+{
+    const std::uint32_t named = x11::keysymNamed(key);
+    const x11::Keymap keymap = keymap_();
+    std::uint32_t keysym = 0;
+    if (const auto keycode = x11::shortcutKeycode(keymap, named))
+        keysym = keymap[*keycode];
+    if (keysym == 0)
+        keysym = named;
+    return x11::keysymLabel(keysym);
+}
+
+} // namespace parlivo

@@ -1,0 +1,12 @@
+#include "platform/qt/QtBeep.h"
+
+#include <QApplication>
+
+namespace parlivo {
+
+void QtBeep::beep()
+{
+    QApplication::beep();
+}
+
+} // namespace parlivo

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/api/Pasteboard.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace parlivo::wayland {
+
+// What a snapshot reads of an offer: each type the owner lists, once, in its
+// order, minus those that are other renderings of content kept anyway. Qt
+// lists its image a second time as application/x-qt-image, and a program that
+// offers image/png renders its other raster types from the same picture on
+// every request, slowly for a large one: the PNG alone keeps it whole.
+std::vector<std::string> typesToSnapshot(const std::vector<std::string>& offered);
+
+// The type to read plain UTF-8 text from, best first; nothing when the offer
+// has no text.
+std::optional<std::string> plainTextType(const std::vector<std::string>& offered);
+
+// The types a text we put on the clipboard is offered under, each with it.
+std::vector<std::pair<std::string, std::string>> plainTextEntries(const std::string& utf8);
+
+// The one item a Wayland selection can be: the types of all `items`, the first
+// of each name kept, nameless ones left out.
+PasteboardItem mergedItem(const std::vector<PasteboardItem>& items);
+
+// The bytes of one snapshot as they come in, type by type and in any order.
+// Only a read in which every type came to its end is the owner's content.
+class SnapshotReads {
+public:
+    explicit SnapshotReads(std::vector<std::string> types);
+
+    std::size_t size() const { return types_.size(); }
+    bool finished(std::size_t type) const { return finished_[type]; }
+
+    void append(std::size_t type, const char* bytes, std::size_t length);
+    void finish(std::size_t type);
+
+    // The item, in the offer's order, once every type has ended; nothing before.
+    std::optional<PasteboardItem> item() const;
+
+private:
+    std::vector<std::string> types_;
+    std::vector<std::string> bytes_;
+    std::vector<bool> finished_;
+};
+
+} // namespace parlivo::wayland

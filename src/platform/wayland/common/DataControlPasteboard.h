@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/api/Pasteboard.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct zwlr_data_control_device_v1;
+struct zwlr_data_control_manager_v1;
+struct zwlr_data_control_offer_v1;
+struct zwlr_data_control_source_v1;
+
+namespace parlivo {
+
+class WaylandConnection;
+
+namespace wayland {
+class OutgoingTransfer;
+}
+
+// The clipboard of the compositor's first seat through wlroots' data-control
+// protocol, which reaches it without keyboard focus (Qt's clipboard cannot:
+// it sees nothing while none of our windows has the keyboard). Every change
+// of the selection, by anybody and by us, is one event and one step of the
+// change count.
+//
+// Reading asks the owner for all types at once and waits for them together,
+// under one bound for the whole read, dispatching the connection meanwhile
+// (our own content may be what is read, and we serve it from this very
+// thread). A read that does not finish within the bound gives nothing, never
+// a part. Writing makes a source of ours the selection and serves each
+// request from the event loop without blocking it; like any owner's, the
+// content is gone when this object is. Without the protocol (mutter, for one)
+// nothing can be read and writes do nothing.
+class DataControlPasteboard final : public Pasteboard {
+public:
+    explicit DataControlPasteboard(
+        WaylandConnection& connection, std::chrono::milliseconds readLimit = std::chrono::milliseconds(500));
+    ~DataControlPasteboard() override;
+    DataControlPasteboard(const DataControlPasteboard&) = delete;
+    DataControlPasteboard& operator=(const DataControlPasteboard&) = delete;
+
+    // False when the compositor offers no data-control.
+    bool available() const;
+
+    std::int64_t changeCount() override;
+    std::optional<std::vector<PasteboardItem>> pasteboardItems() override;
+    std::optional<std::string> string() override;
+    void clearContents() override;
+    void writeObjects(const std::vector<PasteboardItem>& items) override;
+    void setString(const std::string& text) override;
+    void whenChanged(std::function<void()> changed) override;
+    // Wayland has no hand-over to a clipboard manager: content of ours goes
+    // with this object (unless a manager on data-control, such as
+    // wl-clip-persist, copied it when it appeared, which nothing here can
+    // tell), so the answer is false and the log says so. Another program's
+    // content stays: true.
+    bool keepAfterExit() override;
+
+    // The text highlighted last (the primary selection), read as the clipboard
+    // is; nothing where there is none or the compositor does not pass it on.
+    std::optional<std::string> primaryText();
+
+private:
+    struct Offer;
+    struct Source;
+
+    static void onDataOffer(void* data, zwlr_data_control_device_v1*, zwlr_data_control_offer_v1* offer);
+    static void onSelection(void* data, zwlr_data_control_device_v1*, zwlr_data_control_offer_v1* offer);
+    static void onFinished(void* data, zwlr_data_control_device_v1*);
+    static void onPrimarySelection(void* data, zwlr_data_control_device_v1*, zwlr_data_control_offer_v1* offer);
+    static void onOfferType(void* data, zwlr_data_control_offer_v1*, const char* type);
+    static void onSend(void* data, zwlr_data_control_source_v1* source, const char* type, int fd);
+    static void onCancelled(void* data, zwlr_data_control_source_v1* source);
+
+    std::unique_ptr<Offer> takeIntroduced(zwlr_data_control_offer_v1* offer);
+    void forgetFinishedTransfers();
+    std::optional<PasteboardItem> read(zwlr_data_control_offer_v1* offer, const std::vector<std::string>& types,
+        std::chrono::steady_clock::time_point deadline);
+    std::optional<std::string> textOf(const Offer* offer);
+    void own(std::unique_ptr<Source> source);
+
+    WaylandConnection& connection_;
+    const std::chrono::milliseconds readLimit_;
+    zwlr_data_control_manager_v1* manager_ = nullptr;
+    zwlr_data_control_device_v1* device_ = nullptr;
+    std::int64_t changes_ = 0;
+    std::function<void()> changed_;
+    std::vector<std::unique_ptr<Offer>> introduced_; // announced, not yet the selection
+    std::unique_ptr<Offer> selection_;
+    std::unique_ptr<Offer> primary_;
+    std::unique_ptr<Source> source_;
+    std::vector<std::unique_ptr<wayland::OutgoingTransfer>> transfers_;
+};
+
+} // namespace parlivo
