@@ -35,6 +35,9 @@ struct DesktopServices {
     // The other running programs, by application identifier. Absent on
     // Wayland, where Parlivo lists none yet.
     RunningApplications* runningApplications = nullptr;
+    // Lets the user choose an area of the screen to read. Absent where the
+    // desktop gives no program a picture of the screen.
+    ScreenAreaPicker* screenAreaPicker = nullptr;
 };
 
 // A desktop's implementations, owned for as long as the backend lives and

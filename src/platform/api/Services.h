@@ -23,6 +23,7 @@ class ModifierState;
 class MouseDownMonitor;
 class Pasteboard;
 class RunningApplications;
+class ScreenAreaPicker;
 class SecretStore;
 class TextRecognizer;
 class UrlOpener;
@@ -58,6 +59,7 @@ struct Services {
     Alerts* alerts = nullptr;
     Launcher* launcher = nullptr;
     RunningApplications* runningApplications = nullptr; // only where the desktop lists them
+    ScreenAreaPicker* screenAreaPicker = nullptr; // only where the desktop gives a screen image
     NotificationCenter notificationCenter; // portable and in-process, so held here
 };
 

@@ -105,6 +105,7 @@ private:
         into_.windowPositioner = from ? from->windowPositioner : nullptr;
         into_.focusedSelection = from ? from->focusedSelection : nullptr;
         into_.runningApplications = from ? from->runningApplications : nullptr;
+        into_.screenAreaPicker = from ? from->screenAreaPicker : nullptr;
     }
 
     Services& into_;
