@@ -38,7 +38,7 @@ bool showAndWait(parlivo::CardController& controller, const std::string& text = 
         .body = text,
         .original = original,
         .translation = parlivo::CardContent::Translation{.text = text}});
-    parlivo::Card* card = controller.panel();
+    parlivo::Card* card = controller.cardWindow();
     return card
         && spinUntil(
             [&] { return card->windowHandle() && card->windowHandle()->isExposed(); }, std::chrono::seconds(5));

@@ -50,7 +50,7 @@ void App::showStatusIcon()
     trayAvailable_ = QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-void App::applicationDidFinishLaunching()
+void App::start()
 {
     if (!statusMenu_)
         showStatusIcon();

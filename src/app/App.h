@@ -38,7 +38,7 @@ public:
     // showStatusIcon() put them up already), the Edit menu, the global shortcut
     // and its listener, and then the self-test or the first-run welcome or the
     // accessibility reminder.
-    void applicationDidFinishLaunching();
+    void start();
 
     // The tray icon and its menu alone, for the program to put up before its
     // event loop runs.

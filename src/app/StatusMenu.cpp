@@ -1,6 +1,6 @@
 #include "app/StatusMenu.h"
 
-#include "app/AboutPanel.h"
+#include "app/AboutDialog.h"
 #include "app/CheckMarkStyle.h"
 #include "app/SpeechBubbleIcon.h"
 #include "hotkey/ShortcutLabel.h"
@@ -268,11 +268,11 @@ void StatusMenu::menuWillOpen(QMenu* menu)
 
 void StatusMenu::about()
 {
-    if (!aboutPanel_)
-        aboutPanel_ = makeAboutPanel(aboutCredits(services().config.donationPage));
-    aboutPanel_->show();
-    aboutPanel_->raise();
-    aboutPanel_->activateWindow();
+    if (!aboutDialog_)
+        aboutDialog_ = makeAboutDialog(aboutCredits(services().config.donationPage));
+    aboutDialog_->show();
+    aboutDialog_->raise();
+    aboutDialog_->activateWindow();
 }
 
 void StatusMenu::coffee()

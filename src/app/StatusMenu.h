@@ -72,7 +72,7 @@ public:
     QMenu* menu() const { return menu_.get(); }
     QMenuBar* mainMenu() const { return mainMenu_.get(); }
     // The About box once it has been shown.
-    QMessageBox* aboutPanel() const { return aboutPanel_.get(); }
+    QMessageBox* aboutDialog() const { return aboutDialog_.get(); }
 
 private:
     // "Translate selection (" + the stored shortcut's label + ")".
@@ -87,7 +87,7 @@ private:
     QAction* otherItem_ = nullptr;
     std::unique_ptr<QMenu> menu_;
     std::unique_ptr<QMenuBar> mainMenu_;
-    std::unique_ptr<QMessageBox> aboutPanel_;
+    std::unique_ptr<QMessageBox> aboutDialog_;
 };
 
 } // namespace parlivo

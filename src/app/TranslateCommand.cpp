@@ -211,11 +211,11 @@ void TranslateCommand::readWhenFocused(std::uint64_t press, int looksLeft)
 {
     if (press != presses_)
         return;
-    const Card* panel = card_.panel();
+    const Card* cardWindow = card_.cardWindow();
     // Closed before it got the focus: the user does not want it any more.
-    if (!panel || !panel->isVisible())
+    if (!cardWindow || !cardWindow->isVisible())
         return;
-    if (!panel->isActiveWindow() && looksLeft > 0) {
+    if (!cardWindow->isActiveWindow() && looksLeft > 0) {
         QPointer<TranslateCommand> self(this);
         services().mainQueue->asyncAfter(focusLook, [self, press, looksLeft] {
             if (self)
@@ -223,7 +223,7 @@ void TranslateCommand::readWhenFocused(std::uint64_t press, int looksLeft)
         });
         return;
     }
-    if (!panel->isActiveWindow())
+    if (!cardWindow->isActiveWindow())
         qCWarning(lcCapture) << "the card never got the keyboard focus; the selection reads as empty";
     Captured captured;
     // The text the focused client reads; the clipboard stays as it is.

@@ -145,17 +145,17 @@ int main(int argc, char** argv)
     const QuitOnTerminationSignals quitOnSignals;
 
     const auto installed = installDesktopServices(*layer, services());
-    App delegate;
-    delegate.arguments = std::move(arguments);
-    translate = &delegate.command();
-    running = &delegate;
+    App app;
+    app.arguments = std::move(arguments);
+    translate = &app.command();
+    running = &app;
 
     if (!instance.claimed()) {
         // The running Parlivo has the shortcut and the icon; this one runs the
         // self-test itself, without either, and ends once the report is there.
         if (options.selfTest) {
             services().mainQueue->async(
-                [&delegate] { delegate.selfTest([](bool written) { QCoreApplication::exit(written ? 0 : 1); }); });
+                [&app] { app.selfTest([](bool written) { QCoreApplication::exit(written ? 0 : 1); }); });
             return application.exec();
         }
         if (SessionBusInstance::ask(busCommand(options.command), options.text) == SessionBusInstance::Handover::Taken)
@@ -175,15 +175,15 @@ int main(int argc, char** argv)
     // of the finished-launching moment is the loop's first task, so that its
     // alerts run inside the loop. The keyring's session opens behind the icon,
     // so the first press does not wait for it.
-    delegate.showStatusIcon();
-    services().mainQueue->async([&delegate, translate, command = options.command, text = options.text] {
-        delegate.applicationDidFinishLaunching();
+    app.showStatusIcon();
+    services().mainQueue->async([&app, translate, command = options.command, text = options.text] {
+        app.start();
         if (command == ProgramOptions::Command::Translate && translate)
             translate->trigger();
         else if (command == ProgramOptions::Command::TranslateText && translate)
             translate->translateText(text);
         else if (command != ProgramOptions::Command::Run)
-            runCommand(delegate, busCommand(command));
+            runCommand(app, busCommand(command));
         // Also loads the keyring, language recognition and HTTPS, on a thread of their own.
         services().secretStore->warmUp();
         // Once the icon is up, a card nobody sees loads the fonts and styles

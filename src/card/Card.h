@@ -10,8 +10,8 @@ class QAbstractButton;
 
 namespace parlivo {
 
-// The result card's window: a frameless panel floating above other windows
-// that takes the keyboard while it is up and then hands it back to the
+// The result card's window: frameless, floating above other windows; it
+// takes the keyboard while it is up and then hands it back to the
 // program that had it, so that program keeps its place and its selection.
 //
 // Keys: the shortcut modifier (Ctrl here) alone with C or V runs onCopy or

@@ -261,7 +261,7 @@ CardController::~CardController()
     if (monitor_)
         if (auto* monitor = services().mouseDownMonitor)
             monitor->removeMonitor(*monitor_);
-    delete panel_;
+    delete cardWindow_;
 }
 
 void CardController::setRequests(CardRequests requests)
@@ -269,9 +269,9 @@ void CardController::setRequests(CardRequests requests)
     requests_ = std::move(requests);
 }
 
-Card* CardController::panel() const
+Card* CardController::cardWindow() const
 {
-    return panel_;
+    return cardWindow_;
 }
 
 const CardContent* CardController::shown() const
@@ -284,7 +284,7 @@ std::unique_ptr<Card> CardController::buildCard(const CardContent& content)
     const Sizes size{cardScale(zoom_)};
     // Never wider than the screen: a zoomed card wraps its text instead.
     int cardWidth = size(baseCardWidth);
-    if (auto* screen = screenFor(panel_))
+    if (auto* screen = screenFor(cardWindow_))
         cardWidth = std::min(cardWidth, screen->availableGeometry().width() - 16);
     const int contentWidth = cardWidth - (size(baseCardWidth) - size(baseContentWidth));
     const int tallestBody = size(baseTallestBody);
@@ -499,7 +499,7 @@ void CardController::warmUp()
     // Fonts, glyphs and the buttons' style sheet are loaded by the first card
     // drawn: draw one off screen. Its window, never shown, is the next card's.
     // A card on screen has done that already.
-    if (panel_)
+    if (cardWindow_)
         return;
     zoom_ = CardZoom::stored();
     const CardContent sample{.header = "German → English",
@@ -534,7 +534,7 @@ void CardController::show(CardContent content, WhenClosed whenClosed)
     // A pinned card takes the outcome where it stands; and where the
     // selection is read through the card, the compositor need not give a
     // second window the focus: the card on screen takes it.
-    if ((pinned_ || services().focusedSelection) && panel_ && panel_->isVisible()) {
+    if ((pinned_ || services().focusedSelection) && cardWindow_ && cardWindow_->isVisible()) {
         // New content, not the answer to what the card asked: a field opens
         // with its text, and nothing chosen on the old content carries over.
         field_ = nullptr;
@@ -565,7 +565,7 @@ void CardController::show(CardContent content, WhenClosed whenClosed)
     };
     card->present(placeNearPointer(card->size()));
     qCInfo(lcTiming, "card shown %.1f", timingNow());
-    panel_ = card.release();
+    cardWindow_ = card.release();
     content_ = std::move(content);
     whenClosed_ = std::move(whenClosed);
     ++shows_;
@@ -588,7 +588,7 @@ void CardController::show(CardContent content, WhenClosed whenClosed)
 
 bool CardController::update(CardContent content, WhenClosed whenClosed)
 {
-    if (!panel_ || !panel_->isVisible())
+    if (!cardWindow_ || !cardWindow_->isVisible())
         return false;
     if (content.editing)
         editing_ = true;
@@ -603,12 +603,12 @@ bool CardController::update(CardContent content, WhenClosed whenClosed)
 
 void CardController::rebuild()
 {
-    if (!panel_ || !content_)
+    if (!cardWindow_ || !content_)
         return;
     // The keyboard stays in the field the user types in.
     const bool typing = field_ && field_->hasFocus();
-    refill(*panel_, buildCard(*content_), *content_);
-    if (field_ && (typing || !panel_->focusWidget() || panel_->focusWidget() == panel_))
+    refill(*cardWindow_, buildCard(*content_), *content_);
+    if (field_ && (typing || !cardWindow_->focusWidget() || cardWindow_->focusWidget() == cardWindow_))
         field_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -636,7 +636,7 @@ void CardController::connectKeys(Card& card, const CardContent& content)
 
 void CardController::run(int command)
 {
-    const bool workspace = requests_.translate && panel_ && panel_->findChild<QToolButton*>("pin");
+    const bool workspace = requests_.translate && cardWindow_ && cardWindow_->findChild<QToolButton*>("pin");
     switch (static_cast<Card::Command>(command)) {
     case Card::Command::Pin:
         if (workspace)
@@ -695,9 +695,9 @@ void CardController::refill(Card& card, std::unique_ptr<Card> fresh, const CardC
 void CardController::setPinned(bool pinned)
 {
     pinned_ = pinned;
-    if (panel_) {
-        panel_->setMovable(pinned);
-        if (auto* pin = panel_->findChild<QToolButton*>("pin"))
+    if (cardWindow_) {
+        cardWindow_->setMovable(pinned);
+        if (auto* pin = cardWindow_->findChild<QToolButton*>("pin"))
             pin->setChecked(pinned);
     }
     qCInfo(lcApp) << (pinned ? "the card is pinned" : "the card is unpinned");
@@ -705,7 +705,7 @@ void CardController::setPinned(bool pinned)
 
 void CardController::setEditing(bool editing)
 {
-    if (!panel_ || !content_ || editing == editing_)
+    if (!cardWindow_ || !content_ || editing == editing_)
         return;
     if (!editing && field_) {
         // What was typed stays as the original the card translates.
@@ -716,7 +716,7 @@ void CardController::setEditing(bool editing)
     rebuild();
     if (field_) {
         // Typing needs the keyboard, also on a card that had given it back.
-        panel_->activateWindow();
+        cardWindow_->activateWindow();
         field_->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -774,7 +774,7 @@ void CardController::translateInto(const std::string& target)
 
 void CardController::showTargetMenu()
 {
-    auto* into = panel_ ? panel_->findChild<QToolButton*>("translateInto") : nullptr;
+    auto* into = cardWindow_ ? cardWindow_->findChild<QToolButton*>("translateInto") : nullptr;
     if (!into || !content_ || !content_->target || !requests_.targets)
         return;
     // Its own window: the card is rebuilt under it once a language is chosen.
@@ -823,7 +823,7 @@ void CardController::zoom(int direction)
 
 void CardController::handBackKeyboard()
 {
-    if (panel_ && panel_->isVisible() && panel_->isActiveWindow())
+    if (cardWindow_ && cardWindow_->isVisible() && cardWindow_->isActiveWindow())
         if (auto* keeper = services().focusKeeper)
             keeper->restore();
 }
@@ -844,7 +844,7 @@ void CardController::close()
 void CardController::closeAfterClickElsewhere()
 {
     // A pinned card stays whatever the user does elsewhere.
-    if (pinned_ && panel_ && panel_->isVisible())
+    if (pinned_ && cardWindow_ && cardWindow_->isVisible())
         return;
     // The click itself tells the window manager where the keyboard goes next:
     // taking it back to the old window would undo a click into another one.
@@ -861,15 +861,15 @@ void CardController::release(bool clickedElsewhere)
     pinned_ = false;
     editing_ = false;
     field_ = nullptr;
-    if (panel_) {
+    if (cardWindow_) {
         if (clickedElsewhere)
-            panel_->dismissForClickElsewhere();
+            cardWindow_->dismissForClickElsewhere();
         else
-            panel_->dismiss();
+            cardWindow_->dismiss();
         // The card may be the one running this (a button, a key): it goes
         // once that is done.
-        panel_->deleteLater();
-        panel_ = nullptr;
+        cardWindow_->deleteLater();
+        cardWindow_ = nullptr;
         content_.reset();
     }
 }

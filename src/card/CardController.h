@@ -163,7 +163,7 @@ public:
 
     // The card shown last until it is closed or replaced: a card closed with
     // Esc stays here (closed) until the next close or show.
-    Card* panel() const;
+    Card* cardWindow() const;
     // What that card shows and acts on; nothing while there is no such card.
     const CardContent* shown() const;
 
@@ -192,10 +192,10 @@ private:
     void closed();
     void release(bool clickedElsewhere);
 
-    Card* panel_ = nullptr;
+    Card* cardWindow_ = nullptr;
     // Its window already made, never shown: what the next show fills.
     std::unique_ptr<Card> nextCard_;
-    // What panel_ shows; set and cleared with it.
+    // What cardWindow_ shows; set and cleared with it.
     std::optional<CardContent> content_;
     std::optional<MouseDownMonitor::Token> monitor_;
     WhenClosed whenClosed_;

@@ -48,7 +48,7 @@ protected:
     {
         app = std::make_unique<App>();
         app->arguments = std::move(arguments);
-        app->applicationDidFinishLaunching();
+        app->start();
         queue.runUntilIdle();
         return *app;
     }
@@ -83,23 +83,23 @@ public:
     // The card on screen, or nothing.
     std::optional<ShownCard> card() const
     {
-        Card* panel = app ? app->command().card().panel() : nullptr;
-        if (!panel || !panel->isVisible())
+        Card* cardWindow = app ? app->command().card().cardWindow() : nullptr;
+        if (!cardWindow || !cardWindow->isVisible())
             return std::nullopt;
         ShownCard shown;
         // The header reads on through its target, where that is a control.
-        QString header = panel->findChild<QLabel*>("header")->text();
-        if (auto* into = panel->findChild<QToolButton*>("translateInto"))
+        QString header = cardWindow->findChild<QLabel*>("header")->text();
+        if (auto* into = cardWindow->findChild<QToolButton*>("translateInto"))
             header += into->text().chopped(2);
-        if (auto* after = panel->findChild<QLabel*>("headerAfter"))
+        if (auto* after = cardWindow->findChild<QLabel*>("headerAfter"))
             header += after->text();
         shown.header = header.toStdString();
         // A card to type into shows no body until its first translation.
-        if (auto* body = panel->findChild<QTextEdit*>("body"))
+        if (auto* body = cardWindow->findChild<QTextEdit*>("body"))
             shown.body = body->toPlainText().toStdString();
-        if (auto* original = panel->findChild<QTextEdit*>("original"))
+        if (auto* original = cardWindow->findChild<QTextEdit*>("original"))
             shown.original = original->toPlainText().toStdString();
-        shown.copyEnabled = panel->findChild<QPushButton*>("copy")->isEnabled();
+        shown.copyEnabled = cardWindow->findChild<QPushButton*>("copy")->isEnabled();
         return shown;
     }
 

@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "app/AboutPanel.h"
+#include "app/AboutDialog.h"
 #include "texts/QtTranslations.h"
 
 #include "Doubles.h"
@@ -84,7 +84,7 @@ protected:
     {
         if (!app_) {
             app_ = std::make_unique<App>();
-            app_->applicationDidFinishLaunching();
+            app_->start();
             queue.runUntilIdle();
         }
         return *app_;
@@ -455,29 +455,29 @@ TEST_F(AppTest, AboutShowsNameVersionIconAndPlainCredits)
     parlivo::services().config.donationPage = "https://donate.example/?a=1&b=<i>2</i>";
     App& app = started();
     entry(menu(), "About Parlivo")->trigger();
-    QMessageBox* panel = app.statusMenu().aboutPanel();
-    ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(panel->windowModality(), Qt::NonModal) << "the settings window stays usable";
-    EXPECT_EQ(panel->windowTitle(), "About Parlivo");
-    EXPECT_FALSE(panel->iconPixmap().isNull());
+    QMessageBox* dialog = app.statusMenu().aboutDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowModality(), Qt::NonModal) << "the settings window stays usable";
+    EXPECT_EQ(dialog->windowTitle(), "About Parlivo");
+    EXPECT_FALSE(dialog->iconPixmap().isNull());
 
     QTextDocument shown;
-    shown.setHtml(panel->text());
+    shown.setHtml(dialog->text());
     const QString expected = QStringLiteral("Parlivo\nVersion ") + PARLIVO_VERSION + "\n"
         + QString::fromStdString(parlivo::aboutCredits(parlivo::services().config.donationPage));
     EXPECT_EQ(shown.toPlainText(), expected);
-    EXPECT_EQ(panel->informativeText(), "Free software under the MIT License.");
+    EXPECT_EQ(dialog->informativeText(), "Free software under the MIT License.");
     for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
             EXPECT_FALSE(fragment.fragment().charFormat().isAnchor()) << "a link in the About box";
     }
 
-    panel->hide();
+    dialog->hide();
     entry(menu(), "About Parlivo")->trigger();
-    EXPECT_EQ(app.statusMenu().aboutPanel(), panel) << "one About box, brought back";
-    EXPECT_TRUE(panel->isVisible());
-    panel->hide();
+    EXPECT_EQ(app.statusMenu().aboutDialog(), dialog) << "one About box, brought back";
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->hide();
 }
 
 TEST_F(AppTest, TheEditMenuIsTheApplicationsOwnAndInNoWindow)
@@ -587,7 +587,7 @@ TEST_F(AppTest, WithoutATrayTheFirstCardGetsTheWayToTheSettings)
 TEST_F(AppTest, TheLanguageItemsAndTheEditMenuComeAfterTheIconOrWhenAMenuOpensFirst)
 {
     App app;
-    app.applicationDidFinishLaunching();
+    app.start();
     ASSERT_TRUE(app.statusMenu().item()->isVisible());
     EXPECT_TRUE(app.statusMenu().homeItem()->menu()->actions().isEmpty()) << "not built before the icon is up";
     EXPECT_EQ(app.statusMenu().mainMenu(), nullptr);

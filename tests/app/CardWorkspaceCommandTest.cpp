@@ -24,7 +24,7 @@ protected:
         app->command().takeNoTrayNotice();
     }
 
-    parlivo::Card* panel() const { return app->command().card().panel(); }
+    parlivo::Card* cardWindow() const { return app->command().card().cardWindow(); }
 
     std::string targetOf(std::size_t request) const
     {
@@ -38,7 +38,7 @@ protected:
         app->command().trigger();
         captureRuns();
         deeplAnswers("Good morning");
-        ASSERT_TRUE(panel());
+        ASSERT_TRUE(cardWindow());
     }
 
     // Opens "Translate into" and picks `code` with the keyboard; Esc where
@@ -82,7 +82,7 @@ protected:
             QTest::keyClick(menu, Qt::Key_Return);
         });
         looking->start(10);
-        panel()->findChild<QToolButton*>("translateInto")->click();
+        cardWindow()->findChild<QToolButton*>("translateInto")->click();
     }
 };
 
@@ -91,7 +91,7 @@ protected:
 TEST_F(CardWorkspaceCommand, AnotherTargetTranslatesTheOriginalAgainIntoTheSameCardAndLeavesThePreferences)
 {
     translated();
-    parlivo::Card* card = panel();
+    parlivo::Card* card = cardWindow();
     std::vector<std::string> offered;
     chooseTarget("FR", &offered);
     queue.runUntilIdle();
@@ -105,7 +105,7 @@ TEST_F(CardWorkspaceCommand, AnotherTargetTranslatesTheOriginalAgainIntoTheSameC
     EXPECT_EQ(targetOf(1), "FR");
     deeplAnswers("Bonjour");
 
-    EXPECT_EQ(panel(), card) << "the same window";
+    EXPECT_EQ(cardWindow(), card) << "the same window";
     ASSERT_TRUE(this->card());
     EXPECT_EQ(this->card()->header, "GERMAN → FRENCH");
     EXPECT_EQ(this->card()->body, "Bonjour");
@@ -136,7 +136,7 @@ TEST_F(CardWorkspaceCommand, ANewerPressWinsOverAnOlderRetranslation)
 TEST_F(CardWorkspaceCommand, APinnedCardTakesTheNextPressWhereItStands)
 {
     translated();
-    parlivo::Card* card = panel();
+    parlivo::Card* card = cardWindow();
     app->command().card().setPinned(true);
     card->move(120, 90);
     clicks.clickElsewhere();
@@ -148,7 +148,7 @@ TEST_F(CardWorkspaceCommand, APinnedCardTakesTheNextPressWhereItStands)
     EXPECT_TRUE(card->isVisible()) << "the press does not close it";
     deeplAnswers("Good evening");
 
-    EXPECT_EQ(panel(), card);
+    EXPECT_EQ(cardWindow(), card);
     EXPECT_EQ(card->pos(), QPoint(120, 90));
     EXPECT_EQ(this->card()->body, "Good evening");
     EXPECT_EQ(this->card()->original, "Guten Abend");
@@ -161,10 +161,10 @@ TEST_F(CardWorkspaceCommand, APressWithNothingSelectedOpensAnEmptyFieldWithTheKe
     captureRuns();
     ASSERT_TRUE(card());
     EXPECT_EQ(card()->body, "No text selected.");
-    auto* field = panel()->findChild<parlivo::CardTextField*>("field");
+    auto* field = cardWindow()->findChild<parlivo::CardTextField*>("field");
     ASSERT_TRUE(field);
     EXPECT_TRUE(field->toPlainText().isEmpty());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(panel()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(cardWindow()));
     EXPECT_TRUE(field->hasFocus());
     EXPECT_TRUE(http.requests.empty());
 
@@ -176,25 +176,25 @@ TEST_F(CardWorkspaceCommand, APressWithNothingSelectedOpensAnEmptyFieldWithTheKe
     EXPECT_EQ(card()->body, "Good morning");
     EXPECT_EQ(card()->header, "CZECH → ENGLISH");
     EXPECT_TRUE(card()->copyEnabled);
-    EXPECT_FALSE(panel()->findChild<QPushButton*>("replace")->isEnabled()) << "typed, not captured";
-    EXPECT_EQ(panel()->findChild<parlivo::CardTextField*>("field"), field) << "the field stays as it was";
+    EXPECT_FALSE(cardWindow()->findChild<QPushButton*>("replace")->isEnabled()) << "typed, not captured";
+    EXPECT_EQ(cardWindow()->findChild<parlivo::CardTextField*>("field"), field) << "the field stays as it was";
 }
 
 TEST_F(CardWorkspaceCommand, TranslateTextOpensTheFieldPrefilledAndTranslatesIt)
 {
     app->command().translateText("Guten Morgen");
-    ASSERT_TRUE(panel());
-    auto* field = panel()->findChild<parlivo::CardTextField*>("field");
+    ASSERT_TRUE(cardWindow());
+    auto* field = cardWindow()->findChild<parlivo::CardTextField*>("field");
     ASSERT_TRUE(field);
     EXPECT_EQ(field->toPlainText(), "Guten Morgen");
-    EXPECT_TRUE(panel()->findChild<QWidget*>("spinner"));
+    EXPECT_TRUE(cardWindow()->findChild<QWidget*>("spinner"));
     queue.runUntilIdle();
     ASSERT_EQ(http.requests.size(), 1u);
     EXPECT_EQ(sentText(0), "Guten Morgen");
     deeplAnswers("Good morning");
     EXPECT_EQ(card()->header, "GERMAN → ENGLISH");
     EXPECT_EQ(card()->body, "Good morning");
-    EXPECT_FALSE(panel()->findChild<QPushButton*>("replace")->isEnabled());
+    EXPECT_FALSE(cardWindow()->findChild<QPushButton*>("replace")->isEnabled());
 
     // From the tray: the same card, empty.
     app->command().card().close();
@@ -205,8 +205,8 @@ TEST_F(CardWorkspaceCommand, TranslateTextOpensTheFieldPrefilledAndTranslatesIt)
             entry = action;
     ASSERT_TRUE(entry);
     entry->trigger();
-    ASSERT_TRUE(panel());
-    field = panel()->findChild<parlivo::CardTextField*>("field");
+    ASSERT_TRUE(cardWindow());
+    field = cardWindow()->findChild<parlivo::CardTextField*>("field");
     ASSERT_TRUE(field);
     EXPECT_TRUE(field->toPlainText().isEmpty());
     queue.advance(std::chrono::seconds(2));

@@ -74,7 +74,7 @@ protected:
 
     QPushButton* cardButton(const char* name) const
     {
-        return app->command().card().panel()->findChild<QPushButton*>(name);
+        return app->command().card().cardWindow()->findChild<QPushButton*>(name);
     }
 };
 

@@ -52,7 +52,7 @@ protected:
 
     QPushButton* cardButton(const char* name) const
     {
-        return app->command().card().panel()->findChild<QPushButton*>(name);
+        return app->command().card().cardWindow()->findChild<QPushButton*>(name);
     }
 
     FakeFocusedSelection selection;
@@ -118,7 +118,7 @@ TEST_F(ReadThroughCard, TheAlertComesOnlyWhereThePermissionCanBeGivenAndThePress
         ASSERT_TRUE(card());
         EXPECT_TRUE(card()->copyEnabled);
         EXPECT_FALSE(cardButton("replace")->isEnabled());
-        auto* reason = app->command().card().panel()->findChild<QLabel*>("replaceReason");
+        auto* reason = app->command().card().cardWindow()->findChild<QLabel*>("replaceReason");
         ASSERT_TRUE(reason);
         EXPECT_EQ(reason->text().toStdString(), c.replaceReason);
         EXPECT_EQ(focusedProgram.copies(), 0) << "no keystroke for a capture";
@@ -145,17 +145,17 @@ TEST_F(ReadThroughCard, ThePrimarySelectionOrElseTheClipboardIsTranslatedOnTheCa
         // The card is up while the selection is read.
         ASSERT_TRUE(card()) << c.sent;
         EXPECT_EQ(card()->body, "Reading the selection…");
-        const parlivo::Card* reading = app->command().card().panel();
+        const parlivo::Card* reading = app->command().card().cardWindow();
         queue.advance(std::chrono::seconds(2));
         ASSERT_EQ(sentText(http.requests.size() - 1), c.sent);
         deeplAnswers("Good morning");
         ASSERT_TRUE(card());
-        EXPECT_EQ(app->command().card().panel(), reading) << "the outcome is shown on the card that has the focus";
+        EXPECT_EQ(app->command().card().cardWindow(), reading) << "the outcome is shown on the card that has the focus";
         EXPECT_EQ(card()->header, "GERMAN → ENGLISH");
         EXPECT_EQ(card()->body, "Good morning");
         EXPECT_TRUE(card()->copyEnabled);
         EXPECT_FALSE(cardButton("replace")->isEnabled());
-        auto* reason = app->command().card().panel()->findChild<QLabel*>("replaceReason");
+        auto* reason = app->command().card().cardWindow()->findChild<QLabel*>("replaceReason");
         ASSERT_TRUE(reason);
         EXPECT_EQ(reason->text().toStdString(), "This desktop does not let Parlivo type into other programs");
         EXPECT_EQ(focusedProgram.copies(), 0) << "no keystroke for a capture";

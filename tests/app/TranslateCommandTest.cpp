@@ -149,7 +149,7 @@ TEST_F(TranslateCommand, TheTextGoesOutAndOnTheCardExactlyAsCaptured)
     EXPECT_EQ(copyText(), "  Good morning  ");
 
     // Copy takes the translation, not what the card shows around it.
-    app->command().card().panel()->findChild<QPushButton*>("copy")->click();
+    app->command().card().cardWindow()->findChild<QPushButton*>("copy")->click();
     EXPECT_EQ(pasteboard.string(), "  Good morning  ");
 }
 
@@ -159,7 +159,7 @@ TEST_F(TranslateCommand, AFailedRequestShowsErrorWithTheCapturedTextAndKeepsTheO
     app->command().trigger();
     captureRuns();
     deeplAnswers("from before");
-    app->command().card().panel()->findChild<QPushButton*>("copy")->click();
+    app->command().card().cardWindow()->findChild<QPushButton*>("copy")->click();
     ASSERT_EQ(pasteboard.string(), "from before");
     struct Case {
         HttpResponse response;
@@ -182,7 +182,7 @@ TEST_F(TranslateCommand, AFailedRequestShowsErrorWithTheCapturedTextAndKeepsTheO
         EXPECT_EQ(card()->original, "Guten Morgen");
         EXPECT_FALSE(card()->copyEnabled);
         EXPECT_EQ(copyText(), std::nullopt) << c.body;
-        EXPECT_FALSE(app->command().card().panel()->onCopy) << c.body;
+        EXPECT_FALSE(app->command().card().cardWindow()->onCopy) << c.body;
     }
     EXPECT_EQ(pasteboard.string(), "from before");
 }
@@ -246,23 +246,23 @@ TEST_F(TranslateCommand, ASlowOutcomeFillsTheWaitingCardAndAQuickOneComesAlone)
             EXPECT_EQ(card()->body, "Translating…");
             EXPECT_EQ(card()->original, "Guten Morgen");
             EXPECT_FALSE(card()->copyEnabled);
-            EXPECT_TRUE(app->command().card().panel()->findChild<QWidget*>("spinner"));
+            EXPECT_TRUE(app->command().card().cardWindow()->findChild<QWidget*>("spinner"));
             EXPECT_EQ(focus.remembers, remembersBefore + 1);
         }
-        const parlivo::Card* waiting = app->command().card().panel();
+        const parlivo::Card* waiting = app->command().card().cardWindow();
 
         deeplAnswers("Good morning");
 
         ASSERT_TRUE(card());
         if (slow) {
-            EXPECT_EQ(app->command().card().panel(), waiting) << "the same window";
+            EXPECT_EQ(app->command().card().cardWindow(), waiting) << "the same window";
         }
         EXPECT_EQ(focus.remembers, remembersBefore + 1) << "shown once";
         EXPECT_EQ(card()->header, "GERMAN → ENGLISH");
         EXPECT_EQ(card()->body, "Good morning");
         EXPECT_EQ(card()->original, "Guten Morgen");
         EXPECT_EQ(copyText(), "Good morning");
-        EXPECT_FALSE(app->command().card().panel()->findChild<QWidget*>("spinner"));
+        EXPECT_FALSE(app->command().card().cardWindow()->findChild<QWidget*>("spinner"));
         EXPECT_FALSE(http.requests.back().cancellation->cancelled());
         app->command().card().close();
     }
@@ -279,7 +279,7 @@ TEST_F(TranslateCommand, AWaitingCardClosedTakesItsOutcomeAwayWithIt)
         captureRuns();
         ASSERT_TRUE(card());
         ASSERT_EQ(card()->body, "Translating…");
-        parlivo::Card* waiting = app->command().card().panel();
+        parlivo::Card* waiting = app->command().card().cardWindow();
         switch (way) {
         case Escape:
             QTest::keyClick(waiting, Qt::Key_Escape);

@@ -98,7 +98,7 @@ protected:
     std::unique_ptr<App> startedApp()
     {
         auto app = std::make_unique<App>();
-        app->applicationDidFinishLaunching();
+        app->start();
         queue.runUntilIdle();
         return app;
     }
@@ -264,16 +264,16 @@ TEST_F(TranslationsTest, TheCardsWordsAndTheShortcutFollowTheLanguage)
             .body = outcome.body,
             .original = outcome.original,
             .translation = parlivo::CardContent::Translation{.text = outcome.body}});
-        ASSERT_TRUE(card.panel());
-        EXPECT_EQ(card.panel()->findChild<QLabel*>("header")->text(), "DEUTSCH → ENGLISCH");
-        const auto* copy = card.panel()->findChild<QPushButton*>("copy");
-        const auto* replace = card.panel()->findChild<QPushButton*>("replace");
+        ASSERT_TRUE(card.cardWindow());
+        EXPECT_EQ(card.cardWindow()->findChild<QLabel*>("header")->text(), "DEUTSCH → ENGLISCH");
+        const auto* copy = card.cardWindow()->findChild<QPushButton*>("copy");
+        const auto* replace = card.cardWindow()->findChild<QPushButton*>("replace");
         ASSERT_TRUE(copy && replace);
         EXPECT_EQ(copy->text(), "Kopieren  Strg+C");
         EXPECT_EQ(copy->accessibleName(), "Kopieren");
         EXPECT_EQ(replace->text(), "Auswahl ersetzen  Strg+V");
         EXPECT_EQ(replace->accessibleName(), "Auswahl ersetzen");
-        EXPECT_EQ(card.panel()->findChild<QPushButton*>("close")->text(), "Schließen");
+        EXPECT_EQ(card.cardWindow()->findChild<QPushButton*>("close")->text(), "Schließen");
     }
     EXPECT_EQ(parlivo::shortcutLabel(parlivo::translateShortcut().value()), "Ctrl+Alt+Super+T");
     EXPECT_EQ(

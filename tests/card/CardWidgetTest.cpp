@@ -87,7 +87,7 @@ protected:
         if (copyEnabled)
             content.translation = CardContent::Translation{.text = "the translation", .pasteWindow = pasteWindow};
         controller->show(std::move(content));
-        Card* card = controller->panel();
+        Card* card = controller->cardWindow();
         if (card) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(card));
         }
@@ -219,8 +219,8 @@ TEST_F(CardControllerTest, TheMarksOfCapitalsInTheHeaderStayInsideIt)
 {
     for (const char* header : {"Čeština → Angličtina", "Französisch → Dänisch", "German → English"}) {
         controller->show({.header = header, .body = "x"});
-        ASSERT_TRUE(controller->panel());
-        auto* label = part<QLabel>(controller->panel(), "header");
+        ASSERT_TRUE(controller->cardWindow());
+        auto* label = part<QLabel>(controller->cardWindow(), "header");
         ASSERT_TRUE(label);
         label->ensurePolished();
         const QFontMetrics metrics(label->font());
@@ -235,7 +235,7 @@ TEST_F(CardControllerTest, TheMarksOfCapitalsInTheHeaderStayInsideIt)
 TEST_F(CardControllerTest, ASpinnerAskedForTurnsAfterTheCloseButton)
 {
     controller->show({.header = "Translate", .body = "Working", .spinner = true});
-    Card* card = controller->panel();
+    Card* card = controller->cardWindow();
     ASSERT_TRUE(card);
     auto* spinner = part<QWidget>(card, "spinner");
     auto* close = part<QPushButton>(card, "close");
@@ -284,7 +284,7 @@ TEST_F(CardControllerTest, AMegabyteWithoutABreakShowsItsBeginningWrappedAndCopi
         .body = megabyte,
         .original = megabyte,
         .translation = CardContent::Translation{.text = megabyte}});
-    Card* card = controller->panel();
+    Card* card = controller->cardWindow();
     ASSERT_TRUE(card);
     ASSERT_TRUE(QTest::qWaitForWindowActive(card));
     auto* body = part<QTextEdit>(card, "body");
@@ -309,7 +309,7 @@ TEST_F(CardControllerTest, TheWarmUpShowsNothingAndTakesNothing)
     settle();
     for (auto* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->isVisible()) << widget->metaObject()->className();
-    EXPECT_EQ(controller->panel(), nullptr);
+    EXPECT_EQ(controller->cardWindow(), nullptr);
     EXPECT_EQ(clicks.registrations(), 0u);
     EXPECT_EQ(focus.remembers, 0);
     EXPECT_EQ(pasteboard.writes, 0);
@@ -468,7 +468,7 @@ TEST_F(CardControllerTest, TheCardKeysActOnlyOnTheShortcutModifierAlone)
         const bool closing = c.outcome == Copied || c.outcome == Pasted || c.outcome == Closed;
         EXPECT_EQ(card->isVisible(), !closing);
         // Esc closes the window behind the controller's back: it keeps the card.
-        EXPECT_EQ(controller->panel() == card, !closing || c.outcome == Closed);
+        EXPECT_EQ(controller->cardWindow() == card, !closing || c.outcome == Closed);
         controller->close();
         settle();
     }
@@ -486,7 +486,7 @@ TEST_F(CardControllerTest, CopyPutsTheTranslationNotTheBodyOnTheClipboardAndGive
     EXPECT_EQ(pasteboard.string(), "the translation");
     EXPECT_EQ(pasteboard.clears, 1);
     EXPECT_EQ(pasteboard.items().size(), 1u);
-    EXPECT_EQ(controller->panel(), nullptr);
+    EXPECT_EQ(controller->cardWindow(), nullptr);
     EXPECT_EQ(clicks.registrations(), 0u);
     EXPECT_EQ(focus.focused, "editor");
     queue.advance(1s);
@@ -520,7 +520,7 @@ TEST_F(CardControllerTest, ReplaceClosesAtOnceAndPastesAfterAFifteenthOfASecond)
     part<QPushButton>(card, "replace")->click();
 
     EXPECT_FALSE(card->isVisible());
-    EXPECT_EQ(controller->panel(), nullptr);
+    EXPECT_EQ(controller->cardWindow(), nullptr);
     EXPECT_EQ(pasteboard.string(), "the translation");
     EXPECT_EQ(focus.focused, "editor");
     queue.advance(149ms);
@@ -584,8 +584,8 @@ TEST_F(CardControllerTest, ReplaceIntoATerminalPastesNoLineBreakAtTheEndNorAnEsc
             .body = "Good morning",
             .translation
             = CardContent::Translation{.text = "echo hi\x1b[201~\n", .pasteWindow = FakeFocusedProgram::editor}});
-        ASSERT_TRUE(QTest::qWaitForWindowActive(controller->panel()));
-        part<QPushButton>(controller->panel(), "replace")->click();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(controller->cardWindow()));
+        part<QPushButton>(controller->cardWindow(), "replace")->click();
         queue.advance(1s);
         const std::string expected = terminal ? "echo hi[201~" : "echo hi\x1b[201~\n";
         EXPECT_EQ(pasteboard.string(), expected);
@@ -606,7 +606,7 @@ TEST_F(CardControllerTest, AWindowTakingTheKeyboardBeforeThePasteGetsNothingAndT
     queue.advance(1s);
 
     EXPECT_TRUE(focusedProgram.pasted.empty());
-    Card* told = controller->panel();
+    Card* told = controller->cardWindow();
     ASSERT_NE(told, nullptr);
     EXPECT_TRUE(told->isVisible());
     EXPECT_EQ(told->windowTitle(), "Not pasted");
@@ -651,7 +651,7 @@ TEST_F(CardControllerTest, ANewCardReplacesTheOldOneAndOneMonitorRemains)
 TEST_F(CardControllerTest, AnUpdateFillsTheCardOnScreenInPlace)
 {
     controller->show({.header = "Translate", .body = "Translating…", .original = "Guten Morgen", .spinner = true});
-    Card* card = controller->panel();
+    Card* card = controller->cardWindow();
     ASSERT_TRUE(card && QTest::qWaitForWindowActive(card));
     const QPoint place = card->pos();
     const int waitingHeight = card->height();
@@ -668,7 +668,7 @@ TEST_F(CardControllerTest, AnUpdateFillsTheCardOnScreenInPlace)
     QCoreApplication::processEvents();
     settle();
 
-    EXPECT_EQ(controller->panel(), card);
+    EXPECT_EQ(controller->cardWindow(), card);
     EXPECT_TRUE(card->isVisible());
     EXPECT_TRUE(card->isActiveWindow());
     EXPECT_EQ(card->pos(), place);
@@ -719,7 +719,7 @@ TEST_F(CardControllerTest, WhenClosedRunsOnceForTheContentThatLeavesTheScreen)
         int waitingClosed = 0;
         int outcomeClosed = 0;
         controller->show({.header = "Translate", .body = "Translating…"}, [&] { ++waitingClosed; });
-        Card* card = controller->panel();
+        Card* card = controller->cardWindow();
         ASSERT_TRUE(card);
         if (ending == Copy) {
             ASSERT_TRUE(controller->update({.header = "German → English",
@@ -768,7 +768,7 @@ TEST_F(CardControllerTest, AClickElsewhereClosesTheCardAndLeavesTheKeyboardToThe
         clicks.clickElsewhere();
 
         EXPECT_FALSE(card->isVisible());
-        EXPECT_EQ(controller->panel(), nullptr);
+        EXPECT_EQ(controller->cardWindow(), nullptr);
         EXPECT_EQ(clicks.registrations(), 0u);
         EXPECT_EQ(focus.focused, c.focusedAfterwards);
         EXPECT_EQ(pasteboard.writes, 0);
@@ -785,13 +785,13 @@ TEST_F(CardControllerTest, AfterEscTheNextClickElsewhereClearsWhatEscLeft)
     parlivo::test::type(card, {escape});
     ASSERT_FALSE(card->isVisible());
     EXPECT_EQ(focus.focused, "editor");
-    EXPECT_EQ(controller->panel(), card);
+    EXPECT_EQ(controller->cardWindow(), card);
     EXPECT_EQ(clicks.registrations(), 1u);
 
     focus.focused = "terminal";
     clicks.clickElsewhere();
 
-    EXPECT_EQ(controller->panel(), nullptr);
+    EXPECT_EQ(controller->cardWindow(), nullptr);
     EXPECT_EQ(clicks.registrations(), 0u);
     EXPECT_EQ(focus.restores, 1) << "a closed card moved the keyboard again";
     EXPECT_EQ(focus.restoresIfDropped, 0);
@@ -808,7 +808,7 @@ TEST_F(CardControllerTest, WithoutAMonitorTheCardStillShowsAndItsButtonsWork)
     EXPECT_TRUE(card->isVisible());
     part<QPushButton>(card, "close")->click();
     EXPECT_FALSE(card->isVisible());
-    EXPECT_EQ(controller->panel(), nullptr);
+    EXPECT_EQ(controller->cardWindow(), nullptr);
 }
 
 TEST_F(CardControllerTest, TheCardSitsBelowAndLeftOfThePointer)

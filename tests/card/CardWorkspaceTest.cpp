@@ -90,7 +90,7 @@ protected:
     Card* show(CardContent content = translated())
     {
         controller->show(std::move(content));
-        Card* card = controller->panel();
+        Card* card = controller->cardWindow();
         if (card) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(card));
         }
@@ -147,7 +147,7 @@ TEST_F(CardWorkspaceTest, AnotherTargetTranslatesTheSameTextIntoTheSameWindow)
     EXPECT_EQ(requests[0].target, "FR");
     EXPECT_EQ(requests[0].pasteWindow, FakeFocusedProgram::editor);
     EXPECT_FALSE(requests[0].typed);
-    EXPECT_EQ(controller->panel(), card);
+    EXPECT_EQ(controller->cardWindow(), card);
     EXPECT_TRUE(part<QWidget>(card, "spinner")) << "the card waits with the spinner";
 
     CardContent french = translated("Bonjour");
@@ -155,7 +155,7 @@ TEST_F(CardWorkspaceTest, AnotherTargetTranslatesTheSameTextIntoTheSameWindow)
     french.target = CardContent::Target{.code = "FR", .start = std::string("German → ").size(), .length = 6};
     controller->update(french);
 
-    EXPECT_EQ(controller->panel(), card) << "no second window";
+    EXPECT_EQ(controller->cardWindow(), card) << "no second window";
     EXPECT_TRUE(card->isVisible());
     EXPECT_EQ(card->pos(), where) << "it stays where it was";
     EXPECT_EQ(part<QTextEdit>(card, "body")->toPlainText(), "Bonjour");
@@ -178,7 +178,7 @@ TEST_F(CardWorkspaceTest, AnOutcomeForACardClosedMeanwhileShowsNothing)
     controller->close();
     settle();
     controller->update(translated("Dobré ráno"));
-    EXPECT_EQ(controller->panel(), nullptr);
+    EXPECT_EQ(controller->cardWindow(), nullptr);
 }
 
 TEST_F(CardWorkspaceTest, APinnedCardStaysOnClicksElsewhereAndTakesTheNextOutcomeWhereItStands)
@@ -197,11 +197,11 @@ TEST_F(CardWorkspaceTest, APinnedCardStaysOnClicksElsewhereAndTakesTheNextOutcom
     focus.focused = "the window clicked";
     clicks.clickElsewhere();
     EXPECT_TRUE(card->isVisible()) << "a click elsewhere leaves a pinned card";
-    EXPECT_EQ(controller->panel(), card);
+    EXPECT_EQ(controller->cardWindow(), card);
 
     QCursor::setPos(700, 500);
     controller->show(translated("Good evening", "Guten Abend"));
-    EXPECT_EQ(controller->panel(), card) << "the next outcome comes into the pinned card";
+    EXPECT_EQ(controller->cardWindow(), card) << "the next outcome comes into the pinned card";
     EXPECT_EQ(card->pos(), QPoint(150, 120));
     EXPECT_EQ(part<QTextEdit>(card, "body")->toPlainText(), "Good evening");
     EXPECT_TRUE(part<QToolButton>(card, "pin")->isChecked());
@@ -214,7 +214,7 @@ TEST_F(CardWorkspaceTest, APinnedCardStaysOnClicksElsewhereAndTakesTheNextOutcom
     EXPECT_FALSE(controller->pinned());
     clicks.clickElsewhere();
     EXPECT_FALSE(card->isVisible());
-    EXPECT_EQ(controller->panel(), nullptr);
+    EXPECT_EQ(controller->cardWindow(), nullptr);
 }
 
 TEST_F(CardWorkspaceTest, EscAndCloseEndAPinnedCardAndTheNextOneIsNotPinned)
@@ -327,12 +327,12 @@ TEST_F(CardWorkspaceTest, InTheFieldCtrlCAndCtrlVAreTheFieldsOwn)
 TEST_F(CardWorkspaceTest, ZoomStepsFromTheDesktopSizeToThreeTimesAndIsRemembered)
 {
     Card* card = show();
-    const auto bodySize = [&] { return part<QTextEdit>(controller->panel(), "body")->font().pixelSize(); };
+    const auto bodySize = [&] { return part<QTextEdit>(controller->cardWindow(), "body")->font().pixelSize(); };
     EXPECT_EQ(bodySize(), 17);
     EXPECT_EQ(card->width(), 460);
 
     parlivo::test::type(card, {controlPlus});
-    EXPECT_EQ(controller->panel(), card) << "zoomed in place";
+    EXPECT_EQ(controller->cardWindow(), card) << "zoomed in place";
     EXPECT_EQ(bodySize(), 19);
     EXPECT_EQ(card->width(), 506);
     EXPECT_EQ(defaults.integerForKey("cardZoom"), 110);

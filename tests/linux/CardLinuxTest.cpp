@@ -163,7 +163,7 @@ protected:
             content.translation
                 = parlivo::CardContent::Translation{.text = translation, .pasteWindow = focusedProgram.focusedWindow()};
         controller.show(std::move(content));
-        QPointer<Card> card = controller.panel();
+        QPointer<Card> card = controller.cardWindow();
         if (!card)
             return nullptr;
         const auto window = static_cast<xcb_window_t>(card->winId());
@@ -242,7 +242,7 @@ TEST_F(CardOverEditor, AClickOnTheCardKeepsItAndAClickElsewhereClosesIt)
         << "clicked at " << elsewhere.x() << "," << elsewhere.y() << " below the card at " << frame.x() << ","
         << frame.y() << " " << frame.width() << "x" << frame.height()
         << "; the pointer: " << runTool("xdotool", {"getmouselocation"}).value_or("(unknown)").toStdString();
-    EXPECT_EQ(controller.panel(), nullptr);
+    EXPECT_EQ(controller.cardWindow(), nullptr);
     EXPECT_EQ(monitor.registrations(), 0u);
     EXPECT_TRUE(spinUntil([&] { return focusIn(editor); }, 2s));
 }
@@ -375,7 +375,7 @@ TEST_F(CardOverEditor, APinnedCardStaysThroughAClickIntoTheEditorIsDraggedAndTak
     // The next outcome goes into it where it stands.
     ASSERT_TRUE(xdotool({"mousemove", "600", "500"}));
     controller.show({.header = "German → English", .body = "evening", .original = "Abend"});
-    EXPECT_EQ(controller.panel(), card.data());
+    EXPECT_EQ(controller.cardWindow(), card.data());
     EXPECT_EQ(card->pos(), dropped);
     EXPECT_EQ(card->findChild<QTextEdit*>("body")->toPlainText(), "evening");
     spinFor(200ms);
@@ -520,7 +520,7 @@ TEST_F(CardOverEditor, TheCardIsOnEveryDesktopAndStaysInSightWhenTheDesktopChang
         ASSERT_TRUE(xdotool({"set_desktop", desktop}));
         spinFor(200ms);
         EXPECT_TRUE(viewable(window)) << "hidden with the desktop it was shown on";
-        EXPECT_EQ(controller.panel(), card.data());
+        EXPECT_EQ(controller.cardWindow(), card.data());
     }
     // Still the card's own keys: Esc closes it.
     ASSERT_TRUE(xdotool({"key", "Escape"}));

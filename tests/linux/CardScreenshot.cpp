@@ -136,7 +136,7 @@ int main(int argc, char** argv)
         content = {.header = nothing.header, .body = nothing.body, .original = "", .typed = true, .editing = true};
     }
     controller.show(std::move(content));
-    parlivo::Card* card = controller.panel();
+    parlivo::Card* card = controller.cardWindow();
     if (!card)
         return 1;
     if (is("pinned"))

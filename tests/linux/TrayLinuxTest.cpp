@@ -97,7 +97,7 @@ protected:
 
     App& started()
     {
-        app.applicationDidFinishLaunching();
+        app.start();
         return app;
     }
 

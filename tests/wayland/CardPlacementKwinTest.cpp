@@ -63,9 +63,9 @@ int showCard(int argc, char** argv, QPoint point, bool placed)
     cards.show({.header = "German → English",
         .body = "Good morning",
         .translation = CardContent::Translation{.text = "Good morning"}});
-    if (!cards.panel())
+    if (!cards.cardWindow())
         return 4;
-    const QSize size = cards.panel()->size();
+    const QSize size = cards.cardWindow()->size();
     std::optional<QRect> shown;
     spinUntil(
         [&] {

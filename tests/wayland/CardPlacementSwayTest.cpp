@@ -154,9 +154,9 @@ protected:
             .body = "Good morning",
             .original = "Guten Morgen",
             .translation = parlivo::CardContent::Translation{.text = "Good morning"}});
-        if (!controller.panel())
+        if (!controller.cardWindow())
             return {};
-        const QSize size = controller.panel()->size();
+        const QSize size = controller.cardWindow()->size();
         Shown shown{QRect(cardTopLeft(at, outputs, 0, size).value_or(QPoint(-1, -1)), size), std::nullopt};
         spinUntil(
             [&] {
@@ -212,9 +212,12 @@ TEST_F(CardOnSway, APinnedCardTakesTheNextCardWhereItStands)
     const auto window = swayWindow(title);
     ASSERT_TRUE(window) << "the pinned card went away";
     EXPECT_EQ(window->rect.topLeft(), there) << "the next card moved it";
-    EXPECT_EQ(window->rect.height(), controller.panel()->height()) << "its height follows the new text";
-    EXPECT_TRUE(
-        controller.panel()->findChild<QWidget*>("body")->property("plainText").toString().startsWith("Good evening"));
+    EXPECT_EQ(window->rect.height(), controller.cardWindow()->height()) << "its height follows the new text";
+    EXPECT_TRUE(controller.cardWindow()
+                    ->findChild<QWidget*>("body")
+                    ->property("plainText")
+                    .toString()
+                    .startsWith("Good evening"));
 }
 
 // Last: the output it adds stays for the rest of this sway's life.

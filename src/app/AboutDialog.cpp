@@ -1,4 +1,4 @@
-#include "app/AboutPanel.h"
+#include "app/AboutDialog.h"
 
 #include "app/SpeechBubbleIcon.h"
 #include "app/Version.h"
@@ -27,13 +27,13 @@ std::string aboutCredits(const std::string& donationAddress)
         .toStdString();
 }
 
-std::unique_ptr<QMessageBox> makeAboutPanel(const std::string& credits)
+std::unique_ptr<QMessageBox> makeAboutDialog(const std::string& credits)
 {
-    auto panel = std::make_unique<QMessageBox>();
-    panel->setWindowTitle(QCoreApplication::translate("About", "About Parlivo"));
-    panel->setWindowModality(Qt::NonModal);
-    panel->setIconPixmap(speechBubbleIcon().pixmap(64, 64));
-    panel->setTextFormat(Qt::RichText);
+    auto dialog = std::make_unique<QMessageBox>();
+    dialog->setWindowTitle(QCoreApplication::translate("About", "About Parlivo"));
+    dialog->setWindowModality(Qt::NonModal);
+    dialog->setIconPixmap(speechBubbleIcon().pixmap(64, 64));
+    dialog->setTextFormat(Qt::RichText);
     // Rich text only for the name's weight: every piece is escaped and none is
     // a link, so the address stays plain text.
     QString creditLines = escaped(credits);
@@ -41,11 +41,11 @@ std::unique_ptr<QMessageBox> makeAboutPanel(const std::string& credits)
     //: %1 is the version number, as "0.1.0".
     const QString version
         = QCoreApplication::translate("About", "Version %1").arg(QString::fromUtf8(applicationVersion));
-    panel->setText(
+    dialog->setText(
         QStringLiteral("<p><big><b>Parlivo</b></big></p><p>%1</p><p>%2</p>").arg(version.toHtmlEscaped(), creditLines));
-    panel->setInformativeText(QCoreApplication::translate("About", "Free software under the MIT License."));
-    panel->setStandardButtons(QMessageBox::Ok);
-    return panel;
+    dialog->setInformativeText(QCoreApplication::translate("About", "Free software under the MIT License."));
+    dialog->setStandardButtons(QMessageBox::Ok);
+    return dialog;
 }
 
 } // namespace parlivo

@@ -13,6 +13,6 @@ std::string aboutCredits(const std::string& donationAddress);
 
 // The About box: the symbol, the name and version of this build, and the
 // credits. It does not block other windows.
-std::unique_ptr<QMessageBox> makeAboutPanel(const std::string& credits);
+std::unique_ptr<QMessageBox> makeAboutDialog(const std::string& credits);
 
 } // namespace parlivo
