@@ -3,12 +3,12 @@
 #include "hotkey/ShortcutLabel.h"
 #include "hotkey/ShortcutSetting.h"
 #include "platform/api/Alerts.h"
-#include "platform/api/EventPermission.h"
 #include "platform/api/GlobalHotkey.h"
 #include "platform/api/Launcher.h"
 #include "platform/api/MainQueue.h"
 #include "platform/api/Pasteboard.h"
 #include "platform/api/Services.h"
+#include "platform/api/TypingAccess.h"
 #include "platform/api/UserDefaults.h"
 #include "settings/SettingsWindowController.h"
 
@@ -48,7 +48,7 @@ QString keyPressesItem(EventGate gate, bool granted)
         "asking).");
 }
 
-std::string welcomeText(const std::string& shortcut, EventPermission& permission)
+std::string welcomeText(const std::string& shortcut, TypingAccess& permission)
 {
     //: The welcome; %1 is the shortcut, as "Ctrl+Alt+Super+T", %2 the second thing to set up, a sentence that
     //: names who gives the permission on this desktop.
@@ -58,7 +58,7 @@ std::string welcomeText(const std::string& shortcut, EventPermission& permission
         "— Settings shows how many you have left).\n2. %2\n\nParlivo lives in the system tray (the "
         "speech-bubble icon).\n\nIt's free, from Tavrinor. If it helps you, please buy us a coffee — that's what "
         "keeps it updated.")
-        .arg(QString::fromStdString(shortcut), keyPressesItem(permission.gate(), permission.preflightPostEventAccess()))
+        .arg(QString::fromStdString(shortcut), keyPressesItem(permission.gate(), permission.canSendKeys()))
         .toStdString();
 }
 
@@ -99,7 +99,7 @@ void Onboarding::welcome()
 {
     // However the alert goes away, the welcome goes on.
     services().alerts->runModal({text(QT_TRANSLATE_NOOP("Onboarding", "Welcome to Parlivo")),
-        welcomeText(shortcutLabel(translateShortcut().value()), *services().eventPermission),
+        welcomeText(shortcutLabel(translateShortcut().value()), *services().typingAccess),
         {text(QT_TRANSLATE_NOOP("Onboarding", "Set Up"))}});
     services().userDefaults->setBool("onboarded", true);
 
@@ -121,7 +121,7 @@ void Onboarding::askAccessibility()
     // there is no setting to open, so the alert has no button for one.
     const int answer
         = services().alerts->runModal({text(QT_TRANSLATE_NOOP("Onboarding", "Allow Parlivo to send key presses")),
-            keyPressesText(services().eventPermission->gate()),
+            keyPressesText(services().typingAccess->gate()),
             {text(QT_TRANSLATE_NOOP("Onboarding", "Restart")), text(QT_TRANSLATE_NOOP("Onboarding", "Later"))}});
     if (answer == AlertResponse::firstButton)
         relaunch();
@@ -131,8 +131,8 @@ void Onboarding::askAccessibilityIfMissing()
 {
     // A compositor that offers no program a way to type leaves nothing to
     // give: the selection is read through the card there, without a word.
-    EventPermission& permission = *services().eventPermission;
-    if (permission.gate() != EventGate::WaylandCompositor && !permission.preflightPostEventAccess())
+    TypingAccess& permission = *services().typingAccess;
+    if (permission.gate() != EventGate::WaylandCompositor && !permission.canSendKeys())
         askAccessibility();
 }
 

@@ -1,11 +1,11 @@
 #include "app/App.h"
 
 #include "platform/api/AtomicFile.h"
-#include "platform/api/EventPermission.h"
 #include "platform/api/FocusedProgram.h"
 #include "platform/api/MainQueue.h"
 #include "platform/api/RunningApplications.h"
 #include "platform/api/Services.h"
+#include "platform/api/TypingAccess.h"
 #include "selection/GrabSelection.h"
 
 #include <chrono>
@@ -33,9 +33,9 @@ void App::selfTest(std::function<void(bool written)> reported)
     // replaces whatever stands there and never follows a planted link.
     const std::string report = temporaryDirectory() + "/selftest.txt";
     const bool sandboxed = std::getenv("APP_SANDBOX_CONTAINER_ID") != nullptr;
-    EventPermission& permission = *services().eventPermission;
-    if (!permission.preflightPostEventAccess())
-        permission.requestPostEventAccess();
+    TypingAccess& permission = *services().typingAccess;
+    if (!permission.canSendKeys())
+        permission.askToSendKeys();
 
     // A desktop that lists no programs has none to test with.
     RunningApplications* running = services().runningApplications;
@@ -51,7 +51,7 @@ void App::selfTest(std::function<void(bool written)> reported)
         services().focusedProgram->selectAll();
         services().mainQueue->asyncAfter(untilCapture, [report, sandboxed, reported] {
             grabSelection([report, sandboxed, reported](const Captured& captured) {
-                const bool postAccess = services().eventPermission->preflightPostEventAccess();
+                const bool postAccess = services().typingAccess->canSendKeys();
                 reported(writeFileAtomically(report,
                     std::string("sandboxed=") + yesNo(sandboxed) + " postAccess=" + yesNo(postAccess)
                         + " text=" + captured.text.value_or("nil")));

@@ -4,12 +4,12 @@
 #include "card/Card.h"
 #include "history/TranslationHistory.h"
 #include "platform/api/Beep.h"
-#include "platform/api/EventPermission.h"
 #include "platform/api/FocusedSelection.h"
 #include "platform/api/HttpTransport.h"
 #include "platform/api/Log.h"
 #include "platform/api/MainQueue.h"
 #include "platform/api/Services.h"
+#include "platform/api/TypingAccess.h"
 #include "selection/GrabSelection.h"
 #include "settings/SettingsWindowController.h"
 #include "translation/DeepLRequest.h"
@@ -139,7 +139,7 @@ void TranslateCommand::trigger()
     // Where the selection is read through the card no keystroke is sent, and
     // the translation goes ahead; a permission the user could give is asked
     // for at start-up.
-    if (!services().focusedSelection && !services().eventPermission->preflightPostEventAccess()) {
+    if (!services().focusedSelection && !services().typingAccess->canSendKeys()) {
         onboarding_.askAccessibility();
         return;
     }

@@ -3,7 +3,7 @@
 #include "card/CardLook.h"
 #include "platform/api/DesktopPinning.h"
 #include "platform/api/FocusKeeper.h"
-#include "platform/api/KeyCodes.h"
+#include "platform/api/KeyNames.h"
 #include "platform/api/Log.h"
 #include "platform/api/Services.h"
 #include "platform/api/WindowPositioner.h"
@@ -147,10 +147,10 @@ void Card::dismissForClickElsewhere()
 
 const std::function<void()>* Card::keyEquivalent(const QKeyEvent& event) const
 {
-    auto* keyCodes = services().keyCodes;
-    if (!keyCodes)
+    auto* keyNames = services().keyNames;
+    if (!keyNames)
         return nullptr;
-    const auto press = keyCodes->keyPress(event);
+    const auto press = keyNames->keyPress(event);
     // Caps Lock on makes it another combination, as any held modifier does.
     if (!press || press->modifiers != shortcutModifier || press->capsLock || !press->text)
         return nullptr;

@@ -9,7 +9,6 @@
 #include "card/OriginalText.h"
 #include "card/Spinner.h"
 #include "card/TerminalText.h"
-#include "platform/api/EventPermission.h"
 #include "platform/api/FocusKeeper.h"
 #include "platform/api/FocusedProgram.h"
 #include "platform/api/FocusedSelection.h"
@@ -17,6 +16,7 @@
 #include "platform/api/MainQueue.h"
 #include "platform/api/Pasteboard.h"
 #include "platform/api/Services.h"
+#include "platform/api/TypingAccess.h"
 #include "platform/api/WindowPositioner.h"
 
 #include <QCoreApplication>
@@ -246,7 +246,7 @@ std::optional<QPoint> placeNearPointer(QSize card)
 // user can still turn it on.
 QString noReplaceReason()
 {
-    const EventPermission* permission = services().eventPermission;
+    const TypingAccess* permission = services().typingAccess;
     if (permission && permission->gate() == EventGate::KdeDesktopFile)
         return QCoreApplication::translate("Card", "Replace works once Parlivo's desktop file is installed");
     return QCoreApplication::translate("Card", "This desktop does not let Parlivo type into other programs");

@@ -1,6 +1,6 @@
 #include "hotkey/ShortcutLabel.h"
 
-#include "platform/api/KeyCodes.h"
+#include "platform/api/KeyNames.h"
 #include "platform/api/Services.h"
 
 #include <QCoreApplication>
@@ -25,8 +25,8 @@ std::string shortcutLabel(const KeyCombination& combination)
     for (const Named& modifier : named)
         if (combination.modifiers.testFlag(modifier.modifier))
             label += QCoreApplication::translate("Hotkey", modifier.name).toStdString() + "+";
-    KeyCodes* keyCodes = services().keyCodes;
-    return label + (keyCodes ? keyCodes->keyLabel(combination.key) : "?");
+    KeyNames* keyNames = services().keyNames;
+    return label + (keyNames ? keyNames->keyLabel(combination.key) : "?");
 }
 
 } // namespace parlivo

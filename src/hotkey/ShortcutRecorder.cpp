@@ -59,7 +59,7 @@ bool ShortcutRecorder::event(QEvent* event)
 
 void ShortcutRecorder::keyPressEvent(QKeyEvent* event)
 {
-    const auto press = services().keyCodes->keyPress(*event);
+    const auto press = services().keyNames->keyPress(*event);
     // While recording, a modifier key on its own waits for the rest of the combination.
     const bool ours = press ? model_.keyDown(*press) : model_.isRecording();
     if (!ours) {

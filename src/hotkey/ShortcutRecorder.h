@@ -9,7 +9,7 @@ namespace parlivo {
 // The push button in the settings window that records a new global shortcut.
 // Its title is the shortcut as the desktop writes it; clicking it waits for
 // the next key press that includes Ctrl, Alt or Super. Key events are read
-// through the installed KeyCodes service, refusals sound the Beep service.
+// through the installed KeyNames service, refusals sound the Beep service.
 class ShortcutRecorder final : public QPushButton {
 public:
     explicit ShortcutRecorder(KeyCombination combination, QWidget* parent = nullptr);

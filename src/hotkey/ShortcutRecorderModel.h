@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/api/KeyCodes.h"
+#include "platform/api/KeyNames.h"
 
 #include <functional>
 

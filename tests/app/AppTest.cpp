@@ -154,12 +154,12 @@ TEST_F(AppTest, TheTranslateEntryNamesTheStoredShortcutInTheDesktopsWords)
 TEST_F(AppTest, AnAmpersandInTheShortcutIsShownAsOne)
 {
     // AZERTY: the key where US has 1 types &, which a menu would take for a mnemonic.
-    parlivo::KeyEventCodes french{frenchKeymap};
-    parlivo::services().keyCodes = &french;
+    parlivo::KeyEventNames french{frenchKeymap};
+    parlivo::services().keyNames = &french;
     defaults.setInteger("hotKeyCode", 18);
     defaults.setInteger("hotKeyMods", 4096);
     EXPECT_EQ(started().statusMenu().translateItem()->iconText(), "Translate selection (Ctrl+&)");
-    parlivo::services().keyCodes = &keyCodes;
+    parlivo::services().keyNames = &keyNames;
 }
 
 TEST_F(AppTest, QuitEndsTheEventLoop)

@@ -4,7 +4,7 @@
 
 #include "ScopedServices.h"
 #include "X11Keymaps.h"
-#include "platform/keys/KeyEventCodes.h"
+#include "platform/keys/KeyEventNames.h"
 
 #include <gtest/gtest.h>
 
@@ -73,8 +73,8 @@ TEST(ShortcutDisplay, KeyAndModifiersAreWrittenTheWayTheDesktopWritesThem)
 {
     for (const Row& row : rows) {
         ScopedServices installed;
-        parlivo::KeyEventCodes keyCodes{row.keymap};
-        installed->keyCodes = &keyCodes;
+        parlivo::KeyEventNames keyNames{row.keymap};
+        installed->keyNames = &keyNames;
         EXPECT_EQ(parlivo::shortcutLabel(KeyCombination{row.modifiers, row.key}), row.shown)
             << row.layout << " key " << row.key;
     }

@@ -4,7 +4,7 @@
 #include "ScopedServices.h"
 #include "X11Keymaps.h"
 #include "XcbKeyEvents.h"
-#include "platform/keys/KeyEventCodes.h"
+#include "platform/keys/KeyEventNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,7 +17,7 @@
 #include <vector>
 
 using parlivo::KeyCombination;
-using parlivo::KeyEventCodes;
+using parlivo::KeyEventNames;
 using parlivo::KeyModifier;
 using parlivo::ShortcutRecorder;
 using parlivo::test::FakeBeep;
@@ -53,11 +53,11 @@ struct RecorderServices {
     RecorderServices()
     {
         installed->beep = &beep;
-        installed->keyCodes = &keyCodes;
+        installed->keyNames = &keyNames;
     }
 
     FakeBeep beep;
-    KeyEventCodes keyCodes{parlivo::test::usKeymap};
+    KeyEventNames keyNames{parlivo::test::usKeymap};
     ScopedServices installed;
 };
 

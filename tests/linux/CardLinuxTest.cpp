@@ -2,7 +2,7 @@
 #include "ScopedServices.h"
 #include "card/Card.h"
 #include "card/CardController.h"
-#include "platform/keys/KeyEventCodes.h"
+#include "platform/keys/KeyEventNames.h"
 #include "platform/qt/QtMainQueue.h"
 #include "platform/x11/AtomCache.h"
 #include "platform/x11/ServerKeymap.h"
@@ -121,7 +121,7 @@ protected:
         scoped->focusKeeper = &focusKeeper;
         scoped->desktopPinning = &desktopPinning;
         scoped->mouseDownMonitor = &monitor;
-        scoped->keyCodes = &keyCodes;
+        scoped->keyNames = &keyNames;
     }
 
     void SetUp() override
@@ -198,7 +198,7 @@ protected:
     parlivo::X11FocusKeeper focusKeeper;
     parlivo::X11DesktopPinning desktopPinning;
     parlivo::XInputMouseDownMonitor monitor;
-    parlivo::KeyEventCodes keyCodes{parlivo::serverKeymap};
+    parlivo::KeyEventNames keyNames{parlivo::serverKeymap};
     parlivo::test::DesktopSession session;
     parlivo::CardController controller;
     std::vector<parlivo::TranslationRequest> asked;

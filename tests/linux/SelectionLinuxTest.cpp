@@ -8,7 +8,7 @@
 #include "platform/x11/X11Keyboard.h"
 #include "platform/x11/X11ModifierState.h"
 #include "platform/x11/X11Pasteboard.h"
-#include "platform/x11/XTestEventPermission.h"
+#include "platform/x11/XTestTypingAccess.h"
 #include "selection/GrabSelection.h"
 
 #include <QApplication>
@@ -54,7 +54,7 @@ protected:
         scoped->pasteboard = &pasteboard;
         scoped->focusedProgram = &program;
         scoped->modifierState = &modifiers;
-        scoped->eventPermission = &permission;
+        scoped->typingAccess = &permission;
     }
 
     struct Outcome {
@@ -82,7 +82,7 @@ protected:
     parlivo::X11Pasteboard pasteboard;
     parlivo::X11FocusedProgram program;
     parlivo::X11ModifierState modifiers;
-    parlivo::XTestEventPermission permission;
+    parlivo::XTestTypingAccess permission;
     parlivo::test::DesktopSession session;
 };
 
@@ -199,8 +199,8 @@ TEST_F(LinuxDesktop, ReadingTheKeysLeavesNoAnswerQueuedInTheConnection)
 
 TEST_F(LinuxDesktop, PermissionIsGrantedWhenTheServerOffersXTest)
 {
-    EXPECT_TRUE(permission.preflightPostEventAccess());
-    EXPECT_TRUE(permission.requestPostEventAccess());
+    EXPECT_TRUE(permission.canSendKeys());
+    EXPECT_TRUE(permission.askToSendKeys());
 }
 
 // A real GTK editor holding selected text.

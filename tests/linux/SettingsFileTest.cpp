@@ -4,7 +4,7 @@
 #include "X11Keymaps.h"
 #include "hotkey/ShortcutLabel.h"
 #include "hotkey/ShortcutSetting.h"
-#include "platform/keys/KeyEventCodes.h"
+#include "platform/keys/KeyEventNames.h"
 #include "platform/qt/QSettingsUserDefaults.h"
 #include "translation/Prefs.h"
 
@@ -51,12 +51,12 @@ protected:
     {
         defaults.emplace();
         installed->userDefaults = &*defaults;
-        installed->keyCodes = &keyCodes;
+        installed->keyNames = &keyNames;
     }
 
     QTemporaryDir config;
     std::optional<parlivo::QSettingsUserDefaults> defaults;
-    parlivo::KeyEventCodes keyCodes{parlivo::test::germanKeymap};
+    parlivo::KeyEventNames keyNames{parlivo::test::germanKeymap};
     parlivo::test::ScopedServices installed;
 };
 

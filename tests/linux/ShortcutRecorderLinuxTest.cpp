@@ -4,7 +4,7 @@
 #include "ScopedServices.h"
 #include "TestConstants.h"
 #include "X11Keymaps.h"
-#include "platform/keys/KeyEventCodes.h"
+#include "platform/keys/KeyEventNames.h"
 #include "platform/x11/ServerKeymap.h"
 
 #include <QApplication>
@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using parlivo::KeyCombination;
-using parlivo::KeyEventCodes;
+using parlivo::KeyEventNames;
 using parlivo::KeyModifier;
 using parlivo::ShortcutRecorder;
 using parlivo::test::FakeBeep;
@@ -46,10 +46,10 @@ TEST(LiveKeymap, MatchesTheRecordedKeymaps)
 {
     const std::pair<const char*, parlivo::x11::Keymap (*)()> layouts[]
         = {{"us", test::usKeymap}, {"de", test::germanKeymap}, {"fr", test::frenchKeymap}, {"ru", test::russianKeymap}};
-    KeyEventCodes live{parlivo::serverKeymap};
+    KeyEventNames live{parlivo::serverKeymap};
     for (const auto& [layout, keymap] : layouts) {
         useLayout(layout);
-        KeyEventCodes recorded(keymap);
+        KeyEventNames recorded(keymap);
         for (quint32 keycode = 9; keycode <= 135; ++keycode) {
             const QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::ControlModifier, keycode, 0, 0x4);
             EXPECT_EQ(live.keyPress(event), recorded.keyPress(event)) << layout << " keycode " << keycode;
@@ -62,7 +62,7 @@ protected:
     void SetUp() override
     {
         installed->beep = &beep;
-        installed->keyCodes = &keyCodes;
+        installed->keyNames = &keyNames;
         (new QVBoxLayout(&window))->addWidget(recorder = new ShortcutRecorder(test::defaultShortcut));
         window.resize(300, 80);
         window.show();
@@ -83,7 +83,7 @@ protected:
     }
 
     FakeBeep beep;
-    KeyEventCodes keyCodes{parlivo::serverKeymap};
+    KeyEventNames keyNames{parlivo::serverKeymap};
     ScopedServices installed;
     QWidget window;
     ShortcutRecorder* recorder = nullptr;

@@ -12,7 +12,7 @@
 #include "Doubles.h"
 #include "TestConstants.h"
 #include "platform/api/Services.h"
-#include "platform/keys/KeyEventCodes.h"
+#include "platform/keys/KeyEventNames.h"
 #include "platform/qt/QtUrlOpener.h"
 #include "platform/x11/ServerKeymap.h"
 
@@ -46,9 +46,9 @@ int main(int argc, char** argv)
     // The doubles, but the real keymap and link opener: the window shows both.
     test::Doubles doubles;
     doubles.installAll();
-    KeyEventCodes keyCodes{serverKeymap};
+    KeyEventNames keyNames{serverKeymap};
     QtUrlOpener opener;
-    services().keyCodes = &keyCodes;
+    services().keyNames = &keyNames;
     services().urlOpener = &opener;
     doubles.keys.items[test::keyItem] = "0a1b2c3d-4e5f-6789-abcd-ef0123456789:fx";
     doubles.keys.failFind = noAnswer;

@@ -13,10 +13,10 @@ void Doubles::installAll()
     installed.pasteboard = &pasteboard;
     installed.focusedProgram = &focusedProgram;
     installed.modifierState = &modifiers;
-    installed.eventPermission = &permission;
+    installed.typingAccess = &permission;
     installed.focusKeeper = &focus;
     installed.mouseDownMonitor = &clicks;
-    installed.keyCodes = &keyCodes;
+    installed.keyNames = &keyNames;
     installed.beep = &beep;
     installed.globalHotkey = &hotkey;
     installed.urlOpener = &opener;

@@ -2,7 +2,6 @@
 
 #include "FakeAlerts.h"
 #include "FakeBeep.h"
-#include "FakeEventPermission.h"
 #include "FakeFocusKeeper.h"
 #include "FakeFocusedProgram.h"
 #include "FakeGlobalHotkey.h"
@@ -15,12 +14,13 @@
 #include "FakeMouseDownMonitor.h"
 #include "FakePasteboard.h"
 #include "FakeRunningApplications.h"
+#include "FakeTypingAccess.h"
 #include "MemorySecretStore.h"
 #include "MemoryUserDefaults.h"
 #include "RecordingUrlOpener.h"
 #include "ScopedServices.h"
 #include "X11Keymaps.h"
-#include "platform/keys/KeyEventCodes.h"
+#include "platform/keys/KeyEventNames.h"
 
 namespace parlivo::test {
 
@@ -45,10 +45,10 @@ public:
     FakePasteboard pasteboard{queue};
     FakeFocusedProgram focusedProgram{queue, pasteboard};
     FakeModifierState modifiers{queue};
-    FakeEventPermission permission;
+    FakeTypingAccess permission;
     FakeFocusKeeper focus;
     FakeMouseDownMonitor clicks;
-    KeyEventCodes keyCodes{usKeymap};
+    KeyEventNames keyNames{usKeymap};
     FakeBeep beep;
     FakeGlobalHotkey hotkey{queue};
     RecordingUrlOpener opener;

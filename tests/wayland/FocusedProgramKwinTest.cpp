@@ -3,7 +3,7 @@
 // user's keys: what the user still holds from the shortcut must not reach the
 // program.
 #include "platform/keys/KeymapKeys.h"
-#include "platform/wayland/common/VirtualKeyboardPermission.h"
+#include "platform/wayland/common/VirtualKeyboardTypingAccess.h"
 #include "platform/wayland/kwin/FakeInputKeyboard.h"
 #include "platform/wayland/kwin/KdeKeyboardLayout.h"
 #include "platform/wayland/kwin/PlasmaWindows.h"
@@ -34,7 +34,7 @@ namespace {
 
 // With the permission the gate decides, and the user's hands.
 struct Layer : FocusedProgramLayer<wayland::FakeInputKeyboard, wayland::PlasmaWindows> {
-    VirtualKeyboardPermission permission{keyboard, EventGate::KdeDesktopFile};
+    VirtualKeyboardTypingAccess permission{keyboard, EventGate::KdeDesktopFile};
     KwinKeys hands{connection};
 };
 
@@ -164,7 +164,7 @@ bool switchToTheLastLayout()
 // KWin offers it neither fake input nor its window list.
 TEST(KwinGate, WithoutTheDesktopFileThereIsNoPermission)
 {
-    EXPECT_TRUE(layer->permission.preflightPostEventAccess());
+    EXPECT_TRUE(layer->permission.canSendKeys());
     QTemporaryDir directory;
     const QString copy = directory.filePath("ungated");
     ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), copy));
@@ -178,7 +178,7 @@ int reportGate()
 {
     Layer ungated;
     std::printf("fake input: %s; windows: %s; permission: %s\n", ungated.keyboard.available() ? "yes" : "no",
-        ungated.windows.available() ? "yes" : "no", ungated.permission.preflightPostEventAccess() ? "yes" : "no");
+        ungated.windows.available() ? "yes" : "no", ungated.permission.canSendKeys() ? "yes" : "no");
     return 0;
 }
 

@@ -17,10 +17,10 @@ struct DesktopServices {
     Pasteboard& pasteboard;
     FocusedProgram& focusedProgram;
     ModifierState& modifierState;
-    EventPermission& eventPermission;
+    TypingAccess& typingAccess;
     FocusKeeper& focusKeeper;
     MouseDownMonitor& mouseDownMonitor;
-    KeyCodes& keyCodes;
+    KeyNames& keyNames;
     GlobalHotkey& globalHotkey;
 
     // Keeps the card on every virtual desktop. Absent on Wayland, where a

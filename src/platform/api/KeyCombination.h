@@ -18,7 +18,7 @@ Q_DECLARE_FLAGS(KeyModifiers, KeyModifier)
 
 // One key pressed with modifiers held, as a global shortcut is. The key is the
 // keysym's name as XKB writes it ("t", "F5", "Return", "adiaeresis"), in the
-// form the KeyCodes service reads from a key press: what the key types in the
+// form the KeyNames service reads from a key press: what the key types in the
 // keyboard's first group without modifiers.
 struct KeyCombination {
     KeyModifiers modifiers;

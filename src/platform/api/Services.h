@@ -8,13 +8,12 @@ namespace parlivo {
 class Alerts;
 class Beep;
 class DesktopPinning;
-class EventPermission;
 class FocusKeeper;
 class FocusedProgram;
 class FocusedSelection;
 class GlobalHotkey;
 class HttpTransport;
-class KeyCodes;
+class KeyNames;
 class LanguageRecognizer;
 class Launcher;
 class LoginItem;
@@ -26,6 +25,7 @@ class RunningApplications;
 class ScreenAreaPicker;
 class SecretStore;
 class TextRecognizer;
+class TypingAccess;
 class UrlOpener;
 class UserDefaults;
 class WindowPositioner;
@@ -46,12 +46,12 @@ struct Services {
     FocusedProgram* focusedProgram = nullptr;
     FocusedSelection* focusedSelection = nullptr; // only where no capture service exists
     ModifierState* modifierState = nullptr;
-    EventPermission* eventPermission = nullptr;
+    TypingAccess* typingAccess = nullptr;
     FocusKeeper* focusKeeper = nullptr;
     DesktopPinning* desktopPinning = nullptr;
     WindowPositioner* windowPositioner = nullptr; // only where windows cannot place themselves
     MouseDownMonitor* mouseDownMonitor = nullptr;
-    KeyCodes* keyCodes = nullptr;
+    KeyNames* keyNames = nullptr;
     Beep* beep = nullptr;
     GlobalHotkey* globalHotkey = nullptr;
     UrlOpener* urlOpener = nullptr;

@@ -96,10 +96,10 @@ private:
         into_.pasteboard = from ? &from->pasteboard : nullptr;
         into_.focusedProgram = from ? &from->focusedProgram : nullptr;
         into_.modifierState = from ? &from->modifierState : nullptr;
-        into_.eventPermission = from ? &from->eventPermission : nullptr;
+        into_.typingAccess = from ? &from->typingAccess : nullptr;
         into_.focusKeeper = from ? &from->focusKeeper : nullptr;
         into_.mouseDownMonitor = from ? &from->mouseDownMonitor : nullptr;
-        into_.keyCodes = from ? &from->keyCodes : nullptr;
+        into_.keyNames = from ? &from->keyNames : nullptr;
         into_.globalHotkey = from ? &from->globalHotkey : nullptr;
         into_.desktopPinning = from ? from->desktopPinning : nullptr;
         into_.windowPositioner = from ? from->windowPositioner : nullptr;

@@ -3,14 +3,14 @@
 #include "platform/api/DesktopBackend.h"
 #include "platform/api/Log.h"
 #include "platform/api/WindowPositioner.h"
-#include "platform/keys/KeyEventCodes.h"
+#include "platform/keys/KeyEventNames.h"
 #include "platform/keys/UsKeyboard.h"
 #include "platform/wayland/CompositorParts.h"
 #include "platform/wayland/common/ActivationLossMonitor.h"
 #include "platform/wayland/common/DataControlPasteboard.h"
 #include "platform/wayland/common/KeyTyper.h"
 #include "platform/wayland/common/OwnKeyboardModifierState.h"
-#include "platform/wayland/common/VirtualKeyboardPermission.h"
+#include "platform/wayland/common/VirtualKeyboardTypingAccess.h"
 #include "platform/wayland/common/WaylandConnection.h"
 #include "platform/wayland/common/WaylandFocusKeeper.h"
 #include "platform/wayland/common/WaylandFocusedProgram.h"
@@ -68,11 +68,11 @@ std::unique_ptr<DesktopBackend> makeWaylandBackend(MainQueue& mainQueue)
         // On KWin nothing tells a program in the background what is held; its
         // fake input releases every modifier before its keys instead.
         .modifierState = backend->make<OwnKeyboardModifierState>(),
-        .eventPermission = backend->make<VirtualKeyboardPermission>(
+        .typingAccess = backend->make<VirtualKeyboardTypingAccess>(
             parts.keyboard(), parts.isKwin() ? EventGate::KdeDesktopFile : EventGate::WaylandCompositor),
         .focusKeeper = backend->make<WaylandFocusKeeper>(parts.windows()),
         .mouseDownMonitor = backend->make<ActivationLossMonitor>(),
-        .keyCodes = backend->make<KeyEventCodes>(eventKeysymsOnly),
+        .keyNames = backend->make<KeyEventNames>(eventKeysymsOnly),
         .globalHotkey = parts.globalHotkey(),
         .windowPositioner = &parts.windowPositioner(),
         .focusedSelection = captures ? nullptr : &backend->make<QtFocusedSelection>(),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/keys/X11KeyCodes.h"
+#include "platform/keys/ShortcutKeysyms.h"
 
 namespace parlivo {
 

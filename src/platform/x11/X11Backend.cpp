@@ -1,7 +1,7 @@
 #include "platform/x11/X11Backend.h"
 
 #include "platform/api/DesktopBackend.h"
-#include "platform/keys/KeyEventCodes.h"
+#include "platform/keys/KeyEventNames.h"
 #include "platform/x11/ServerKeymap.h"
 #include "platform/x11/X11DesktopPinning.h"
 #include "platform/x11/X11FocusKeeper.h"
@@ -11,7 +11,7 @@
 #include "platform/x11/X11Pasteboard.h"
 #include "platform/x11/X11RunningApplications.h"
 #include "platform/x11/XInputMouseDownMonitor.h"
-#include "platform/x11/XTestEventPermission.h"
+#include "platform/x11/XTestTypingAccess.h"
 
 #include <QCoreApplication>
 #include <xcb/xcb.h>
@@ -38,10 +38,10 @@ std::unique_ptr<DesktopBackend> makeX11Backend(MainQueue& mainQueue)
         .pasteboard = backend->make<X11Pasteboard>(),
         .focusedProgram = backend->make<X11FocusedProgram>(),
         .modifierState = backend->make<X11ModifierState>(),
-        .eventPermission = backend->make<XTestEventPermission>(),
+        .typingAccess = backend->make<XTestTypingAccess>(),
         .focusKeeper = backend->make<X11FocusKeeper>(),
         .mouseDownMonitor = backend->make<XInputMouseDownMonitor>(),
-        .keyCodes = backend->make<KeyEventCodes>(serverKeymap),
+        .keyNames = backend->make<KeyEventNames>(serverKeymap),
         .globalHotkey = backend->make<X11GlobalHotkey>(mainQueue),
         .desktopPinning = &backend->make<X11DesktopPinning>(),
         .runningApplications = &backend->make<X11RunningApplications>(),

@@ -2,7 +2,7 @@
 
 #include "platform/api/Log.h"
 #include "platform/api/MainQueue.h"
-#include "platform/keys/X11KeyCodes.h"
+#include "platform/keys/ShortcutKeysyms.h"
 #include "platform/x11/ServerKeymap.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Keyboard.h"

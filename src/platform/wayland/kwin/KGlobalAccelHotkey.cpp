@@ -3,7 +3,7 @@
 #include "platform/api/Log.h"
 #include "platform/api/MainQueue.h"
 #include "platform/keys/KdeShortcutKeys.h"
-#include "platform/keys/X11KeyCodes.h"
+#include "platform/keys/ShortcutKeysyms.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>

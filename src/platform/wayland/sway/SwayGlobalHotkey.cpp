@@ -2,7 +2,7 @@
 
 #include "platform/api/Log.h"
 #include "platform/api/MainQueue.h"
-#include "platform/keys/X11KeyCodes.h"
+#include "platform/keys/ShortcutKeysyms.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "platform/x11/XTestEventPermission.h"
+#include "platform/x11/XTestTypingAccess.h"
 
 #include "platform/x11/X11Connection.h"
 
@@ -6,7 +6,7 @@
 
 namespace parlivo {
 
-bool XTestEventPermission::preflightPostEventAccess()
+bool XTestTypingAccess::canSendKeys()
 {
     auto* connection = qtX11Connection();
     if (!connection)
@@ -15,9 +15,9 @@ bool XTestEventPermission::preflightPostEventAccess()
     return extension && extension->present;
 }
 
-bool XTestEventPermission::requestPostEventAccess()
+bool XTestTypingAccess::askToSendKeys()
 {
-    return preflightPostEventAccess();
+    return canSendKeys();
 }
 
 } // namespace parlivo

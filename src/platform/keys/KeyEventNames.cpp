@@ -1,4 +1,4 @@
-#include "platform/keys/KeyEventCodes.h"
+#include "platform/keys/KeyEventNames.h"
 
 #include "platform/keys/X11KeyLabels.h"
 
@@ -35,12 +35,12 @@ std::optional<std::string> characters(std::uint32_t keysym)
 
 } // namespace
 
-KeyEventCodes::KeyEventCodes(KeymapSource source)
+KeyEventNames::KeyEventNames(KeymapSource source)
     : keymap_(std::move(source))
 {
 }
 
-std::optional<KeyPress> KeyEventCodes::keyPress(const QKeyEvent& event)
+std::optional<KeyPress> KeyEventNames::keyPress(const QKeyEvent& event)
 {
     const quint32 keycode = event.nativeScanCode();
     const quint32 eventKeysym = event.nativeVirtualKey();
@@ -57,7 +57,7 @@ std::optional<KeyPress> KeyEventCodes::keyPress(const QKeyEvent& event)
     return KeyPress{x11::keysymName(*keysym), modifiersOf(event), capsLock, characters(keymap[keycode])};
 }
 
-std::string KeyEventCodes::keyLabel(const std::string& key)
+std::string KeyEventNames::keyLabel(const std::string& key)
 {
     const std::uint32_t named = x11::keysymNamed(key);
     const x11::Keymap keymap = keymap_();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/api/EventPermission.h"
+#include "platform/api/TypingAccess.h"
 
 namespace parlivo {
 
@@ -11,13 +11,13 @@ class KeyTyper;
 // Keys may be sent where the compositor lets us type: a virtual keyboard of
 // our own, or KWin's fake input, which KWin grants through the installed
 // desktop file only. There is nobody to ask at run time.
-class VirtualKeyboardPermission final : public EventPermission {
+class VirtualKeyboardTypingAccess final : public TypingAccess {
 public:
-    VirtualKeyboardPermission(const wayland::KeyTyper& keyboard, EventGate gate);
+    VirtualKeyboardTypingAccess(const wayland::KeyTyper& keyboard, EventGate gate);
 
     EventGate gate() const override { return gate_; }
-    bool preflightPostEventAccess() override;
-    bool requestPostEventAccess() override;
+    bool canSendKeys() override;
+    bool askToSendKeys() override;
 
 private:
     const wayland::KeyTyper& keyboard_;

@@ -23,9 +23,9 @@ struct KeyPress {
 
 // Reads the toolkit's key events by key names, so that code outside the
 // platform layer never sees the window system's own key numbers.
-class KeyCodes {
+class KeyNames {
 public:
-    virtual ~KeyCodes() = default;
+    virtual ~KeyNames() = default;
 
     // The key press an event describes, or nothing for an event that is no key
     // press of its own: a modifier key pressed alone, or a key the keyboard

@@ -1,4 +1,4 @@
-#include "platform/keys/X11KeyCodes.h"
+#include "platform/keys/ShortcutKeysyms.h"
 
 #include <xkbcommon/xkbcommon.h>
 

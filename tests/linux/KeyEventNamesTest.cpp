@@ -1,4 +1,4 @@
-#include "platform/keys/KeyEventCodes.h"
+#include "platform/keys/KeyEventNames.h"
 
 #include "X11Keymaps.h"
 
@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
-using parlivo::KeyEventCodes;
+using parlivo::KeyEventNames;
 using parlivo::KeyModifier;
 using parlivo::KeyModifiers;
 using parlivo::KeyPress;
@@ -31,7 +31,7 @@ QKeyEvent xcbKeyPress(int qtKey, Qt::KeyboardModifiers modifiers, quint32 keycod
 
 } // namespace
 
-TEST(KeyEventCodes, KeyPressesByKeyNames)
+TEST(KeyEventNames, KeyPressesByKeyNames)
 {
     struct Case {
         const char* what;
@@ -79,17 +79,17 @@ TEST(KeyEventCodes, KeyPressesByKeyNames)
             KeyPress{"k", Shift | Control, false, "K"}},
     };
     for (const Case& c : cases) {
-        KeyEventCodes keyCodes(c.keymap);
-        EXPECT_EQ(keyCodes.keyPress(c.event), c.press) << c.what;
+        KeyEventNames keyNames(c.keymap);
+        EXPECT_EQ(keyNames.keyPress(c.event), c.press) << c.what;
     }
 }
 
-TEST(KeyEventCodes, ReadsTheKeymapAgainForEveryPress)
+TEST(KeyEventNames, ReadsTheKeymapAgainForEveryPress)
 {
     x11::Keymap current = test::usKeymap();
-    KeyEventCodes keyCodes([&] { return current; });
+    KeyEventNames keyNames([&] { return current; });
     const QKeyEvent onTheUsYPlace = xcbKeyPress(Qt::Key_Y, Qt::ControlModifier, 29, 0x79, 0x4);
-    EXPECT_EQ(keyCodes.keyPress(onTheUsYPlace)->key, "y");
+    EXPECT_EQ(keyNames.keyPress(onTheUsYPlace)->key, "y");
     current = test::germanKeymap(); // setxkbmap de
-    EXPECT_EQ(keyCodes.keyPress(onTheUsYPlace)->key, "z");
+    EXPECT_EQ(keyNames.keyPress(onTheUsYPlace)->key, "z");
 }

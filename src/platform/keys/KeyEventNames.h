@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/api/KeyCodes.h"
-#include "platform/keys/X11KeyCodes.h"
+#include "platform/api/KeyNames.h"
+#include "platform/keys/ShortcutKeysyms.h"
 
 #include <functional>
 
@@ -13,14 +13,14 @@ namespace parlivo {
 // (nativeVirtualKey); the name and the text come from what the key types in
 // the first group unmodified, the same keymap the global grab reads, so a
 // recorded shortcut is grabbed on the key it was recorded on.
-class KeyEventCodes final : public KeyCodes {
+class KeyEventNames final : public KeyNames {
 public:
     using KeymapSource = std::function<x11::Keymap()>;
 
     // Reads the keymap from `source` on every key press, so a layout change is
     // seen at once (on X11: x11/ServerKeymap.h). Where a key is NoSymbol in it,
     // only the event's own keysym is known.
-    explicit KeyEventCodes(KeymapSource source);
+    explicit KeyEventNames(KeymapSource source);
 
     std::optional<KeyPress> keyPress(const QKeyEvent& event) override;
     // What the key the global grab would take types now; the named keysym

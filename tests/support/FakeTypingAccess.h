@@ -1,17 +1,17 @@
 #pragma once
 
-#include "platform/api/EventPermission.h"
+#include "platform/api/TypingAccess.h"
 
 namespace parlivo::test {
 
-// Permission to post events as the test sets it. Asking changes nothing by
+// Permission to send keys as the test sets it. Asking changes nothing by
 // itself, as on a system where the user still has to grant it.
-class FakeEventPermission final : public EventPermission {
+class FakeTypingAccess final : public TypingAccess {
 public:
     EventGate gate() const override { return gateKind; }
-    bool preflightPostEventAccess() override { return granted; }
+    bool canSendKeys() override { return granted; }
 
-    bool requestPostEventAccess() override
+    bool askToSendKeys() override
     {
         ++requests;
         return granted;

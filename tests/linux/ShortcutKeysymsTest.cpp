@@ -1,4 +1,4 @@
-#include "platform/keys/X11KeyCodes.h"
+#include "platform/keys/ShortcutKeysyms.h"
 
 #include "X11Keymaps.h"
 
@@ -10,7 +10,7 @@ using parlivo::test::germanKeymap;
 using parlivo::test::russianKeymap;
 using parlivo::test::usKeymap;
 
-TEST(X11KeyCodes, UsKeysNameTheirOwnKeysymAndAreFoundByIt)
+TEST(ShortcutKeysyms, UsKeysNameTheirOwnKeysymAndAreFoundByIt)
 {
     struct Case {
         const char* key;
@@ -58,7 +58,7 @@ TEST(X11KeyCodes, UsKeysNameTheirOwnKeysymAndAreFoundByIt)
     }
 }
 
-TEST(X11KeyCodes, KeysNameWhatTheyTypeAndFallBackToTheUsPlace)
+TEST(ShortcutKeysyms, KeysNameWhatTheyTypeAndFallBackToTheUsPlace)
 {
     struct Case {
         const char* what;
@@ -91,7 +91,7 @@ TEST(X11KeyCodes, KeysNameWhatTheyTypeAndFallBackToTheUsPlace)
 
 // Whatever key is recorded, the grab must land on a key that types the same
 // thing, on every layout: recording and grabbing agree.
-TEST(X11KeyCodes, EveryKeyThatGetsAKeysymIsFoundAgainByIt)
+TEST(ShortcutKeysyms, EveryKeyThatGetsAKeysymIsFoundAgainByIt)
 {
     const std::pair<const char*, Keymap> layouts[]
         = {{"us", usKeymap()}, {"de", germanKeymap()}, {"fr", frenchKeymap()}, {"ru", russianKeymap()}};
@@ -110,7 +110,7 @@ TEST(X11KeyCodes, EveryKeyThatGetsAKeysymIsFoundAgainByIt)
     }
 }
 
-TEST(X11KeyCodes, GrabbingFindsTheKeyByItsSymbolElseByItsUsPlace)
+TEST(ShortcutKeysyms, GrabbingFindsTheKeyByItsSymbolElseByItsUsPlace)
 {
     struct Case {
         const char* what;
@@ -133,14 +133,14 @@ TEST(X11KeyCodes, GrabbingFindsTheKeyByItsSymbolElseByItsUsPlace)
         EXPECT_EQ(shortcutKeycode(c.keymap, c.keysym), c.keycode) << c.what;
 }
 
-TEST(X11KeyCodes, KeysWithoutSymbolOrPlaceHaveNoKeysym)
+TEST(ShortcutKeysyms, KeysWithoutSymbolOrPlaceHaveNoKeysym)
 {
     EXPECT_EQ(shortcutKeysym(usKeymap(), 93), std::nullopt); // an empty keycode
     EXPECT_EQ(shortcutKeysym(Keymap{}, 93), std::nullopt);
     EXPECT_EQ(shortcutKeysym(Keymap{}, 45), 0x6bu); // without a keymap the place still counts
 }
 
-TEST(X11KeyCodes, KeysymsByNameAndBack)
+TEST(ShortcutKeysyms, KeysymsByNameAndBack)
 {
     struct Case {
         const char* name;
@@ -162,7 +162,7 @@ TEST(X11KeyCodes, KeysymsByNameAndBack)
     }
 }
 
-TEST(X11KeyCodes, ModifierAndLockKeysAreTold)
+TEST(ShortcutKeysyms, ModifierAndLockKeysAreTold)
 {
     const std::pair<std::uint32_t, bool> cases[] = {
         {0xffe1, true}, // Shift_L
