@@ -10,6 +10,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace parlivo {
 
@@ -17,6 +19,10 @@ namespace {
 
 constexpr auto untilSelectAll = std::chrono::milliseconds(1000);
 constexpr auto untilCapture = std::chrono::milliseconds(300);
+
+// The plain-text editors of the common desktops, by the WM_CLASS their windows carry.
+const std::vector<std::string> plainTextEditors{
+    "mousepad", "gedit", "gnome-text-editor", "kate", "kwrite", "featherpad", "pluma", "xed"};
 
 const char* yesNo(bool value)
 {
@@ -39,8 +45,8 @@ void App::selfTest(std::function<void(bool written)> reported)
 
     // A desktop that lists no programs has none to test with.
     RunningApplications* running = services().runningApplications;
-    const auto editors = running ? running->runningApplicationsWithBundleIdentifier("com.apple.TextEdit")
-                                 : std::vector<RunningApplications::Application>{};
+    const auto editors
+        = running ? running->withWindowClass(plainTextEditors) : std::vector<RunningApplications::Application>{};
     if (editors.empty()) {
         reported(writeFileAtomically(report, "no TextEdit"));
         return;

@@ -13,7 +13,7 @@ namespace parlivo {
 namespace {
 
 constexpr std::uint32_t defaultCode = 17; // T
-constexpr std::uint32_t defaultMask = 6400; // Control, Option, Command
+constexpr std::uint32_t defaultMask = 6400; // Control, Alt, Super
 constexpr std::uint32_t unlistedKeyBase = 0x10000;
 
 struct ListedKey {

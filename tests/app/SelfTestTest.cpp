@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr const char* textEdit = "com.apple.TextEdit";
+constexpr const char* mousepad = "mousepad";
 
 class SelfTest : public AppOnDoubles {
 protected:
@@ -47,7 +47,11 @@ protected:
 TEST_F(SelfTest, WithoutAnEditorTheReportSaysSoAndNoKeyIsPressed)
 {
     runSelfTest();
-    EXPECT_EQ(running.asked, std::vector<std::string>{textEdit});
+    ASSERT_EQ(running.asked.size(), 1u);
+    EXPECT_EQ(running.asked[0],
+        (std::vector<std::string>{
+            "mousepad", "gedit", "gnome-text-editor", "kate", "kwrite", "featherpad", "pluma", "xed"}))
+        << "the plain-text editors of the common desktops";
     EXPECT_EQ(report(), "no TextEdit");
     EXPECT_TRUE(focusedProgram.requests.empty());
 }
@@ -56,7 +60,7 @@ TEST_F(SelfTest, SaysWhetherTheReportWasWritten)
 {
     // A second Parlivo runs the self-test alone and ends by this answer.
     started();
-    running.running[textEdit] = {7};
+    running.running[mousepad] = {7};
     frontProgramHolds("text");
     std::optional<bool> written;
     app->selfTest([&](bool answer) { written = answer; });
@@ -94,7 +98,7 @@ TEST_F(SelfTest, TheReportLines)
             environment.unset("APP_SANDBOX_CONTAINER_ID");
         permission.granted = c.permission;
         permission.requests = 0;
-        running.running[textEdit] = {7};
+        running.running[mousepad] = {7};
         if (c.editorHolds)
             frontProgramHolds(*c.editorHolds);
         else
@@ -107,7 +111,7 @@ TEST_F(SelfTest, TheReportLines)
 
 TEST_F(SelfTest, ActivatesTheFirstEditorThenSelectsAllAtOneSecondAndCapturesAtOnePointThree)
 {
-    running.running[textEdit] = {41, 42};
+    running.running[mousepad] = {41, 42};
     frontProgramHolds("Hallo");
     started({"--selftest"});
     EXPECT_EQ(running.activated, std::vector<parlivo::RunningApplications::Application>{41});

@@ -69,7 +69,7 @@ TEST_F(ShortcutSettingTest, AnEarlierVersionsShortcutIsReadOnceAndItsEntriesStay
         KeyCombination read;
     };
     const Case cases[] = {
-        {"Option-Command-K", std::int64_t{40}, std::int64_t{2304}, {KeyModifier::Alt | KeyModifier::Super, "k"}},
+        {"Alt-Super-K", std::int64_t{40}, std::int64_t{2304}, {KeyModifier::Alt | KeyModifier::Super, "k"}},
         {"all four on F5", std::int64_t{96}, std::int64_t{6912}, {controlAltSuper | KeyModifier::Shift, "F5"}},
         {"Control-Shift-Y", std::int64_t{16}, std::int64_t{4608}, {KeyModifier::Control | KeyModifier::Shift, "y"}},
         {"key code 0 is A", std::int64_t{0}, std::int64_t{4096}, {KeyModifier::Control, "a"}},

@@ -1,4 +1,4 @@
-// Running programs by application identifier on a real X server, with and
+// Running programs by window class on a real X server, with and
 // without a window manager, and the relaunch through a real process.
 #include "DesktopSession.h"
 #include "platform/qt/QProcessLauncher.h"
@@ -19,7 +19,7 @@ using parlivo::X11RunningApplications;
 
 namespace {
 
-constexpr const char* textEdit = "com.apple.TextEdit";
+const std::vector<std::string> editors{"mousepad", "gedit", "kate"};
 
 std::optional<QString> xdotool(const QStringList& arguments)
 {
@@ -40,35 +40,33 @@ bool focusInside(const QString& window)
 
 } // namespace
 
-TEST(StandsFor, TextEditIsTheDesktopsTextEditorsAndOtherNamesThemselves)
+TEST(HasWindowClass, EitherPartWholeInAnyCase)
 {
+    const std::vector<std::string> xterm{"xterm"};
+    const std::vector<std::string> none;
     struct Case {
-        const char* identifier;
+        const std::vector<std::string>& classes;
         const char* instance;
         const char* className;
         bool expected;
     };
     const Case cases[] = {
-        {textEdit, "mousepad", "Mousepad", true},
-        {textEdit, "gedit", "Gedit", true},
-        {textEdit, "gnome-text-editor", "Gnome-text-editor", true},
-        {textEdit, "kate", "kate", true},
-        {textEdit, "kwrite", "kwrite", true},
-        {textEdit, "featherpad", "FeatherPad", true},
-        {textEdit, "pluma", "Pluma", true},
-        {textEdit, "xed", "Xed", true},
-        {textEdit, "", "MOUSEPAD", true}, // either part, any case
-        {textEdit, "xterm", "XTerm", false},
-        {textEdit, "mousepad-settings", "Mousepad-settings", false},
-        {textEdit, "com.apple.TextEdit", "", false}, // stands for the editors, not for itself
-        {"xterm", "xterm", "XTerm", true},
-        {"XTerm", "xterm", "", true},
-        {"xterm", "uxterm", "UXTerm", false},
-        {"", "", "", false},
+        {editors, "mousepad", "Mousepad", true},
+        {editors, "gedit", "Gedit", true},
+        {editors, "kate", "kate", true},
+        {editors, "", "MOUSEPAD", true}, // either part, any case
+        {editors, "xterm", "XTerm", false},
+        {editors, "mousepad-settings", "Mousepad-settings", false}, // whole names only
+        {xterm, "xterm", "XTerm", true},
+        {xterm, "", "XTERM", true},
+        {xterm, "uxterm", "UXTerm", false},
+        {none, "", "", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(parlivo::standsFor(c.identifier, c.instance, c.className), c.expected)
-            << c.identifier << " / " << c.instance << " / " << c.className;
+        EXPECT_EQ(parlivo::hasWindowClass(c.classes, c.instance, c.className), c.expected)
+            << c.classes.size() << " classes / " << c.instance << " / " << c.className;
+    const std::vector<std::string> empty{""};
+    EXPECT_FALSE(parlivo::hasWindowClass(empty, "", "")) << "an empty class names no window";
 }
 
 // Each desktop (with openbox, and without any window manager) runs these.
@@ -77,8 +75,8 @@ TEST(RunningEditors, NoneWhileOnlyOtherProgramsRun)
     DesktopSession session;
     ASSERT_TRUE(session.startWindow("xterm", {}, "xterm"));
     X11RunningApplications running;
-    EXPECT_TRUE(running.runningApplicationsWithBundleIdentifier(textEdit).empty());
-    EXPECT_EQ(running.runningApplicationsWithBundleIdentifier("xterm").size(), 1u);
+    EXPECT_TRUE(running.withWindowClass(editors).empty());
+    EXPECT_EQ(running.withWindowClass({"xterm"}).size(), 1u);
 }
 
 TEST(RunningEditors, TheEditorIsFoundAndActivatedOverAnotherProgram)
@@ -96,7 +94,7 @@ TEST(RunningEditors, TheEditorIsFoundAndActivatedOverAnotherProgram)
     ASSERT_TRUE(spinUntil([&] { return focusInside(*terminal); }, 5s)) << "the terminal has the keyboard first";
 
     X11RunningApplications running;
-    const auto found = running.runningApplicationsWithBundleIdentifier(textEdit);
+    const auto found = running.withWindowClass(editors);
     ASSERT_EQ(found.size(), 1u) << "only the editor's own window, not its hidden helpers";
     EXPECT_EQ(found[0], editor->toULongLong());
 

@@ -4,18 +4,24 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace parlivo::test {
 
-// Running programs as the test lists them, by application identifier.
+// Running programs as the test lists them, by window class.
 class FakeRunningApplications final : public RunningApplications {
 public:
-    std::vector<Application> runningApplicationsWithBundleIdentifier(const std::string& bundleIdentifier) override
+    std::vector<Application> withWindowClass(const std::vector<std::string>& windowClasses) override
     {
-        asked.push_back(bundleIdentifier);
-        const auto found = running.find(bundleIdentifier);
-        return found == running.end() ? std::vector<Application>{} : found->second;
+        asked.push_back(windowClasses);
+        std::vector<Application> found;
+        for (const std::string& windowClass : windowClasses) {
+            const auto listed = running.find(windowClass);
+            if (listed != running.end())
+                found.insert(found.end(), listed->second.begin(), listed->second.end());
+        }
+        return found;
     }
 
     void activate(Application application) override
@@ -26,7 +32,7 @@ public:
     }
 
     std::map<std::string, std::vector<Application>> running;
-    std::vector<std::string> asked;
+    std::vector<std::vector<std::string>> asked;
     std::vector<Application> activated;
     std::function<void(Application)> onActivate;
 };

@@ -6,7 +6,7 @@
 
 namespace parlivo {
 
-// The other programs running on the desktop, found by application identifier.
+// The other programs running on the desktop, found by window class.
 class RunningApplications {
 public:
     // A running program as the desktop names it; only meaningful to activate().
@@ -14,9 +14,10 @@ public:
 
     virtual ~RunningApplications() = default;
 
-    // The running programs that `bundleIdentifier` stands for, in the order the
-    // desktop lists them; empty when none runs.
-    virtual std::vector<Application> runningApplicationsWithBundleIdentifier(const std::string& bundleIdentifier) = 0;
+    // The running programs whose windows carry one of `windowClasses` as
+    // either part of WM_CLASS, in any letter case, in the order the desktop
+    // lists them; empty when none runs.
+    virtual std::vector<Application> withWindowClass(const std::vector<std::string>& windowClasses) = 0;
 
     // Brings `application` to the front with the keyboard. The desktop does it
     // in its own time; a program gone in between is left alone.

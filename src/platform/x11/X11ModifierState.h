@@ -11,9 +11,9 @@ namespace parlivo {
 class XInputKeyReleases;
 
 // The keys physically held now, whichever window has the focus, read from the
-// X server's key map: Shift, Ctrl, Alt (Option) and Super (Command), found
-// through the live modifier map. Caps Lock and Num Lock are left out, or a
-// user with Num Lock on would always wait the full postponement.
+// X server's key map: Shift, Ctrl, Alt and Super, found through the live
+// modifier map. Caps Lock and Num Lock are left out, or a user with Num Lock
+// on would always wait the full postponement.
 //
 // Any other key still down reads as Control. The one that matters is the
 // shortcut's own key: while it is down our passive grab is active and a

@@ -13,16 +13,6 @@ namespace parlivo {
 
 namespace {
 
-struct Kind {
-    std::string_view bundleIdentifier;
-    std::vector<std::string_view> windowClasses; // lower case
-};
-
-// The plain-text editors of the common desktops, by the WM_CLASS their windows carry.
-const Kind kinds[] = {
-    {"com.apple.TextEdit", {"mousepad", "gedit", "gnome-text-editor", "kate", "kwrite", "featherpad", "pluma", "xed"}},
-};
-
 bool sameIgnoringCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
@@ -32,15 +22,12 @@ bool sameIgnoringCase(std::string_view a, std::string_view b)
 
 } // namespace
 
-bool standsFor(std::string_view bundleIdentifier, std::string_view instance, std::string_view className)
+bool hasWindowClass(
+    const std::vector<std::string>& windowClasses, std::string_view instance, std::string_view className)
 {
-    const auto named
-        = [&](std::string_view name) { return sameIgnoringCase(name, instance) || sameIgnoringCase(name, className); };
-    for (const Kind& kind : kinds) {
-        if (kind.bundleIdentifier == bundleIdentifier)
-            return std::any_of(kind.windowClasses.begin(), kind.windowClasses.end(), named);
-    }
-    return !bundleIdentifier.empty() && named(bundleIdentifier);
+    return std::any_of(windowClasses.begin(), windowClasses.end(), [&](std::string_view name) {
+        return !name.empty() && (sameIgnoringCase(name, instance) || sameIgnoringCase(name, className));
+    });
 }
 
 X11RunningApplications::X11RunningApplications()
@@ -76,15 +63,15 @@ std::vector<xcb_window_t> X11RunningApplications::toplevels()
     return windows;
 }
 
-std::vector<RunningApplications::Application> X11RunningApplications::runningApplicationsWithBundleIdentifier(
-    const std::string& bundleIdentifier)
+std::vector<RunningApplications::Application> X11RunningApplications::withWindowClass(
+    const std::vector<std::string>& windowClasses)
 {
     std::vector<Application> found;
     if (!connection_)
         return found;
     for (const xcb_window_t window : toplevels()) {
         const auto names = windowClass(connection_, window);
-        if (names && standsFor(bundleIdentifier, names->instance, names->className))
+        if (names && hasWindowClass(windowClasses, names->instance, names->className))
             found.push_back(window);
     }
     return found;

@@ -4,17 +4,16 @@
 
 #include <xcb/xcb.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace parlivo {
 
-// Whether a window of WM_CLASS `instance` / `className` belongs to a program
-// that `bundleIdentifier` stands for. An identifier of a macOS program stands
-// for the Linux programs of its kind (TextEdit: the desktops' plain-text
-// editors); any other identifier for programs of exactly that name. Letter
-// case does not matter.
-bool standsFor(std::string_view bundleIdentifier, std::string_view instance, std::string_view className);
+// Whether a window of WM_CLASS `instance` / `className` has one of
+// `windowClasses` as either part, whole and in any letter case.
+bool hasWindowClass(
+    const std::vector<std::string>& windowClasses, std::string_view instance, std::string_view className);
 
 // Running programs as the top-level windows of the X display, on Qt's
 // connection: the window manager's client list in its order (oldest first),
@@ -26,7 +25,7 @@ public:
     // Needs the QGuiApplication on X11; without it no program is found.
     X11RunningApplications();
 
-    std::vector<Application> runningApplicationsWithBundleIdentifier(const std::string& bundleIdentifier) override;
+    std::vector<Application> withWindowClass(const std::vector<std::string>& windowClasses) override;
     void activate(Application application) override;
 
 private:
