@@ -20,6 +20,10 @@ namespace {
 using Result = TextRecognizer::Result;
 using Status = TextRecognizer::Status;
 
+// What is read, not how fast: a loaded test machine (or the sanitizers'
+// allocator) can take longer than the user's limit over a reading.
+constexpr std::chrono::seconds readingLimit{120};
+
 ScreenImage pictureOf(const QString& text, int pixelSize, QColor ink = Qt::black, QColor ground = Qt::white)
 {
     return test::textPicture(text, test::dejaVuFont("DejaVuSans", pixelSize), ink, ground);
@@ -30,7 +34,7 @@ Result readSync(TextRecognizer& recognizer, ScreenImage image, std::vector<std::
     std::promise<Result> done;
     recognizer.recognize(std::move(image), std::move(languages), [&](Result result) { done.set_value(result); });
     auto answer = done.get_future();
-    EXPECT_EQ(answer.wait_for(TextRecognizer::timeLimit + std::chrono::seconds(2)), std::future_status::ready);
+    EXPECT_EQ(answer.wait_for(readingLimit + std::chrono::seconds(2)), std::future_status::ready);
     return answer.get();
 }
 
@@ -72,7 +76,7 @@ TEST(TesseractLanguages, UsesTheDataThereAndNamesThePackagesMissing)
 
 TEST(TesseractRecognizer, ReadsGermanAndCzechUiText)
 {
-    TesseractRecognizer recognizer;
+    TesseractRecognizer recognizer{readingLimit};
     const std::vector<std::tuple<QString, std::vector<std::string>, int>> cases{
         {QString::fromUtf8("Die Änderungen wurden gespeichert."), {"de", "en"}, 13},
         {QString::fromUtf8("Soubor se nepodařilo uložit."), {"cs", "en"}, 15},
@@ -88,7 +92,7 @@ TEST(TesseractRecognizer, ReadsGermanAndCzechUiText)
 
 TEST(TesseractRecognizer, ReadsLightTextOnADarkGround)
 {
-    TesseractRecognizer recognizer;
+    TesseractRecognizer recognizer{readingLimit};
     const Result result
         = readSync(recognizer, pictureOf("Settings saved", 14, QColor(230, 230, 230), QColor(40, 40, 40)), {"en"});
     EXPECT_EQ(result.text, "Settings saved");
@@ -96,7 +100,7 @@ TEST(TesseractRecognizer, ReadsLightTextOnADarkGround)
 
 TEST(TesseractRecognizer, TellsAnEmptyAreaAndAMissingPack)
 {
-    TesseractRecognizer recognizer;
+    TesseractRecognizer recognizer{readingLimit};
     EXPECT_EQ(readSync(recognizer, pictureOf("", 14), {"de"}).status, Status::NoText);
     EXPECT_EQ(readSync(recognizer, ScreenImage{10, 10, 8, {}, 1.0}, {"de"}).status, Status::Failed);
 

@@ -107,8 +107,9 @@ TextRecognizer::Result timedOut()
 
 } // namespace
 
-TesseractRecognizer::TesseractRecognizer()
-    : worker_([this] { run(); })
+TesseractRecognizer::TesseractRecognizer(std::chrono::milliseconds limit)
+    : limit_(limit)
+    , worker_([this] { run(); })
     , watchdog_([this] { watch(); })
 {
 }
@@ -133,7 +134,7 @@ void TesseractRecognizer::recognize(ScreenImage image, std::vector<std::string> 
     job->image = std::move(image);
     job->languages = std::move(languages);
     job->completion = std::move(completion);
-    job->deadline = std::chrono::steady_clock::now() + timeLimit;
+    job->deadline = std::chrono::steady_clock::now() + limit_;
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));

@@ -23,7 +23,9 @@ namespace parlivo {
 // and tells the engine to stop, whose late result is then dropped.
 class TesseractRecognizer final : public TextRecognizer {
 public:
-    TesseractRecognizer();
+    // `limit` is the user's timeLimit; a test that checks what is read, not
+    // how fast, gives a loaded machine more.
+    explicit TesseractRecognizer(std::chrono::milliseconds limit = timeLimit);
     // Cuts a reading in progress short; readings still waiting complete as Failed.
     ~TesseractRecognizer() override;
     TesseractRecognizer(const TesseractRecognizer&) = delete;
@@ -38,6 +40,7 @@ private:
     void watch();
     Result read(Job& job);
 
+    const std::chrono::milliseconds limit_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<std::shared_ptr<Job>> jobs_; // guarded by mutex_
