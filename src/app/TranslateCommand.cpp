@@ -13,6 +13,8 @@
 #include "selection/GrabSelection.h"
 #include "settings/SettingsWindowController.h"
 #include "translation/DeepLRequest.h"
+#include "translation/HtmlCleaning.h"
+#include "translation/HtmlPlainText.h"
 #include "translation/KeyStore.h"
 #include "translation/KeyStoreCards.h"
 #include "translation/LanguageName.h"
@@ -70,6 +72,36 @@ CardContent translatedContent(const std::optional<std::string>& translation, con
     const std::string name = languageName(target);
     if (const auto start = content.header.rfind(name); start != std::string::npos)
         content.target = CardContent::Target{.code = target, .start = start, .length = name.size()};
+    return content;
+}
+
+// The HTML of a capture to translate instead of its text: cleaned, and only
+// while it holds text and fits one translation (a document's styles can make
+// it far longer than its text); else the text goes as before.
+std::optional<std::string> htmlToTranslate(const Captured& captured)
+{
+    if (!captured.html)
+        return std::nullopt;
+    std::string cleaned = cleanedHtml(*captured.html);
+    if (cleaned.size() > maxTranslatedBytes || isNothingSelected(plainTextOfHtml(cleaned))) {
+        qCInfo(lcApp) << "the copied HTML is too long or holds no text: the plain text is translated";
+        return std::nullopt;
+    }
+    return cleaned;
+}
+
+// The card of a translated HTML: its plain text is shown and copied, and the
+// HTML, cleaned once more since it comes back from the network, goes beside it.
+CardContent translatedHtmlContent(const std::optional<std::string>& translation, const std::string& sourceName,
+    const std::string& target, const std::optional<std::string>& error, const std::string& original,
+    FocusedProgram::Window window)
+{
+    if (!translation)
+        return translatedContent(translation, sourceName, target, error, original, window);
+    std::string html = cleanedHtml(*translation);
+    CardContent content = translatedContent(plainTextOfHtml(html), sourceName, target, error, original, window);
+    if (content.translation)
+        content.translation->html = std::move(html);
     return content;
 }
 
@@ -256,17 +288,22 @@ void TranslateCommand::translateCaptured(const Captured& captured, std::uint64_t
             self->showWaiting(original, press, cancellation);
     });
     qCInfo(lcTiming, "translate request %.1f", timingNow());
+    LanguageChoice choice;
+    const auto html = htmlToTranslate(captured);
+    choice.html = html.has_value();
     // Trimming only decides emptiness: DeepL and the card get the text as copied.
     translateSmart(
-        *captured.text, LanguageChoice{},
-        [self, original = *captured.text, window = captured.window, press](
+        html.value_or(*captured.text), choice,
+        [self, original = *captured.text, window = captured.window, press, asHtml = choice.html](
             const std::optional<std::string>& translation, const std::string& sourceName, const std::string& target,
             const std::optional<std::string>& error) {
             // The card's words are plain values, made wherever this runs.
-            CardContent content = translatedContent(translation, sourceName, target, error, original, window);
+            CardContent content = asHtml
+                ? translatedHtmlContent(translation, sourceName, target, error, original, window)
+                : translatedContent(translation, sourceName, target, error, original, window);
             // A failed request is nothing to come back to.
             std::optional<HistoryEntry> kept;
-            if (translation)
+            if (content.translation)
                 kept = HistoryEntry{.time = std::chrono::duration_cast<std::chrono::seconds>(
                                         std::chrono::system_clock::now().time_since_epoch())
                                                 .count(),
@@ -274,7 +311,7 @@ void TranslateCommand::translateCaptured(const Captured& captured, std::uint64_t
                     .sourceCode = languageNamed(sourceName).value_or(""),
                     .targetCode = target,
                     .original = original,
-                    .translation = *translation,
+                    .translation = content.translation->text,
                     .pasteWindow = window};
             // Any thread may deliver this, and it may be this very call: the
             // card is only touched from a task of its own on the main queue.

@@ -874,7 +874,7 @@ void CardController::release(bool clickedElsewhere)
     }
 }
 
-void CardController::putOnPasteboard(const std::string& text)
+void CardController::putOnPasteboard(const std::string& text, const std::optional<std::string>& html)
 {
     // The card has the focus here: the clipboard takes the text from it.
     if (auto* focused = services().focusedSelection) {
@@ -883,7 +883,13 @@ void CardController::putOnPasteboard(const std::string& text)
     }
     if (auto* pasteboard = services().pasteboard) {
         pasteboard->clearContents();
-        pasteboard->setString(text);
+        if (html) {
+            pasteboard->setTextWithHtml(text, *html);
+            qCInfo(lcClipboard) << "offered the translation as text/html and as plain text";
+        } else {
+            pasteboard->setString(text);
+            qCInfo(lcClipboard) << "offered the translation as plain text";
+        }
     }
 }
 
@@ -891,7 +897,7 @@ void CardController::copyIt()
 {
     // Only a card with a translation offers Copy.
     if (content_ && content_->translation)
-        putOnPasteboard(content_->translation->text);
+        putOnPasteboard(content_->translation->text, content_->translation->html);
     // A pinned card stays for the next text.
     if (!pinned_)
         close();
@@ -905,9 +911,11 @@ void CardController::pasteIt()
     // Closing lets the card and what it showed go: the paste keeps its own.
     CardContent::Translation translation = *content_->translation;
     // A triple-click takes the line break along; at a prompt it would run the line.
-    if (auto* program = services().focusedProgram; program && program->isTerminal(translation.pasteWindow))
+    if (auto* program = services().focusedProgram; program && program->isTerminal(translation.pasteWindow)) {
         translation.text = safeForTerminal(translation.text);
-    putOnPasteboard(translation.text);
+        translation.html.reset();
+    }
+    putOnPasteboard(translation.text, translation.html);
     if (pinned_)
         handBackKeyboard();
     else

@@ -25,6 +25,9 @@ struct CardContent {
     struct Translation {
         // What Copy and Replace put on the clipboard, whatever the body shows.
         std::string text{};
+        // The same translation as HTML, offered beside `text` where the
+        // original came as HTML; already cleaned for pasting.
+        std::optional<std::string> html{};
         // Where Replace pastes: the window the translated text was copied
         // from, whichever window the user went on to.
         FocusedProgram::Window pasteWindow = FocusedProgram::noWindow;
@@ -138,8 +141,8 @@ public:
     // Gives the keyboard back to the window that had it, the card staying on
     // screen: a press goes to the program the user works in.
     void handBackKeyboard();
-    // Puts `text` on the clipboard, as Copy does.
-    static void putOnPasteboard(const std::string& text);
+    // Puts `text` on the clipboard, as Copy does, with `html` beside it when given.
+    static void putOnPasteboard(const std::string& text, const std::optional<std::string>& html = std::nullopt);
 
     // Builds and draws one card off screen, so that the first card shown costs
     // what later ones do. Nothing appears.

@@ -31,7 +31,7 @@ public:
     {
         if (program().focusedWindow() != window_) {
             qCInfo(lcCapture) << "the window of a waiting capture lost the keyboard before its turn";
-            finish(Captured{std::nullopt, false, window_});
+            finish(Captured{std::nullopt, std::nullopt, false, window_});
             return;
         }
         // Snapshot first, before any postponement: the clipboard as it was
@@ -89,12 +89,12 @@ private:
             if (auto self = weak.lock(); self && self->stage_ == Stage::Highlighted) {
                 qCInfo(lcCapture) << "read the highlighted text instead:" << text.size() << "bytes";
                 self->program().abandonCopies();
-                self->finish(
-                    Captured{text.empty() ? std::nullopt : std::optional(std::move(text)), false, self->window_});
+                self->finish(Captured{
+                    text.empty() ? std::nullopt : std::optional(std::move(text)), std::nullopt, false, self->window_});
             }
         });
         if (!asked) {
-            finish(Captured{std::nullopt, true, window_});
+            finish(Captured{std::nullopt, std::nullopt, true, window_});
             return;
         }
         services().mainQueue->asyncAfter(capture::checkInterval * capture::checksPerCopy, [self = shared_from_this()] {
@@ -102,7 +102,7 @@ private:
                 return;
             qCWarning(lcCapture) << "the highlighted text did not come either";
             self->program().abandonCopies();
-            self->finish(Captured{std::nullopt, true, self->window_});
+            self->finish(Captured{std::nullopt, std::nullopt, true, self->window_});
         });
     }
 
@@ -164,7 +164,7 @@ private:
             if (retried_) {
                 qCDebug(lcCapture) << "the focused program copied nothing";
                 restore();
-                finish(Captured{std::nullopt, false, window_});
+                finish(Captured{std::nullopt, std::nullopt, false, window_});
                 return;
             }
             retried_ = true;
@@ -182,15 +182,25 @@ private:
 
     bool finishIfCopied()
     {
-        std::optional<std::string> text;
-        if (delivered_)
-            text = std::move(delivered_);
-        else if (pasteboard().changeCount() != startCount_)
-            text = pasteboard().string();
-        else
+        Captured captured{std::nullopt, std::nullopt, false, window_};
+        if (delivered_) {
+            captured.text = std::move(delivered_);
+        } else if (pasteboard().changeCount() != startCount_) {
+            if (auto copied = pasteboard().textWithHtml()) {
+                captured.text = std::move(copied->text);
+                captured.html = std::move(copied->html);
+            }
+        } else {
             return false;
+        }
         restore();
-        finish(Captured{text && !text->empty() ? std::move(text) : std::nullopt, false, window_});
+        if (captured.text && captured.text->empty()) {
+            captured.text.reset();
+            captured.html.reset();
+        }
+        qCInfo(lcCapture) << "copied:" << (captured.text ? "text/plain" : "no text")
+                          << (captured.html ? "and text/html" : "");
+        finish(std::move(captured));
         return true;
     }
 

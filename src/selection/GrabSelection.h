@@ -25,6 +25,9 @@ inline constexpr int checksPerCopy = 20;
 struct Captured {
     // The copied plain text, never empty; nothing when none came.
     std::optional<std::string> text;
+    // The same selection as HTML, where the program's copy offered it (a
+    // rich editor's); only ever beside a text.
+    std::optional<std::string> html;
     // The clipboard could not be saved in full (its owner was too slow or did
     // not answer) and the window's highlighted text could not be read instead:
     // nothing was copied and the clipboard was left as it was.

@@ -3,6 +3,7 @@
 #include "AppOnDoubles.h"
 
 #include "settings/SettingsWindowController.h"
+#include "translation/Translate.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -389,6 +390,84 @@ TEST_F(TranslateCommand, ReplacePastesIntoTheWindowOfThePressWhereverTheUserWent
 
     const std::vector<FakeFocusedProgram::Pasted> pasted{{FakeFocusedProgram::editor, "Good morning"}};
     EXPECT_EQ(focusedProgram.pasted, pasted);
+}
+
+// A rich editor's copy: its HTML goes to DeepL cleaned and with DeepL's tag
+// handling, the card shows the translation's text, and Copy and Replace offer
+// the translated HTML, cleaned again, beside that text.
+TEST_F(TranslateCommand, ACopyWithHtmlIsTranslatedAsHtmlAndCopiedAndPastedAsBoth)
+{
+    focusedProgram.copiesOnPress(++copiesScripted, std::chrono::milliseconds(10),
+        {parlivo::PasteboardItem{
+            {{FakePasteboard::html,
+                 R"html(<meta charset="utf-8"><b onclick="steal()">Guten</b> Morgen<script>x()</script>)html"},
+                {FakePasteboard::plainText, "Guten Morgen"}}}});
+    app->command().trigger();
+    captureRuns();
+    ASSERT_EQ(http.requests.size(), 1U);
+    const auto sent = nlohmann::json::parse(http.requests[0].body);
+    EXPECT_EQ(sent.value("tag_handling", ""), "html");
+    EXPECT_EQ(sentText(), "<b>Guten</b> Morgen");
+
+    deeplAnswers(R"html(<b>Good</b> morning<img src="x" onerror="steal()"><!-- note -->)html");
+    ASSERT_TRUE(card());
+    EXPECT_EQ(card()->body, "Good morning");
+    EXPECT_EQ(card()->original, "Guten Morgen");
+    EXPECT_EQ(copyText(), "Good morning");
+
+    const auto offered = [this] {
+        const auto both = pasteboard.textWithHtml();
+        return both ? std::pair(both->text, both->html.value_or("(none)")) : std::pair<std::string, std::string>();
+    };
+    app->command().card().copyIt();
+    const std::pair<std::string, std::string> translated{"Good morning", R"(<b>Good</b> morning<img src="x">)"};
+    EXPECT_EQ(offered(), translated);
+
+    focusedProgram.copiesOnPress(++copiesScripted, std::chrono::milliseconds(10),
+        {parlivo::PasteboardItem{
+            {{FakePasteboard::html, "<b>Guten</b> Morgen"}, {FakePasteboard::plainText, "Guten Morgen"}}}});
+    app->command().trigger();
+    captureRuns();
+    deeplAnswers(R"(<b>Good</b> morning)");
+    app->command().card().pasteIt();
+    queue.advance(std::chrono::seconds(1));
+    EXPECT_EQ(offered(), (std::pair<std::string, std::string>("Good morning", "<b>Good</b> morning")));
+    ASSERT_EQ(focusedProgram.pasted.size(), 1U);
+    EXPECT_EQ(focusedProgram.pasted[0].text, "Good morning");
+}
+
+// The plain text goes, as from a plain editor, when the HTML cannot be
+// translated for it; and a plain copy is copied as plain text only.
+TEST_F(TranslateCommand, WhereTheHtmlCannotGoThePlainTextGoesAndIsCopiedAlone)
+{
+    struct Case {
+        const char* name;
+        std::vector<parlivo::PasteboardItem> copied;
+    };
+    const std::string manyBolds = std::string(parlivo::maxTranslatedBytes / 6, ' ') + "<b>a</b>";
+    const Case cases[] = {
+        {"plain text alone", {FakePasteboard::textItem("Guten Morgen")}},
+        {"HTML holding no text",
+            {{{{FakePasteboard::html, "<img src=\"a.png\">"}, {FakePasteboard::plainText, "Guten Morgen"}}}}},
+        {"HTML longer than a translation once cleaned",
+            {{{{FakePasteboard::html,
+                   manyBolds + manyBolds + manyBolds + manyBolds + manyBolds + manyBolds + manyBolds},
+                {FakePasteboard::plainText, "Guten Morgen"}}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        http.requests.clear();
+        focusedProgram.copiesOnPress(++copiesScripted, std::chrono::milliseconds(10), c.copied);
+        app->command().trigger();
+        captureRuns();
+        ASSERT_EQ(http.requests.size(), 1U);
+        const auto sent = nlohmann::json::parse(http.requests[0].body);
+        EXPECT_FALSE(sent.contains("tag_handling"));
+        EXPECT_EQ(sentText(), "Guten Morgen");
+        deeplAnswers("Good morning");
+        app->command().card().copyIt();
+        EXPECT_EQ(pasteboard.items(), std::vector{FakePasteboard::textItem("Good morning")});
+    }
 }
 
 TEST_F(TranslateCommand, ACompletionOnTheMainThreadStillShowsTheCardFromATaskOfItsOwn)

@@ -25,6 +25,11 @@ constexpr std::array phrases{
         "Ich möchte bitte eine Tasse Kaffee und ein Stück Kuchen bestellen.",
         "Chtěl bych si objednat šálek kávy a kousek dortu, prosím.",
         "Je voudrais commander une tasse de café et un morceau de gâteau, s'il vous plaît."},
+    // The pieces of a formatted sentence, each between two tags.
+    Row{"This is", "Das ist", "Toto je", "C'est"},
+    Row{"bold", "fett", "tučné", "gras"},
+    Row{"and a", "und ein", "a jeden", "et un"},
+    Row{"link", "Link", "odkaz", "lien"},
 };
 
 // Where a phrase's address differs: its meaning's row, the target, the formal

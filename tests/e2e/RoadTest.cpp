@@ -34,6 +34,8 @@ const QString shortcut = "ctrl+alt+super+t";
 // The second editor's text, and the stand-in's English for it.
 const QByteArray otherGerman = "Ich möchte bitte eine Tasse Kaffee und ein Stück Kuchen bestellen.";
 const QString otherEnglish = "I would like to order a cup of coffee and a piece of cake, please.";
+// What the rich editor holds: a bold word and a link.
+const QByteArray richGerman = R"(Das ist <b>fett</b> und ein <a href="https://example.org">Link</a>)";
 
 std::optional<QString> xdotool(const QStringList& arguments)
 {
@@ -226,6 +228,39 @@ protected:
         ASSERT_TRUE(xdotool({"windowactivate", "--sync", editor}));
     }
 
+    // The rich editor with `html`, in front with the keyboard.
+    void openRichEditor(const QByteArray& html)
+    {
+        const QString input = road.writeFile("rich-input.html", html);
+        ASSERT_FALSE(input.isEmpty());
+        richDocument = road.filePath("rich-document.html");
+        const auto window = session.startWindow(PARLIVO_RICH_EDITOR, {input, richDocument}, "rich_editor");
+        ASSERT_TRUE(window) << "the rich editor showed no window";
+        editor = *window;
+        ASSERT_TRUE(xdotool({"windowactivate", "--sync", editor}));
+    }
+
+    // The rich editor's document as HTML, as it wrote it last.
+    QString richDocumentHtml() const
+    {
+        QFile file(richDocument);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // The last DeepL request went as HTML and carried the bold word and the link.
+    void expectTheRichTextWentAsHtml()
+    {
+        const auto sent = nlohmann::json::parse(road.standin().lastRequest().value("body", "{}"), nullptr, false);
+        ASSERT_TRUE(sent.is_object());
+        EXPECT_EQ(sent.value("tag_handling", ""), "html");
+        const auto texts = sent.value("text", nlohmann::json::array());
+        ASSERT_EQ(texts.size(), 1U);
+        const QString html = QString::fromStdString(texts[0].get<std::string>());
+        EXPECT_TRUE(html.contains(">fett</span>")) << html.toStdString();
+        EXPECT_TRUE(html.contains(R"(<a href="https://example.org">)")) << html.toStdString();
+        EXPECT_FALSE(html.contains("<style") || html.contains("<meta") || html.contains("<!--")) << html.toStdString();
+    }
+
     // A second editor, FeatherPad, with `text` in its own file; the window id.
     // The first editor keeps the keyboard.
     QString openOtherEditor(const QByteArray& text)
@@ -363,6 +398,7 @@ protected:
     QString editorFile;
     QString other;
     QString otherFile;
+    QString richDocument;
 };
 
 } // namespace
@@ -637,6 +673,59 @@ TEST_F(Road, ReplacePastesTheTranslationOverTheSelection)
     EXPECT_TRUE(spinUntil(cardGone, 5s));
     EXPECT_EQ(savedEditorText().trimmed(), roadEnglish);
     EXPECT_EQ(clipboardTextSeenByXclip(), roadEnglish.toStdString()) << "the translation stays on the clipboard";
+}
+
+// Qt writes a bold word as a span of weight 700 and keeps the link's address
+// on the anchor around the word's own span.
+const QRegularExpression boldTranslation(R"(<span style="[^"]*font-weight:700;[^"]*">bold</span>)");
+const QRegularExpression linkTranslation(R"(<a href="https://example.org">(<span[^>]*>)?link(</span>)?</a>)");
+
+TEST_F(Road, ARichEditorKeepsTheBoldWordAndTheLinkThroughReplace)
+{
+    ASSERT_NO_FATAL_FAILURE(openRichEditor(richGerman));
+    ASSERT_TRUE(spinUntil([&] { return richDocumentHtml().contains("fett"); }, 5s)) << "the editor wrote no document";
+    selectAllInEditor();
+    startParlivo();
+
+    pressShortcut();
+    const auto card = waitForFilledCard();
+    ASSERT_TRUE(card) << "no card";
+    EXPECT_EQ(card->name, "German → English");
+    expectTheRichTextWentAsHtml();
+    ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "ctrl+v"}));
+    EXPECT_TRUE(spinUntil(cardGone, 5s));
+
+    const auto translated = [&] {
+        const QString html = richDocumentHtml();
+        return html.contains("This is ") && html.contains(" and a ") && boldTranslation.match(html).hasMatch()
+            && linkTranslation.match(html).hasMatch();
+    };
+    EXPECT_TRUE(spinUntil(translated, 5s)) << richDocumentHtml().toStdString();
+    EXPECT_FALSE(richDocumentHtml().contains("Das ist")) << "the translation replaced the selection";
+    EXPECT_EQ(clipboardTextSeenByXclip(), "This is bold and a link") << "a plain paste gets the text";
+}
+
+TEST_F(Road, ARichEditorsTranslationIsCopiedAsHtmlAndAsText)
+{
+    ASSERT_NO_FATAL_FAILURE(openRichEditor(richGerman));
+    selectAllInEditor();
+    startParlivo();
+
+    pressShortcut();
+    ASSERT_TRUE(waitForFilledCard()) << "no card";
+    ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "ctrl+c"}));
+    EXPECT_TRUE(spinUntil(cardGone, 5s)) << "Copy closes the card";
+    ASSERT_TRUE(spinUntil([] { return clipboardTextSeenByXclip() == "This is bold and a link"; }, 5s))
+        << "the clipboard holds " << clipboardTextSeenByXclip().value_or("(nothing)");
+
+    const QStringList targets
+        = runTool("xclip", {"-selection", "clipboard", "-t", "TARGETS", "-o"}, {}, 3s).value_or("").split('\n');
+    for (const QString wanted : {"text/html", "UTF8_STRING", "text/plain;charset=utf-8", "STRING"})
+        EXPECT_TRUE(targets.contains(wanted)) << wanted.toStdString() << " is not offered";
+    const QString html = runTool("xclip", {"-selection", "clipboard", "-t", "text/html", "-o"}, {}, 3s).value_or("");
+    EXPECT_TRUE(boldTranslation.match(html).hasMatch()) << html.toStdString();
+    EXPECT_TRUE(linkTranslation.match(html).hasMatch()) << html.toStdString();
+    EXPECT_FALSE(html.contains("Das ist"));
 }
 
 // The user presses in one editor, the answer is late, and meanwhile the

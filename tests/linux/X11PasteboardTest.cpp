@@ -693,6 +693,64 @@ TEST_F(ClipboardTest, setStringIsReadByOthersInEveryTextTarget)
     EXPECT_EQ(xclipRead("STRING"), std::nullopt);
 }
 
+struct RichCase {
+    const char* name;
+    std::function<void(ClipboardTest&)> copy;
+    std::optional<parlivo::Pasteboard::TextWithHtml> expected;
+};
+
+void PrintTo(const RichCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const RichCase richCases[] = {
+    {"html_with_plain_text",
+        [](ClipboardTest& t) {
+            t.qtProgramCopies({{"text/html", "<b>Grüße</b>"}, {"text/plain", "Grüße"}});
+        },
+        parlivo::Pasteboard::TextWithHtml{"Grüße", "<b>Grüße</b>"}},
+    {"plain_text_only", [](ClipboardTest& t) { t.xclipWrite("UTF8_STRING", someText); },
+        parlivo::Pasteboard::TextWithHtml{someText, std::nullopt}},
+    {"html_only", [](ClipboardTest& t) { t.xclipWrite("text/html", "<b>a</b>"); }, std::nullopt},
+    {"html_in_latin1",
+        [](ClipboardTest& t) {
+            t.qtProgramCopies({{"text/html", "<b>caf\xe9</b>"}, {"text/plain", "café"}});
+        },
+        parlivo::Pasteboard::TextWithHtml{"café", std::nullopt}},
+    {"our_own", [](ClipboardTest& t) { t.pasteboard.setTextWithHtml("a ü", "<i>a ü</i>"); },
+        parlivo::Pasteboard::TextWithHtml{"a ü", "<i>a ü</i>"}},
+    {"empty_clipboard", [](ClipboardTest&) {}, std::nullopt},
+};
+
+class RichText : public ClipboardTest, public ::testing::WithParamInterface<RichCase> { };
+
+TEST_P(RichText, isReadWithItsHtml)
+{
+    GetParam().copy(*this);
+    const auto read = pasteboard.textWithHtml();
+    ASSERT_EQ(read.has_value(), GetParam().expected.has_value());
+    if (read) {
+        EXPECT_EQ(read->text, GetParam().expected->text);
+        EXPECT_EQ(read->html, GetParam().expected->html);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clipboard, RichText, ::testing::ValuesIn(richCases),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(ClipboardTest, setTextWithHtmlIsReadByOthersAsHtmlAndInEveryTextTarget)
+{
+    pasteboard.setTextWithHtml("café", "<b>café</b>");
+    const auto targets = QString::fromStdString(xclipRead("TARGETS").value_or("")).split('\n');
+    for (const char* type : {"text/html", "UTF8_STRING", "text/plain;charset=utf-8", "text/plain", "STRING"})
+        EXPECT_TRUE(targets.contains(type)) << type;
+    EXPECT_EQ(xclipRead("text/html"), "<b>café</b>");
+    for (const char* type : {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain"})
+        EXPECT_EQ(xclipRead(type), "café") << type;
+    EXPECT_EQ(xclipRead("STRING"), "caf\xe9");
+}
+
 struct ClearCase {
     const char* name;
     std::function<void(ClipboardTest&)> before;

@@ -32,6 +32,7 @@ struct Desktop : parlivo::test::Doubles {
         ms at;
         bool clipboardUnanswered;
         parlivo::FocusedProgram::Window window;
+        std::optional<std::string> html = std::nullopt;
     };
 
     Desktop()
@@ -47,7 +48,8 @@ struct Desktop : parlivo::test::Doubles {
     bool grab(const std::string& name = "capture")
     {
         return grabSelection([this, name](const parlivo::Captured& captured) {
-            outcomes.push_back({name, captured.text, queue.now(), captured.clipboardUnanswered, captured.window});
+            outcomes.push_back(
+                {name, captured.text, queue.now(), captured.clipboardUnanswered, captured.window, captured.html});
         });
     }
 
@@ -308,12 +310,13 @@ TEST(GrabSelection, RestoresEveryReadableTypeOfEveryItemInOrder)
     }
 }
 
-TEST(GrabSelection, DeliversThePlainTextExactlyOrNothing)
+TEST(GrabSelection, DeliversThePlainTextExactlyOrNothingAndTheHtmlBesideIt)
 {
     struct Case {
         const char* name;
         std::vector<PasteboardItem> copied;
         std::optional<std::string> value;
+        std::optional<std::string> html = std::nullopt;
     };
     const Case cases[] = {
         {"text", {text("Hello, world")}, "Hello, world"},
@@ -322,7 +325,10 @@ TEST(GrabSelection, DeliversThePlainTextExactlyOrNothing)
         {"empty text", {text("")}, std::nullopt},
         {"an image only", {PasteboardItem{{{"image/png", "\x89PNG\r\n\x1a\n"}}}}, std::nullopt},
         {"files only", {PasteboardItem{{{"text/uri-list", "file:///tmp/a\r\n"}}}}, std::nullopt},
-        {"rich text with plain text", {PasteboardItem{{{"text/html", "<i>Hi</i>"}, {"text/plain", "Hi"}}}}, "Hi"},
+        {"rich text with plain text", {PasteboardItem{{{"text/html", "<i>Hi</i>"}, {"text/plain", "Hi"}}}}, "Hi",
+            "<i>Hi</i>"},
+        {"rich text without a plain text", {PasteboardItem{{{"text/html", "<i>Hi</i>"}}}}, std::nullopt},
+        {"rich text with an empty text", {PasteboardItem{{{"text/html", "<br>"}, {"text/plain", ""}}}}, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -334,6 +340,7 @@ TEST(GrabSelection, DeliversThePlainTextExactlyOrNothing)
 
         ASSERT_EQ(desktop.outcomes.size(), 1u);
         EXPECT_EQ(desktop.outcomes[0].value, c.value);
+        EXPECT_EQ(desktop.outcomes[0].html, c.html);
         EXPECT_EQ(desktop.outcomes[0].at, 100ms);
         EXPECT_EQ(desktop.focusedProgram.requests.size(), 1u);
         EXPECT_EQ(desktop.pasteboard.items(), userClipboard);

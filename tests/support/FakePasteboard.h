@@ -15,6 +15,7 @@ namespace parlivo::test {
 class FakePasteboard final : public Pasteboard {
 public:
     static constexpr const char* plainText = "text/plain";
+    static constexpr const char* html = "text/html";
 
     explicit FakePasteboard(FakeMainQueue& queue)
         : queue_(queue)
@@ -67,6 +68,21 @@ public:
         return std::nullopt;
     }
 
+    std::optional<TextWithHtml> textWithHtml() override
+    {
+        auto text = string();
+        if (!text)
+            return std::nullopt;
+        TextWithHtml read{std::move(*text), std::nullopt};
+        for (const auto& item : items_) {
+            for (const auto& [type, bytes] : item.entries) {
+                if (type == html && !read.html)
+                    read.html = bytes;
+            }
+        }
+        return read;
+    }
+
     void clearContents() override
     {
         ++clears;
@@ -85,6 +101,13 @@ public:
     {
         ++writes;
         items_ = {textItem(text)};
+        changed();
+    }
+
+    void setTextWithHtml(const std::string& text, const std::string& rich) override
+    {
+        ++writes;
+        items_ = {PasteboardItem{{{html, rich}, {plainText, text}}}};
         changed();
     }
 

@@ -210,6 +210,32 @@ TEST_F(DataControlPasteboardTest, OurTextReachesOtherPrograms)
     EXPECT_EQ(pasteboard->string(), "Übersetzung");
 }
 
+// A rich editor's copy is read with its HTML; ours offers both to others.
+TEST_F(DataControlPasteboardTest, TextAndHtmlAreReadAndOfferedTogether)
+{
+    {
+        PeerOwner rich({{"text/html", "<b>fett</b>"}, {"text/plain;charset=utf-8", "fett"}});
+        ASSERT_TRUE(rich.ready());
+        const auto read = pasteboard->textWithHtml();
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->text, "fett");
+        EXPECT_EQ(read->html, "<b>fett</b>");
+    }
+    ownWithWlCopy("text/plain", "schlicht");
+    ASSERT_TRUE(spinUntil([&] { return pasteboard->string() == "schlicht"; }, 2s));
+    const auto plain = pasteboard->textWithHtml();
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_EQ(plain->text, "schlicht");
+    EXPECT_EQ(plain->html, std::nullopt);
+
+    pasteboard->setTextWithHtml("bold", "<b>bold</b>");
+    const auto types = runTool("wl-paste", {"--list-types"}).out.split('\n');
+    EXPECT_TRUE(types.contains("text/html")) << types.join(' ').toStdString();
+    EXPECT_TRUE(types.contains("text/plain;charset=utf-8")) << types.join(' ').toStdString();
+    EXPECT_EQ(runTool("wl-paste", {"--no-newline", "--type", "text/html"}).out.toStdString(), "<b>bold</b>");
+    EXPECT_EQ(runTool("wl-paste", {"--no-newline", "--type", "text/plain"}).out.toStdString(), "bold");
+}
+
 // Reading our own content needs this thread to serve it at the same time.
 TEST_F(DataControlPasteboardTest, ReadsItsOwnContentWithoutWaiting)
 {

@@ -64,6 +64,16 @@ public:
     // The plain UTF-8 text, or nothing when the content has none.
     virtual std::optional<std::string> string() = 0;
 
+    // What a rich editor copies: the plain text and the same content as HTML.
+    struct TextWithHtml {
+        std::string text;
+        // text/html as UTF-8; nothing where the content offers no HTML.
+        std::optional<std::string> html;
+    };
+    // The plain text together with the HTML of the same content, read under
+    // the bounds string() reads with; nothing when the content has no text.
+    virtual std::optional<TextWithHtml> textWithHtml() = 0;
+
     // Empties the clipboard: afterwards nobody owns it.
     virtual void clearContents() = 0;
 
@@ -72,6 +82,11 @@ public:
 
     // Makes `text` the plain-text content.
     virtual void setString(const std::string& text) = 0;
+
+    // Makes `text` the plain-text content and `html` the same content as
+    // text/html, offered together: a rich editor pastes the HTML, any other
+    // program the text.
+    virtual void setTextWithHtml(const std::string& text, const std::string& html) = 0;
 
     // Before the program ends: when the content is this program's, hands it
     // to whatever keeps the clipboard for the desktop once its owner is gone

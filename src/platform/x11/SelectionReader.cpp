@@ -1,5 +1,6 @@
 #include "platform/x11/SelectionReader.h"
 
+#include "platform/api/HtmlBytes.h"
 #include "platform/api/Log.h"
 #include "platform/x11/TextTargets.h"
 
@@ -168,12 +169,43 @@ std::optional<std::string> SelectionReader::readText(Clock::time_point deadline)
     const auto offer = offered(deadline);
     if (!offer)
         return std::nullopt;
+    return textOf(*offer, deadline);
+}
+
+std::optional<Pasteboard::TextWithHtml> SelectionReader::readTextWithHtml(Clock::time_point deadline)
+{
+    const auto offer = offered(deadline);
+    if (!offer)
+        return std::nullopt;
+    auto text = textOf(*offer, deadline);
+    if (!text)
+        return std::nullopt;
+    Pasteboard::TextWithHtml read{std::move(*text), std::nullopt};
+    const auto at = std::find(offer->names.begin(), offer->names.end(), std::string_view(x11::htmlTarget));
+    if (at == offer->names.end())
+        return read;
+    PropertyValue value;
+    // The text alone is still what was copied when the HTML does not come.
+    if (convert(offer->targets[static_cast<std::size_t>(at - offer->names.begin())], offer->time, textBound, deadline,
+            value)
+        == Read::Data) {
+        read.html = htmlAsUtf8(value.bytes);
+        if (!read.html)
+            qCWarning(lcClipboard) << "the clipboard's HTML is neither UTF-8 nor UTF-16: only its text is read";
+    } else {
+        qCWarning(lcClipboard) << "the clipboard's owner did not give its HTML: only its text is read";
+    }
+    return read;
+}
+
+std::optional<std::string> SelectionReader::textOf(const Offer& offer, Clock::time_point deadline)
+{
     for (const auto target : x11::textTargets) {
-        const auto at = std::find(offer->names.begin(), offer->names.end(), target);
-        if (at == offer->names.end())
+        const auto at = std::find(offer.names.begin(), offer.names.end(), target);
+        if (at == offer.names.end())
             continue;
         PropertyValue value;
-        switch (convert(offer->targets[static_cast<std::size_t>(at - offer->names.begin())], offer->time, textBound,
+        switch (convert(offer.targets[static_cast<std::size_t>(at - offer.names.begin())], offer.time, textBound,
             deadline, value)) {
         case Read::Unanswered:
         case Read::Cut:

@@ -47,6 +47,9 @@ public:
     std::optional<PasteboardItem> readItem(Clock::time_point deadline);
     // The owner's plain text as UTF-8, or nothing (none, or no answer).
     std::optional<std::string> readText(Clock::time_point deadline);
+    // That text with the owner's text/html, from the one listing; the text
+    // alone when the HTML is refused, unanswered or not text.
+    std::optional<Pasteboard::TextWithHtml> readTextWithHtml(Clock::time_point deadline);
 
 private:
     enum class Read { Data, Refused, Unanswered, Cut };
@@ -58,6 +61,7 @@ private:
     };
 
     std::optional<Offer> offered(Clock::time_point deadline);
+    std::optional<std::string> textOf(const Offer& offer, Clock::time_point deadline);
     Read convert(xcb_atom_t target, xcb_timestamp_t time, std::chrono::milliseconds bound, Clock::time_point deadline,
         PropertyValue& out);
     void label(PasteboardItem& item, const std::string& name, xcb_atom_t target, const PropertyValue& value);

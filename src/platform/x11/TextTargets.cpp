@@ -1,5 +1,7 @@
 #include "platform/x11/TextTargets.h"
 
+#include "platform/api/HtmlBytes.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -83,6 +85,21 @@ std::optional<std::string> textOf(const PasteboardItem& item)
         }
     }
     return std::nullopt;
+}
+
+std::optional<Pasteboard::TextWithHtml> textWithHtmlOf(const PasteboardItem& item)
+{
+    auto text = textOf(item);
+    if (!text)
+        return std::nullopt;
+    Pasteboard::TextWithHtml read{std::move(*text), std::nullopt};
+    for (const auto& [type, bytes] : item.entries) {
+        if (type == htmlTarget) {
+            read.html = htmlAsUtf8(bytes);
+            break;
+        }
+    }
+    return read;
 }
 
 } // namespace parlivo::x11

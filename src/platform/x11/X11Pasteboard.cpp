@@ -81,12 +81,18 @@ public:
     // or our own Qt widgets'. Nothing when another client owns it.
     std::optional<ClipboardSnapshotThread::Items> contentReadHere();
     std::optional<std::string> text();
+    std::optional<TextWithHtml> textWithHtml();
     void clear();
     void write(const std::vector<PasteboardItem>& items);
     bool keepAfterExit();
 
 private:
     void handle(const xcb_generic_event_t& e);
+    // The text as `ofItem` takes it from content this process holds, or as
+    // `fromOwner` reads it from another client.
+    template <typename Read>
+    std::optional<Read> textRead(std::optional<Read> (*ofItem)(const PasteboardItem&),
+        std::optional<Read> (SelectionReader::*fromOwner)(Clock::time_point));
 
     XcbConnection x_;
     AtomCache atoms_{x_.get()};
@@ -188,7 +194,9 @@ std::optional<std::vector<PasteboardItem>> X11Pasteboard::Connection::snapshotNo
     return items.get();
 }
 
-std::optional<std::string> X11Pasteboard::Connection::text()
+template <typename Read>
+std::optional<Read> X11Pasteboard::Connection::textRead(std::optional<Read> (*ofItem)(const PasteboardItem&),
+    std::optional<Read> (SelectionReader::*fromOwner)(Clock::time_point))
 {
     if (!ready())
         return std::nullopt;
@@ -198,10 +206,20 @@ std::optional<std::string> X11Pasteboard::Connection::text()
     if (owner == XCB_NONE)
         return std::nullopt;
     if (owner == window_ && owner_->owned())
-        return x11::textOf(*owner_->owned());
+        return ofItem(*owner_->owned());
     if (madeByQt(owner))
-        return x11::textOf(qtClipboardItem());
-    return reader_->readText(deadline);
+        return ofItem(qtClipboardItem());
+    return ((*reader_).*fromOwner)(deadline);
+}
+
+std::optional<std::string> X11Pasteboard::Connection::text()
+{
+    return textRead(&x11::textOf, &SelectionReader::readText);
+}
+
+std::optional<Pasteboard::TextWithHtml> X11Pasteboard::Connection::textWithHtml()
+{
+    return textRead(&x11::textWithHtmlOf, &SelectionReader::readTextWithHtml);
 }
 
 void X11Pasteboard::Connection::clear()
@@ -264,6 +282,11 @@ std::optional<std::string> X11Pasteboard::string()
     return x_->text();
 }
 
+std::optional<Pasteboard::TextWithHtml> X11Pasteboard::textWithHtml()
+{
+    return x_->textWithHtml();
+}
+
 void X11Pasteboard::clearContents()
 {
     x_->clear();
@@ -282,6 +305,13 @@ bool X11Pasteboard::keepAfterExit()
 void X11Pasteboard::setString(const std::string& text)
 {
     x_->write({PasteboardItem{x11::plainTextEntries(text)}});
+}
+
+void X11Pasteboard::setTextWithHtml(const std::string& text, const std::string& html)
+{
+    PasteboardItem item{x11::plainTextEntries(text)};
+    item.entries.emplace(item.entries.begin(), std::string(x11::htmlTarget), html);
+    x_->write({std::move(item)});
 }
 
 } // namespace parlivo

@@ -45,9 +45,11 @@ public:
     std::optional<std::vector<PasteboardItem>> pasteboardItems() override;
     void readItems(ItemsRead done) override;
     std::optional<std::string> string() override;
+    std::optional<TextWithHtml> textWithHtml() override;
     void clearContents() override;
     void writeObjects(const std::vector<PasteboardItem>& items) override;
     void setString(const std::string& text) override;
+    void setTextWithHtml(const std::string& text, const std::string& html) override;
     // Through the freedesktop clipboard-manager protocol (SAVE_TARGETS).
     bool keepAfterExit() override;
 

@@ -45,6 +45,11 @@ std::optional<std::string> plainTextType(const std::vector<std::string>& offered
     return std::nullopt;
 }
 
+bool offersHtml(const std::vector<std::string>& offered)
+{
+    return std::find(offered.begin(), offered.end(), htmlType) != offered.end();
+}
+
 std::vector<std::pair<std::string, std::string>> plainTextEntries(const std::string& utf8)
 {
     std::vector<std::pair<std::string, std::string>> entries;

@@ -20,6 +20,11 @@ std::vector<std::string> typesToSnapshot(const std::vector<std::string>& offered
 // has no text.
 std::optional<std::string> plainTextType(const std::vector<std::string>& offered);
 
+// Where a rich editor offers the same content as HTML.
+inline constexpr const char* htmlType = "text/html";
+// Whether the offer has it.
+bool offersHtml(const std::vector<std::string>& offered);
+
 // The types a text we put on the clipboard is offered under, each with it.
 std::vector<std::pair<std::string, std::string>> plainTextEntries(const std::string& utf8);
 

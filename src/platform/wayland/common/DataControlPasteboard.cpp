@@ -1,5 +1,6 @@
 #include "platform/wayland/common/DataControlPasteboard.h"
 
+#include "platform/api/HtmlBytes.h"
 #include "platform/api/Log.h"
 #include "platform/wayland/common/ClipboardTypes.h"
 #include "platform/wayland/common/PipeTransfers.h"
@@ -301,6 +302,43 @@ std::optional<std::string> DataControlPasteboard::string()
     return textOf(selection_.get());
 }
 
+namespace {
+
+std::optional<Pasteboard::TextWithHtml> textAlone(std::optional<std::string> text)
+{
+    if (!text)
+        return std::nullopt;
+    return Pasteboard::TextWithHtml{std::move(*text), std::nullopt};
+}
+
+} // namespace
+
+std::optional<Pasteboard::TextWithHtml> DataControlPasteboard::textWithHtml()
+{
+    if (!available())
+        return std::nullopt;
+    forgetFinishedTransfers();
+    connection_.dispatchPending();
+    if (!selection_)
+        return std::nullopt;
+    const auto textType = wayland::plainTextType(selection_->types);
+    if (!textType)
+        return std::nullopt;
+    if (!wayland::offersHtml(selection_->types))
+        return textAlone(textOf(selection_.get()));
+    // Both at once, under the one bound of a read.
+    auto item = read(selection_->proxy, {*textType, wayland::htmlType}, Clock::now() + readLimit_);
+    if (!item) {
+        // The text alone is still what was copied.
+        qCWarning(lcClipboard) << "the clipboard's owner did not give its HTML: only its text is read";
+        return textAlone(textOf(selection_.get()));
+    }
+    TextWithHtml read{std::move(item->entries[0].second), htmlAsUtf8(item->entries[1].second)};
+    if (!read.html)
+        qCWarning(lcClipboard) << "the clipboard's HTML is neither UTF-8 nor UTF-16: only its text is read";
+    return read;
+}
+
 std::optional<std::string> DataControlPasteboard::primaryText()
 {
     if (!available())
@@ -353,6 +391,13 @@ void DataControlPasteboard::writeObjects(const std::vector<PasteboardItem>& item
 void DataControlPasteboard::setString(const std::string& text)
 {
     writeObjects({PasteboardItem{wayland::plainTextEntries(text)}});
+}
+
+void DataControlPasteboard::setTextWithHtml(const std::string& text, const std::string& html)
+{
+    PasteboardItem item{wayland::plainTextEntries(text)};
+    item.entries.emplace(item.entries.begin(), wayland::htmlType, html);
+    writeObjects({std::move(item)});
 }
 
 } // namespace parlivo

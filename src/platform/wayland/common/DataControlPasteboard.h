@@ -50,9 +50,11 @@ public:
     std::int64_t changeCount() override;
     std::optional<std::vector<PasteboardItem>> pasteboardItems() override;
     std::optional<std::string> string() override;
+    std::optional<TextWithHtml> textWithHtml() override;
     void clearContents() override;
     void writeObjects(const std::vector<PasteboardItem>& items) override;
     void setString(const std::string& text) override;
+    void setTextWithHtml(const std::string& text, const std::string& html) override;
     void whenChanged(std::function<void()> changed) override;
     // Wayland has no hand-over to a clipboard manager: content of ours goes
     // with this object (unless a manager on data-control, such as
