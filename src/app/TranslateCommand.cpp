@@ -90,18 +90,20 @@ std::optional<std::string> htmlToTranslate(const Captured& captured)
     return cleaned;
 }
 
-// The card of a translated HTML: its plain text is shown and copied, and the
-// HTML, cleaned once more since it comes back from the network, goes beside it.
-CardContent translatedHtmlContent(const std::optional<std::string>& translation, const std::string& sourceName,
+// The card of a translation of `sentHtml` where that is set: the plain text
+// of the translated HTML is shown and copied, and the HTML, cleaned once more
+// since it comes back from the network, goes beside it.
+CardContent translatedContent(const std::optional<std::string>& translation, const std::string& sourceName,
     const std::string& target, const std::optional<std::string>& error, const std::string& original,
-    FocusedProgram::Window window)
+    FocusedProgram::Window window, const std::optional<std::string>& sentHtml)
 {
-    if (!translation)
+    if (!sentHtml || !translation)
         return translatedContent(translation, sourceName, target, error, original, window);
     std::string html = cleanedHtml(*translation);
     CardContent content = translatedContent(plainTextOfHtml(html), sourceName, target, error, original, window);
     if (content.translation)
         content.translation->html = std::move(html);
+    content.originalHtml = sentHtml;
     return content;
 }
 
@@ -294,13 +296,11 @@ void TranslateCommand::translateCaptured(const Captured& captured, std::uint64_t
     // Trimming only decides emptiness: DeepL and the card get the text as copied.
     translateSmart(
         html.value_or(*captured.text), choice,
-        [self, original = *captured.text, window = captured.window, press, asHtml = choice.html](
+        [self, original = *captured.text, window = captured.window, press, html](
             const std::optional<std::string>& translation, const std::string& sourceName, const std::string& target,
             const std::optional<std::string>& error) {
             // The card's words are plain values, made wherever this runs.
-            CardContent content = asHtml
-                ? translatedHtmlContent(translation, sourceName, target, error, original, window)
-                : translatedContent(translation, sourceName, target, error, original, window);
+            CardContent content = translatedContent(translation, sourceName, target, error, original, window, html);
             // A failed request is nothing to come back to.
             std::optional<HistoryEntry> kept;
             if (content.translation)
@@ -397,8 +397,8 @@ void TranslateCommand::translateForCard(const TranslationRequest& request)
     auto completion
         = [self, request, press](const std::optional<std::string>& translation, const std::string& sourceName,
               const std::string& target, const std::optional<std::string>& error) {
-              CardContent content
-                  = translatedContent(translation, sourceName, target, error, request.text, request.pasteWindow);
+              CardContent content = translatedContent(
+                  translation, sourceName, target, error, request.text, request.pasteWindow, request.html);
               content.typed = request.typed;
               services().mainQueue->async([self, content = std::move(content), press]() mutable {
                   if (!self || press != self->presses_)
@@ -408,10 +408,9 @@ void TranslateCommand::translateForCard(const TranslationRequest& request)
                   self->card_.update(std::move(content));
               });
           };
-    if (request.target)
-        translateSmart(request.text, TranslateInto::choiceFor(*request.target), std::move(completion));
-    else
-        translateSmart(request.text, std::move(completion));
+    LanguageChoice choice = request.target ? TranslateInto::choiceFor(*request.target) : LanguageChoice{};
+    choice.html = request.html.has_value();
+    translateSmart(request.html.value_or(request.text), choice, std::move(completion));
 }
 
 void TranslateCommand::showCard(CardContent content)

@@ -753,7 +753,8 @@ void CardController::translateField()
     ask({.text = text,
         .target = chosenTarget_,
         .pasteWindow = captured ? content_->originalWindow : FocusedProgram::noWindow,
-        .typed = !captured});
+        .typed = !captured,
+        .html = captured ? content_->originalHtml : std::nullopt});
 }
 
 void CardController::translateInto(const std::string& target)
@@ -769,7 +770,8 @@ void CardController::translateInto(const std::string& target)
     ask({.text = text,
         .target = target,
         .pasteWindow = captured ? content_->originalWindow : FocusedProgram::noWindow,
-        .typed = !captured});
+        .typed = !captured,
+        .html = captured ? content_->originalHtml : std::nullopt});
 }
 
 void CardController::showTargetMenu()

@@ -56,6 +56,9 @@ struct CardContent {
     std::optional<Target> target{};
     // Where `original` was captured; noWindow where it was typed.
     FocusedProgram::Window originalWindow = FocusedProgram::noWindow;
+    // `original` as the HTML it was sent as, where a rich copy came with it:
+    // another target translates that.
+    std::optional<std::string> originalHtml{};
     // The text was typed, not captured: there is no selection to replace.
     bool typed = false;
     // The card opens with `original` in a text field that has the keyboard.
@@ -77,6 +80,8 @@ struct TranslationRequest {
     FocusedProgram::Window pasteWindow = FocusedProgram::noWindow;
     // Typed or edited, not the text captured: no selection to replace.
     bool typed = false;
+    // `text` as HTML, sent instead of it: the captured original's.
+    std::optional<std::string> html{};
 };
 
 // What the card asks of whoever translates for it.

@@ -117,6 +117,36 @@ TEST_F(CardWorkspaceCommand, AnotherTargetTranslatesTheOriginalAgainIntoTheSameC
     EXPECT_EQ(parlivo::TranslateInto::recent(), (std::vector<std::string>{"FR", "EN-US"}));
 }
 
+// A rich copy stays rich in another target: the HTML goes again, and Copy
+// offers the new translation's HTML beside its text.
+TEST_F(CardWorkspaceCommand, AnotherTargetTranslatesARichCopyAsHtmlAgain)
+{
+    focusedProgram.copiesOnPress(++copiesScripted, std::chrono::milliseconds(10),
+        {parlivo::PasteboardItem{
+            {{FakePasteboard::html, "<b>Guten</b> Morgen"}, {FakePasteboard::plainText, "Guten Morgen"}}}});
+    app->command().trigger();
+    captureRuns();
+    deeplAnswers("<b>Good</b> morning");
+    ASSERT_TRUE(panel());
+
+    chooseTarget("FR");
+    queue.runUntilIdle();
+    ASSERT_EQ(http.requests.size(), 2u);
+    const auto sent = nlohmann::json::parse(http.requests[1].body);
+    EXPECT_EQ(sent.value("tag_handling", ""), "html");
+    EXPECT_EQ(sentText(1), "<b>Guten</b> Morgen");
+    EXPECT_EQ(targetOf(1), "FR");
+    deeplAnswers("<b>Bonjour</b>");
+    ASSERT_TRUE(card());
+    EXPECT_EQ(card()->body, "Bonjour");
+
+    app->command().card().copyIt();
+    const auto offered = pasteboard.textWithHtml();
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->text, "Bonjour");
+    EXPECT_EQ(offered->html, "<b>Bonjour</b>");
+}
+
 TEST_F(CardWorkspaceCommand, ANewerPressWinsOverAnOlderRetranslation)
 {
     translated();
