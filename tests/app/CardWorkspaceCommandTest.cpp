@@ -127,7 +127,7 @@ TEST_F(CardWorkspaceCommand, AnotherTargetTranslatesARichCopyAsHtmlAgain)
     app->command().trigger();
     captureRuns();
     deeplAnswers("<b>Good</b> morning");
-    ASSERT_TRUE(panel());
+    ASSERT_TRUE(cardWindow());
 
     chooseTarget("FR");
     queue.runUntilIdle();
