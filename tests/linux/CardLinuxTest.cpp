@@ -229,6 +229,7 @@ TEST_F(CardOverEditor, AClickOnTheCardKeepsItAndAClickElsewhereClosesIt)
     ASSERT_TRUE(body);
 
     ASSERT_TRUE(clickAt(centreOf(body)));
+    // Room for the click to close the card.
     spinFor(300ms);
     ASSERT_FALSE(closed(card)) << "a click on the card's own body closed it";
     EXPECT_EQ(monitor.registrations(), 1u);
@@ -352,6 +353,7 @@ TEST_F(CardOverEditor, APinnedCardStaysThroughAClickIntoTheEditorIsDraggedAndTak
     if (runTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).value_or("").contains("window id")) {
         EXPECT_TRUE(spinUntil([&] { return focusIn(editor); }, 2s)) << "the click gave the editor the keyboard";
     }
+    // Room for the click to close the card.
     spinFor(300ms);
     ASSERT_FALSE(closed(card)) << "a click elsewhere closed the pinned card";
     EXPECT_EQ(monitor.registrations(), 1u);
@@ -378,6 +380,7 @@ TEST_F(CardOverEditor, APinnedCardStaysThroughAClickIntoTheEditorIsDraggedAndTak
     EXPECT_EQ(controller.cardWindow(), card.data());
     EXPECT_EQ(card->pos(), dropped);
     EXPECT_EQ(card->findChild<QTextEdit*>("body")->toPlainText(), "evening");
+    // Room for the window to move or go.
     spinFor(200ms);
     EXPECT_TRUE(viewable(window));
     EXPECT_TRUE(placedAsQtSees(window, *card)) << "the window moved";
@@ -518,6 +521,7 @@ TEST_F(CardOverEditor, TheCardIsOnEveryDesktopAndStaysInSightWhenTheDesktopChang
     for (const char* desktop : {"0", "3", "2"}) {
         SCOPED_TRACE(desktop);
         ASSERT_TRUE(xdotool({"set_desktop", desktop}));
+        // Room for the window manager to hide the card.
         spinFor(200ms);
         EXPECT_TRUE(viewable(window)) << "hidden with the desktop it was shown on";
         EXPECT_EQ(controller.cardWindow(), card.data());

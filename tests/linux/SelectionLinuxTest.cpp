@@ -368,6 +368,7 @@ TEST_F(HostileClipboard, AnOwnerThatDoesNotAnswerKeepsItsClipboardAndTheHighligh
     EXPECT_TRUE(again->clipboardUnanswered);
     EXPECT_EQ(again->text, std::nullopt);
     EXPECT_EQ(runTool(PARLIVO_CLIPBOARD_PEER, {"owner"}), ownerBefore);
+    // Room for the owner to be told it lost the clipboard.
     spinFor(200ms);
     EXPECT_FALSE(owner.readAll().contains("lost"));
     primary.kill();
@@ -471,8 +472,10 @@ TEST_F(EditorCapture, AWindowTakingTheKeyboardJustBeforeThePasteGetsNoKey)
         for (int attempt = 0; attempt < 10; ++attempt) {
             if (program.paste(editor, "pasted"))
                 ++pasted;
+            // The pastes spread over the thefts.
             spinFor(50ms);
         }
+        // Room for the last keys to reach the thief.
         spinFor(200ms);
         keys = thief.keys();
         std::printf(

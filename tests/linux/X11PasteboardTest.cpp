@@ -425,6 +425,7 @@ TEST_P(HostileOwner, keepsItsClipboard)
         // Nothing is copied and nothing restored: the owner keeps its clipboard.
         EXPECT_FALSE(snapshot.has_value());
         EXPECT_EQ(clipboardOwner(), ownerBefore);
+        // Room for the owner to be told it lost the clipboard.
         spinFor(100ms);
         EXPECT_FALSE(peer.readAll().contains("lost"));
         peer.kill();
@@ -594,11 +595,13 @@ INSTANTIATE_TEST_SUITE_P(Clipboard, ChangeCount, ::testing::ValuesIn(changes),
 
 TEST_F(ClipboardTest, readingLeavesTheCountAlone)
 {
+    const auto initial = pasteboard.changeCount();
     qtProgramCopies({{"text/html", "<b>x</b>"}, {"text/plain", "x"}});
-    spinFor(100ms);
+    ASSERT_TRUE(waitForChange(initial)) << "the new owner was never counted";
     const auto before = pasteboard.changeCount();
     EXPECT_TRUE(pasteboard.pasteboardItems().has_value());
     EXPECT_EQ(pasteboard.string(), "x");
+    // Room for a late owner change to be counted.
     spinFor(200ms);
     EXPECT_EQ(pasteboard.changeCount(), before);
 }
