@@ -208,8 +208,14 @@ TEST_F(CardOnSway, APinnedCardTakesTheNextCardWhereItStands)
     controller.show({.header = title.toStdString(),
         .body = "Good evening, dear neighbours, and a good night afterwards as well, with a longer text than before",
         .original = "Guten Abend"});
-    spinFor(300ms);
-    const auto window = swayWindow(title);
+    // Sway shows the new height once the card has resized.
+    std::optional<SwayWindow> window;
+    spinUntil(
+        [&] {
+            window = swayWindow(title);
+            return window && window->rect.height() == controller.cardWindow()->height();
+        },
+        3s);
     ASSERT_TRUE(window) << "the pinned card went away";
     EXPECT_EQ(window->rect.topLeft(), there) << "the next card moved it";
     EXPECT_EQ(window->rect.height(), controller.cardWindow()->height()) << "its height follows the new text";

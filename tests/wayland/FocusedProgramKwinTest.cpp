@@ -60,6 +60,7 @@ TEST(KwinEditor, CopyWhileTheUserHoldsCtrlAltSuperIsExactlyCtrlC)
     const auto before = layer->pasteboard.changeCount();
     layer->hands.down(evdev::c);
     layer->hands.up(evdev::c);
+    // Room for a copy the held modifiers should have spoilt.
     spinFor(500ms);
     EXPECT_EQ(layer->pasteboard.changeCount(), before) << "held modifiers did not mix in: the control is void";
 
@@ -122,6 +123,7 @@ TEST(KwinTerminal, ATerminalGetsItsOwnKeysAndTheProgramInItRunsOn)
     layer->pasteboard.setString("Übersetzung");
     ASSERT_TRUE(layer->program.paste(terminal.window(), "Übersetzung"));
     EXPECT_TRUE(shell.typed("Übersetzung")) << "Ctrl+Shift+V did not paste into the program";
+    // Room for a stray Ctrl+C to reach the program.
     spinFor(300ms);
     EXPECT_FALSE(shell.interrupted()) << "the program in the terminal got Ctrl+C";
     layer->hands.up(evdev::leftCtrl);

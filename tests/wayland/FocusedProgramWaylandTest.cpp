@@ -83,6 +83,7 @@ TEST(Terminal, FootGetsItsOwnKeysAndTheProgramInItRunsOn)
     layer->pasteboard.setString("Übersetzung");
     ASSERT_TRUE(layer->program.paste(terminal.window(), "Übersetzung"));
     EXPECT_TRUE(shell.typed("Übersetzung")) << "Ctrl+Shift+V did not paste into the program";
+    // Room for a stray Ctrl+C to reach the program.
     spinFor(300ms);
     EXPECT_FALSE(shell.interrupted()) << "the program in the terminal got Ctrl+C";
 
@@ -109,6 +110,7 @@ TEST(Terminal, PrimaryOnlyTerminalsAreReadNotTyped)
     delivered.reset();
     layer->program.copySelection([&](const std::string& text) { delivered = text; });
     layer->program.abandonCopies();
+    // Room for an abandoned copy to be delivered after all.
     spinFor(200ms);
     EXPECT_FALSE(delivered);
     EXPECT_FALSE(shell.interrupted());

@@ -74,6 +74,7 @@ protected:
         keys.up(key);
         for (const auto modifier : {evdev::leftMeta, evdev::leftAlt, evdev::leftCtrl})
             keys.up(modifier);
+        // A gap between presses, as a hand leaves one.
         spinFor(20ms);
     }
 
@@ -87,6 +88,7 @@ TEST_F(KGlobalAccelHotkeyKwinTest, APressRunsTheHandlerOnceEvenWhenHeldAndNotAft
     ASSERT_TRUE(hotkey->registerShortcut(controlAltSuperT, count()));
     press(evdev::t, 900ms);
     EXPECT_TRUE(pressedWithin(1, 2s));
+    // Room for a repeated press to come through.
     spinFor(200ms);
     EXPECT_EQ(presses, 1) << "held past the keyboard's repeat delay";
     press(evdev::t);
@@ -94,6 +96,7 @@ TEST_F(KGlobalAccelHotkeyKwinTest, APressRunsTheHandlerOnceEvenWhenHeldAndNotAft
 
     hotkey->unregisterShortcut();
     press(evdev::t);
+    // Room for a press after unregistering to come through.
     spinFor(300ms);
     EXPECT_EQ(presses, 2);
 }
@@ -111,6 +114,7 @@ TEST_F(KGlobalAccelHotkeyKwinTest, EveryPressCountsWhateverOrderTheKeysAreReleas
     for (const auto& order : releaseOrders) {
         for (const auto key : {evdev::leftCtrl, evdev::leftAlt, evdev::leftMeta, evdev::t})
             keys.down(key);
+        // The keys held together a moment, as a hand does.
         spinFor(50ms);
         for (const auto key : order)
             keys.up(key);
@@ -123,6 +127,7 @@ TEST_F(KGlobalAccelHotkeyKwinTest, ANewCombinationReplacesTheOld)
     ASSERT_TRUE(hotkey->registerShortcut(controlAltSuperT, count()));
     ASSERT_TRUE(hotkey->registerShortcut(controlAltSuperU, count()));
     press(evdev::t);
+    // Room for the old combination to run the handler.
     spinFor(300ms);
     EXPECT_EQ(presses, 0) << "the old combination still runs the handler";
     press(evdev::u);
@@ -144,6 +149,7 @@ TEST_F(KGlobalAccelHotkeyKwinTest, ACombinationAnotherProgramHoldsIsTaken)
     const auto owner = callShortcuts("shortcut", {other});
     EXPECT_EQ(keysOf(owner), QList<int>{controlAltMetaY}) << "the owner lost its shortcut";
     press(evdev::y);
+    // Room for the taken combination to run the handler.
     spinFor(300ms);
     EXPECT_EQ(presses, 0);
     // A free one afterwards works.

@@ -97,6 +97,7 @@ TEST_F(SwayGlobalHotkeyTest, APressRunsTheHandlerOnceEvenWhenHeldAndNotAfterUnbi
     BindingWatch watch;
     press("t", 900);
     EXPECT_TRUE(pressedWithin(1, 2s));
+    // Room for a repeated press to come through.
     spinFor(200ms);
     EXPECT_EQ(presses, 1) << "held past sway's repeat delay";
     EXPECT_TRUE(watch.sees("parlivo-translate-selection", 2s));
@@ -112,6 +113,7 @@ TEST_F(SwayGlobalHotkeyTest, ANewCombinationReplacesTheOld)
     ASSERT_TRUE(hotkey->registerShortcut(controlAltSuperT, count()));
     ASSERT_TRUE(hotkey->registerShortcut(controlAltSuperU, count()));
     press("t");
+    // Room for the old combination to run the handler.
     spinFor(300ms);
     EXPECT_EQ(presses, 0) << "the old combination still runs the handler";
     press("u");
