@@ -64,6 +64,7 @@ TEST_F(MutterRoad, TheTranslateCommandReadsTheSelectionThroughTheCardAndCopyTake
     ASSERT_TRUE(outcomeShown()) << log.toStdString();
     EXPECT_FALSE(log.contains("never got the keyboard focus")) << log.toStdString();
     if (const auto shots = qEnvironmentVariable("PARLIVO_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        // Room for the compositor to paint the card.
         spinFor(300ms);
         runningMutter()->screenshot(shots + "/card-mutter.png");
     }
@@ -81,12 +82,15 @@ TEST_F(MutterRoad, ReplaceIsOffAndTheClipboardIsUntouched)
     ASSERT_TRUE(outcomeShown()) << log.toStdString();
     // Replace's key on the card does nothing here, and Esc closes it.
     runningMutter()->tap('v', true);
+    // Room for Replace to paste or close the card.
     spinFor(500ms);
     runningMutter()->tap(escapeKey);
+    // Room for the card to close and a paste to land.
     spinFor(500ms);
     EXPECT_EQ(clipboardText(), userClipboard) << "the clipboard changed";
     // The editor has the keyboard again and its text is as it was.
     runningMutter()->tap('s', true);
+    // Room for the save; the file must still hold the German.
     spinFor(1s);
     QFile file(editorFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

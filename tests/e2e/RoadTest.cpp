@@ -739,6 +739,7 @@ TEST_F(Road, ReplaceAfterTheUserWentOnPastesOnlyWhereTheTextCameFrom)
     EXPECT_TRUE(spinUntil(cardGone, 5s));
 
     EXPECT_EQ(savedEditorText().trimmed(), roadEnglish) << "the text's own editor got the translation";
+    // Room for a paste into the other editor to land.
     spinFor(500ms);
     EXPECT_FALSE(xdotool({"getwindowname", other}).value_or("").startsWith('*')) << "the other editor was changed";
     QFile otherText(otherFile);

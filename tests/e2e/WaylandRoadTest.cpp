@@ -128,6 +128,7 @@ TEST_F(NativeRoad, TheShortcutShowsTheTranslationAndLeavesTheClipboardAsItWas)
         << "the restored clipboard offers other types than wl-copy did";
 
     if (const auto shots = qEnvironmentVariable("PARLIVO_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        // Room for the compositor to paint the card.
         spinFor(300ms);
         desktop->screenshot(shots + "/card-" + desktop->name().toLower() + ".png");
     }
@@ -191,11 +192,13 @@ TEST_F(NativeRoad, OnKwinWithoutItsDesktopFileTheAlertComesAndAfterLaterTheCardS
     EXPECT_TRUE(translated->active) << "the card does not have the keyboard";
     EXPECT_EQ(clipboardText(), userClipboard) << "reading through the card changed the clipboard";
     if (const auto shots = qEnvironmentVariable("PARLIVO_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        // Room for the compositor to paint the card.
         spinFor(300ms);
         desktop->screenshot(shots + "/card-kwin-without-desktop-file.png");
     }
 
     desktop->press(Keys::Paste);
+    // Room for Replace to paste or close the card.
     spinFor(300ms);
     EXPECT_FALSE(cardGone()) << "Replace's key closed the card";
     EXPECT_EQ(clipboardText(), userClipboard) << "Replace's key put something on the clipboard";
