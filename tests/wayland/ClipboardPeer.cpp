@@ -1,8 +1,10 @@
 // Another program owning the Wayland clipboard, for the clipboard tests:
-//   wayland_clipboard_peer [--silent] TYPE FILE [TYPE FILE ...]
+//   wayland_clipboard_peer [--silent | --late MS] TYPE FILE [TYPE FILE ...]
 // offers each TYPE with the bytes of its FILE over data-control, says "ready"
 // once it owns the selection, and ends when someone else takes it. --silent
-// takes every request and never answers it, like a hung owner.
+// takes every request and never answers it, like a hung owner; --late
+// answers each request only after MS milliseconds, one after the other, like
+// an owner that renders every type anew.
 #include "wlr-data-control-unstable-v1-client.h"
 
 #include <wayland-client.h>
@@ -10,12 +12,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -26,6 +31,7 @@ struct Peer {
     std::vector<std::pair<std::string, std::string>> content;
     std::vector<int> held; // requests a silent owner never answers
     bool silent = false;
+    std::chrono::milliseconds late{0};
     bool cancelled = false;
 };
 
@@ -48,6 +54,7 @@ void onSend(void* data, zwlr_data_control_source_v1*, const char* type, int fd)
         peer->held.push_back(fd);
         return;
     }
+    std::this_thread::sleep_for(peer->late);
     for (const auto& [offered, bytes] : peer->content) {
         if (offered != type)
             continue;
@@ -79,6 +86,9 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], "--silent") == 0) {
         peer.silent = true;
         first = 2;
+    } else if (argc > 2 && std::strcmp(argv[1], "--late") == 0) {
+        peer.late = std::chrono::milliseconds(std::atoi(argv[2]));
+        first = 3;
     }
     for (int i = first; i + 1 < argc; i += 2) {
         std::ifstream file(argv[i + 1], std::ios::binary);

@@ -18,7 +18,7 @@ struct TypesCase {
 
 class SnapshotTypes : public ::testing::TestWithParam<TypesCase> { };
 
-TEST_P(SnapshotTypes, KeepEveryTypeOnceExceptOtherRenderings)
+TEST_P(SnapshotTypes, KeepEveryTypeOnce)
 {
     EXPECT_EQ(typesToSnapshot(GetParam().offered), GetParam().read);
 }
@@ -27,8 +27,9 @@ INSTANTIATE_TEST_SUITE_P(Offers, SnapshotTypes,
     ::testing::Values(TypesCase{"Nothing", {}, {}},
         TypesCase{"GtkText", {"text/plain;charset=utf-8", "UTF8_STRING", "TEXT", "STRING", "text/plain"},
             {"text/plain;charset=utf-8", "UTF8_STRING", "TEXT", "STRING", "text/plain"}},
+        // A JPEG or BMP beside the PNG may be another picture: every rendering stays.
         TypesCase{"QtImage", {"application/x-qt-image", "image/png", "image/bmp", "image/jpeg", "image/svg+xml"},
-            {"image/png", "image/svg+xml"}},
+            {"application/x-qt-image", "image/png", "image/bmp", "image/jpeg", "image/svg+xml"}},
         TypesCase{"RasterWithoutPng", {"image/bmp", "image/jpeg"}, {"image/bmp", "image/jpeg"}},
         TypesCase{"PrivateTypesStay", {"chromium/x-web-custom-data", "text/html", "x-special/gnome-copied-files"},
             {"chromium/x-web-custom-data", "text/html", "x-special/gnome-copied-files"}},

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -89,11 +90,10 @@ std::string randomBytes(std::size_t size)
 // someone takes it or the test ends.
 class PeerOwner {
 public:
-    explicit PeerOwner(const Content& content, bool silent = false)
+    // `answer`: "--silent" or "--late", "MS", as the peer takes them.
+    explicit PeerOwner(const Content& content, const QStringList& answer = {})
     {
-        QStringList arguments;
-        if (silent)
-            arguments << "--silent";
+        QStringList arguments = answer;
         for (std::size_t i = 0; i < content.size(); ++i) {
             const QString path = files_.filePath(QString::number(i));
             QFile file(path);
@@ -173,7 +173,12 @@ INSTANTIATE_TEST_SUITE_P(Types, ClipboardMatrix,
         MatrixCase{"Png", {{"image/png", "\x89PNG\r\n\x1a\n" + randomBytes(40'000)}}},
         MatrixCase{"FiveMegabytes", {{"application/x-parlivo-test", randomBytes(std::size_t{5} * 1024 * 1024)}}},
         MatrixCase{"NulBytes", {{"text/plain", std::string("vor\0nach\0", 9)}}},
-        MatrixCase{"EmptyType", {{"text/plain", ""}, {"text/html", "<br>"}}}),
+        MatrixCase{"EmptyType", {{"text/plain", ""}, {"text/html", "<br>"}}},
+        // Qt's image beside renderings that may each hold another picture.
+        MatrixCase{"EveryRendering",
+            {{"application/x-qt-image", "qt " + randomBytes(2'000)},
+                {"image/png", "\x89PNG\r\n\x1a\n" + randomBytes(3'000)},
+                {"image/jpeg", "\xff\xd8\xff" + randomBytes(4'000)}, {"image/bmp", "BM" + randomBytes(5'000)}}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(DataControlPasteboardTest, AnEmptyClipboardStaysEmpty)
@@ -291,7 +296,7 @@ TEST_F(DataControlPasteboardTest, ASilentOwnerCostsTheBoundAndKeepsTheClipboard)
 {
     const Content content{{"text/plain", "a"}, {"text/html", "b"}, {"image/png", "c"}};
     const auto before = pasteboard->changeCount();
-    PeerOwner owner(content, true);
+    PeerOwner owner(content, {"--silent"});
     ASSERT_TRUE(owner.ready());
     ASSERT_TRUE(spinUntil([&] { return pasteboard->changeCount() != before; }, 2s));
     QElapsedTimer clock;
@@ -302,6 +307,56 @@ TEST_F(DataControlPasteboardTest, ASilentOwnerCostsTheBoundAndKeepsTheClipboard)
     EXPECT_TRUE(owner.running());
     const auto listed = runTool("wl-paste", {"--list-types"});
     EXPECT_EQ(listed.out, "text/plain\ntext/html\nimage/png\n");
+}
+
+// The snapshot the capture takes waits for a late owner elsewhere: this
+// thread keeps turning its event loop meanwhile.
+TEST_F(DataControlPasteboardTest, ALateOwnerIsReadInFullWhileTheEventLoopRuns)
+{
+    const Content content{{"text/plain", "spät"}, {"text/html", "<b>spät</b>"}, {"image/png", randomBytes(60'000)}};
+    pasteboard = std::make_unique<DataControlPasteboard>(*connection, 3s);
+    const auto before = pasteboard->changeCount();
+    PeerOwner owner(content, {"--late", "300"});
+    ASSERT_TRUE(owner.ready());
+    ASSERT_TRUE(spinUntil([&] { return pasteboard->changeCount() != before; }, 2s));
+
+    QElapsedTimer clock;
+    qint64 lastTick = 0;
+    qint64 longestGap = 0;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, clock.elapsed() - lastTick);
+        lastTick = clock.elapsed();
+    });
+    ticks.start(5);
+    clock.start();
+    std::optional<std::optional<std::vector<PasteboardItem>>> read;
+    pasteboard->readItems([&](auto items) { read = std::move(items); });
+    const bool answered = spinUntil([&] { return read.has_value(); }, 3s);
+    longestGap = std::max(longestGap, clock.elapsed() - lastTick);
+    ASSERT_TRUE(answered);
+    ASSERT_TRUE(read->has_value()) << "a late owner within the bound is no incomplete clipboard";
+    ASSERT_EQ((*read)->size(), 1u);
+    EXPECT_TRUE(sameContent((*read)->front().entries, content));
+    EXPECT_GE(clock.elapsed(), 850) << "the owner answers three requests 300 ms apart";
+    EXPECT_LT(longestGap, 150) << "the event loop stood still for " << longestGap << " ms";
+}
+
+// An owner that never answers gives no snapshot from either read, within the bound.
+TEST_F(DataControlPasteboardTest, ASilentOwnerGivesNoSnapshotElsewhereEither)
+{
+    const auto before = pasteboard->changeCount();
+    PeerOwner owner({{"text/plain", "a"}, {"image/jpeg", "b"}}, {"--silent"});
+    ASSERT_TRUE(owner.ready());
+    ASSERT_TRUE(spinUntil([&] { return pasteboard->changeCount() != before; }, 2s));
+    std::optional<std::optional<std::vector<PasteboardItem>>> read;
+    QElapsedTimer clock;
+    clock.start();
+    pasteboard->readItems([&](auto items) { read = std::move(items); });
+    ASSERT_TRUE(spinUntil([&] { return read.has_value(); }, 2s));
+    EXPECT_FALSE(read->has_value());
+    EXPECT_GE(clock.elapsed(), 450);
+    EXPECT_TRUE(owner.running()) << "the owner lost its clipboard";
 }
 
 TEST_F(DataControlPasteboardTest, ReadsThePrimarySelection)

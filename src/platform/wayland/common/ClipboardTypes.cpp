@@ -8,29 +8,18 @@ namespace parlivo::wayland {
 
 namespace {
 
-constexpr std::string_view qtImageAlias = "application/x-qt-image";
-constexpr std::string_view png = "image/png";
-
 // Text types as programs offer them, best first. GTK and wl-clipboard still
 // offer the X names beside the MIME ones; on Wayland all of them carry UTF-8.
 constexpr std::string_view textTypes[] = {"text/plain;charset=utf-8", "UTF8_STRING", "text/plain", "TEXT", "STRING"};
-
-bool isOtherRendering(std::string_view type)
-{
-    return type.starts_with("image/") && type != png && type.find("svg") == std::string_view::npos;
-}
 
 } // namespace
 
 std::vector<std::string> typesToSnapshot(const std::vector<std::string>& offered)
 {
-    const bool hasPng = std::find(offered.begin(), offered.end(), png) != offered.end();
     std::vector<std::string> types;
     std::unordered_set<std::string_view> seen;
     for (const auto& type : offered) {
-        if (type.empty() || type == qtImageAlias || (hasPng && isOtherRendering(type)))
-            continue;
-        if (seen.insert(type).second)
+        if (!type.empty() && seen.insert(type).second)
             types.push_back(type);
     }
     return types;

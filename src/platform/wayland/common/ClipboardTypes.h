@@ -10,10 +10,9 @@
 namespace parlivo::wayland {
 
 // What a snapshot reads of an offer: each type the owner lists, once, in its
-// order, minus those that are other renderings of content kept anyway. Qt
-// lists its image a second time as application/x-qt-image, and a program that
-// offers image/png renders its other raster types from the same picture on
-// every request, slowly for a large one: the PNG alone keeps it whole.
+// order. None is taken for another rendering of the rest: a JPEG or a BMP
+// beside a PNG may hold other data, and whatever is left out is lost when the
+// clipboard is put back.
 std::vector<std::string> typesToSnapshot(const std::vector<std::string>& offered);
 
 // The type to read plain UTF-8 text from, best first; nothing when the offer
@@ -39,6 +38,7 @@ public:
     explicit SnapshotReads(std::vector<std::string> types);
 
     std::size_t size() const { return types_.size(); }
+    const std::string& type(std::size_t type) const { return types_[type]; }
     bool finished(std::size_t type) const { return finished_[type]; }
 
     void append(std::size_t type, const char* bytes, std::size_t length);

@@ -4,9 +4,14 @@
 #include "platform/api/Log.h"
 #include "platform/wayland/common/ClipboardTypes.h"
 #include "platform/wayland/common/PipeTransfers.h"
+#include "platform/wayland/common/SnapshotPipes.h"
+#include "platform/wayland/common/SnapshotReadThread.h"
 #include "platform/wayland/common/WaylandConnection.h"
 
 #include "wlr-data-control-unstable-v1-client.h"
+
+#include <QObject>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -31,6 +36,8 @@ struct DataControlPasteboard::Offer {
 struct DataControlPasteboard::Source {
     zwlr_data_control_source_v1* proxy;
     std::vector<std::pair<std::string, std::shared_ptr<const std::string>>> entries;
+    // Told, once, of the first request for a text type.
+    std::function<void()> served;
 
     explicit Source(zwlr_data_control_source_v1* source)
         : proxy(source)
@@ -62,14 +69,20 @@ DataControlPasteboard::DataControlPasteboard(WaylandConnection& connection, std:
     };
     device_ = zwlr_data_control_manager_v1_get_data_device(manager_, seat);
     zwlr_data_control_device_v1_add_listener(device_, &listener, this);
+    answers_ = std::make_unique<QObject>();
+    reader_ = std::make_unique<wayland::SnapshotReadThread>();
     // The current selection comes at once.
     connection_.roundtrip(Clock::now() + readLimit_);
 }
 
 DataControlPasteboard::~DataControlPasteboard()
 {
+    // The thread first: an answer it posts then is dropped with its receiver.
+    reader_.reset();
+    answers_.reset();
     transfers_.clear();
     source_.reset();
+    primarySource_.reset();
     selection_.reset();
     primary_.reset();
     introduced_.clear();
@@ -123,6 +136,7 @@ void DataControlPasteboard::onPrimarySelection(
     void* data, zwlr_data_control_device_v1*, zwlr_data_control_offer_v1* offer)
 {
     auto* self = static_cast<DataControlPasteboard*>(data);
+    self->primaryPassedOn_ = true;
     self->primary_ = offer ? self->takeIntroduced(offer) : nullptr;
 }
 
@@ -139,8 +153,12 @@ void DataControlPasteboard::onFinished(void* data, zwlr_data_control_device_v1*)
 void DataControlPasteboard::onSend(void* data, zwlr_data_control_source_v1* source, const char* type, int fd)
 {
     auto* self = static_cast<DataControlPasteboard*>(data);
-    const Source* owned = self->source_.get();
-    if (!owned || owned->proxy != source) {
+    Source* owned = nullptr;
+    for (const auto* ours : {&self->source_, &self->primarySource_}) {
+        if (*ours && (*ours)->proxy == source)
+            owned = ours->get();
+    }
+    if (!owned) {
         wayland::closeDescriptor(fd);
         return;
     }
@@ -153,6 +171,11 @@ void DataControlPasteboard::onSend(void* data, zwlr_data_control_source_v1* sour
     auto transfer = std::make_unique<OutgoingTransfer>(fd, entry->second);
     transfer->writeSome();
     self->transfers_.push_back(std::move(transfer));
+    if (owned->served && wayland::plainTextType({type})) {
+        // Not inside the connection's dispatch: the listener may write a selection.
+        QTimer::singleShot(0, self->answers_.get(), std::move(owned->served));
+        owned->served = nullptr;
+    }
 }
 
 void DataControlPasteboard::onCancelled(void* data, zwlr_data_control_source_v1* source)
@@ -161,6 +184,8 @@ void DataControlPasteboard::onCancelled(void* data, zwlr_data_control_source_v1*
     // Someone else's selection now; transfers already begun go on.
     if (self->source_ && self->source_->proxy == source)
         self->source_.reset();
+    if (self->primarySource_ && self->primarySource_->proxy == source)
+        self->primarySource_.reset();
 }
 
 void DataControlPasteboard::forgetFinishedTransfers()
@@ -189,40 +214,27 @@ std::int64_t DataControlPasteboard::changeCount()
     return changes_;
 }
 
+std::unique_ptr<wayland::SnapshotPipes> DataControlPasteboard::ask(
+    zwlr_data_control_offer_v1* offer, const std::vector<std::string>& types)
+{
+    auto pipes = std::make_unique<wayland::SnapshotPipes>(types);
+    // The request takes its own copy of the write end.
+    if (!pipes->open([offer](const std::string& type, int writeEnd) {
+            zwlr_data_control_offer_v1_receive(offer, type.c_str(), writeEnd);
+        }))
+        return nullptr;
+    connection_.flush();
+    return pipes;
+}
+
 std::optional<PasteboardItem> DataControlPasteboard::read(
     zwlr_data_control_offer_v1* offer, const std::vector<std::string>& types, Clock::time_point deadline)
 {
-    wayland::SnapshotReads reads(types);
-    std::vector<int> fds(types.size(), -1);
-    const auto closeAll = [&fds] {
-        for (int& fd : fds) {
-            wayland::closeDescriptor(fd);
-            fd = -1;
-        }
-    };
-    for (std::size_t i = 0; i < types.size(); ++i) {
-        const auto pipe = wayland::openPipe();
-        if (pipe.read < 0) {
-            closeAll();
-            return std::nullopt;
-        }
-        zwlr_data_control_offer_v1_receive(offer, types[i].c_str(), pipe.write);
-        wayland::closeDescriptor(pipe.write);
-        fds[i] = pipe.read;
-    }
-
-    bool failed = false;
-    while (!failed && Clock::now() < deadline) {
-        std::vector<pollfd> waits;
-        std::vector<std::size_t> reading;
-        for (std::size_t i = 0; i < types.size(); ++i) {
-            if (!reads.finished(i)) {
-                waits.push_back({fds[i], POLLIN, 0});
-                reading.push_back(i);
-            }
-        }
-        if (reading.empty())
-            break;
+    const auto pipes = ask(offer, types);
+    if (!pipes)
+        return std::nullopt;
+    for (auto waits = pipes->waits(); !waits.empty() && Clock::now() < deadline; waits = pipes->waits()) {
+        const std::size_t reading = waits.size();
         // What we read may be our own: keep serving it meanwhile.
         std::vector<OutgoingTransfer*> serving;
         for (const auto& transfer : transfers_) {
@@ -232,44 +244,26 @@ std::optional<PasteboardItem> DataControlPasteboard::read(
             }
         }
         connection_.waitOnce(waits, deadline);
-        for (std::size_t k = 0; k < reading.size(); ++k) {
-            if (!waits[k].revents)
-                continue;
-            const std::size_t i = reading[k];
-            const auto outcome = wayland::readAvailable(
-                fds[i], [&reads, i](const char* bytes, std::size_t length) { reads.append(i, bytes, length); });
-            if (outcome == wayland::PipeRead::Ended) {
-                reads.finish(i);
-                wayland::closeDescriptor(fds[i]);
-                fds[i] = -1;
-            } else if (outcome == wayland::PipeRead::Failed) {
-                failed = true;
-            }
-        }
+        pipes->take(waits);
         for (std::size_t k = 0; k < serving.size(); ++k) {
-            if (waits[reading.size() + k].revents)
+            if (waits[reading + k].revents)
                 serving[k]->writeSome();
         }
     }
-    closeAll();
-    auto item = reads.item();
+    auto item = pipes->item();
     if (!item)
         qCWarning(lcClipboard) << "The clipboard's owner did not hand over all of its content in time";
     return item;
 }
 
-std::optional<std::vector<PasteboardItem>> DataControlPasteboard::pasteboardItems()
+std::optional<std::vector<PasteboardItem>> DataControlPasteboard::itemsOf(
+    const std::unique_ptr<Offer>& offer, Clock::time_point deadline)
 {
-    if (!available())
-        return std::nullopt;
-    forgetFinishedTransfers();
-    const auto deadline = Clock::now() + readLimit_;
-    connection_.dispatchPending();
     do {
-        if (!selection_)
+        if (!offer)
             return std::vector<PasteboardItem>{};
         const auto changesBefore = changes_;
-        auto item = read(selection_->proxy, wayland::typesToSnapshot(selection_->types), deadline);
+        auto item = read(offer->proxy, wayland::typesToSnapshot(offer->types), deadline);
         if (!item)
             return std::nullopt;
         // Types read from two different owners are nobody's clipboard: read again.
@@ -278,6 +272,62 @@ std::optional<std::vector<PasteboardItem>> DataControlPasteboard::pasteboardItem
             return std::vector<PasteboardItem>{std::move(*item)};
     } while (Clock::now() < deadline);
     return std::nullopt;
+}
+
+std::optional<std::vector<PasteboardItem>> DataControlPasteboard::pasteboardItems()
+{
+    if (!available())
+        return std::nullopt;
+    forgetFinishedTransfers();
+    connection_.dispatchPending();
+    return itemsOf(selection_, Clock::now() + readLimit_);
+}
+
+void DataControlPasteboard::readItems(ItemsRead done)
+{
+    if (!available()) {
+        done(std::nullopt);
+        return;
+    }
+    forgetFinishedTransfers();
+    connection_.dispatchPending();
+    readSelectionElsewhere(Clock::now() + readLimit_, std::move(done));
+}
+
+void DataControlPasteboard::readSelectionElsewhere(Clock::time_point deadline, ItemsRead done)
+{
+    if (!selection_) {
+        done(std::vector<PasteboardItem>{});
+        return;
+    }
+    auto pipes = ask(selection_->proxy, wayland::typesToSnapshot(selection_->types));
+    if (!pipes) {
+        done(std::nullopt);
+        return;
+    }
+    const auto changesBefore = changes_;
+    reader_->read(std::move(pipes), deadline,
+        [this, answers = answers_.get(), deadline, changesBefore, done = std::move(done)](
+            std::optional<PasteboardItem> item) {
+            QMetaObject::invokeMethod(
+                answers,
+                [this, deadline, changesBefore, done, item = std::move(item)]() mutable {
+                    if (!item) {
+                        qCWarning(lcClipboard) << "The clipboard's owner did not hand over all of its content in time";
+                        done(std::nullopt);
+                        return;
+                    }
+                    // Types read from two different owners are nobody's clipboard: read again.
+                    connection_.dispatchPending();
+                    if (changes_ == changesBefore)
+                        done(std::vector<PasteboardItem>{std::move(*item)});
+                    else if (Clock::now() < deadline && available())
+                        readSelectionElsewhere(deadline, std::move(done));
+                    else
+                        done(std::nullopt);
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 std::optional<std::string> DataControlPasteboard::textOf(const Offer* offer)
@@ -348,6 +398,34 @@ std::optional<std::string> DataControlPasteboard::primaryText()
     return textOf(primary_.get());
 }
 
+std::optional<std::vector<PasteboardItem>> DataControlPasteboard::primaryItems()
+{
+    if (!available() || !primaryPassedOn_)
+        return std::nullopt;
+    forgetFinishedTransfers();
+    connection_.dispatchPending();
+    if (!primary_)
+        return std::vector<PasteboardItem>{};
+    auto item = read(primary_->proxy, wayland::typesToSnapshot(primary_->types), Clock::now() + readLimit_);
+    if (!item)
+        return std::nullopt;
+    return std::vector<PasteboardItem>{std::move(*item)};
+}
+
+bool DataControlPasteboard::writePrimary(const std::vector<PasteboardItem>& items, std::function<void()> served)
+{
+    if (!available() || !primaryPassedOn_)
+        return false;
+    forgetFinishedTransfers();
+    auto source = items.empty() ? nullptr : sourceOf(items);
+    zwlr_data_control_device_v1_set_primary_selection(device_, source ? source->proxy : nullptr);
+    if (source)
+        source->served = std::move(served);
+    primarySource_ = std::move(source);
+    connection_.roundtrip(Clock::now() + readLimit_);
+    return true;
+}
+
 void DataControlPasteboard::clearContents()
 {
     if (!available())
@@ -358,15 +436,23 @@ void DataControlPasteboard::clearContents()
     connection_.roundtrip(Clock::now() + readLimit_);
 }
 
-void DataControlPasteboard::own(std::unique_ptr<Source> source)
+std::unique_ptr<DataControlPasteboard::Source> DataControlPasteboard::sourceOf(const std::vector<PasteboardItem>& items)
 {
     static const zwlr_data_control_source_v1_listener listener{
         .send = &DataControlPasteboard::onSend,
         .cancelled = &DataControlPasteboard::onCancelled,
     };
+    auto source = std::make_unique<Source>(zwlr_data_control_manager_v1_create_data_source(manager_));
+    for (auto& [type, bytes] : wayland::mergedItem(items).entries)
+        source->entries.emplace_back(type, std::make_shared<const std::string>(std::move(bytes)));
     for (const auto& entry : source->entries)
         zwlr_data_control_source_v1_offer(source->proxy, entry.first.c_str());
     zwlr_data_control_source_v1_add_listener(source->proxy, &listener, this);
+    return source;
+}
+
+void DataControlPasteboard::own(std::unique_ptr<Source> source)
+{
     zwlr_data_control_device_v1_set_selection(device_, source->proxy);
     // The source it replaces is no longer the selection; its transfers go on.
     source_ = std::move(source);
@@ -382,10 +468,7 @@ void DataControlPasteboard::writeObjects(const std::vector<PasteboardItem>& item
         return;
     }
     forgetFinishedTransfers();
-    auto source = std::make_unique<Source>(zwlr_data_control_manager_v1_create_data_source(manager_));
-    for (auto& [type, bytes] : wayland::mergedItem(items).entries)
-        source->entries.emplace_back(type, std::make_shared<const std::string>(std::move(bytes)));
-    own(std::move(source));
+    own(sourceOf(items));
 }
 
 void DataControlPasteboard::setString(const std::string& text)

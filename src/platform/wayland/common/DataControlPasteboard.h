@@ -14,13 +14,17 @@ struct zwlr_data_control_manager_v1;
 struct zwlr_data_control_offer_v1;
 struct zwlr_data_control_source_v1;
 
+class QObject;
+
 namespace parlivo {
 
 class WaylandConnection;
 
 namespace wayland {
 class OutgoingTransfer;
-}
+class SnapshotPipes;
+class SnapshotReadThread;
+} // namespace wayland
 
 // The clipboard of the compositor's first seat through wlroots' data-control
 // protocol, which reaches it without keyboard focus (Qt's clipboard cannot:
@@ -29,7 +33,9 @@ class OutgoingTransfer;
 // change count.
 //
 // Reading asks the owner for all types at once and waits for them together,
-// under one bound for the whole read, dispatching the connection meanwhile
+// under one bound for the whole read. readItems() reads the pipes on a thread
+// of its own while this thread goes on (serving our own content among
+// others); the other reads wait here, dispatching the connection meanwhile
 // (our own content may be what is read, and we serve it from this very
 // thread). A read that does not finish within the bound gives nothing, never
 // a part. Writing makes a source of ours the selection and serves each
@@ -49,6 +55,7 @@ public:
 
     std::int64_t changeCount() override;
     std::optional<std::vector<PasteboardItem>> pasteboardItems() override;
+    void readItems(ItemsRead done) override;
     std::optional<std::string> string() override;
     std::optional<TextWithHtml> textWithHtml() override;
     void clearContents() override;
@@ -67,6 +74,17 @@ public:
     // is; nothing where there is none or the compositor does not pass it on.
     std::optional<std::string> primaryText();
 
+    // The whole primary selection, read as pasteboardItems() reads the
+    // clipboard; nothing where it cannot be read in full or the compositor
+    // does not pass it on.
+    std::optional<std::vector<PasteboardItem>> primaryItems();
+
+    // Makes these items the primary selection, as writeObjects() does the
+    // clipboard; `served` runs from the event loop once a program has asked
+    // for a text type of them. Nothing happens where the compositor does not
+    // pass the primary selection on: then false.
+    bool writePrimary(const std::vector<PasteboardItem>& items, std::function<void()> served = nullptr);
+
 private:
     struct Offer;
     struct Source;
@@ -81,9 +99,15 @@ private:
 
     std::unique_ptr<Offer> takeIntroduced(zwlr_data_control_offer_v1* offer);
     void forgetFinishedTransfers();
+    std::unique_ptr<wayland::SnapshotPipes> ask(
+        zwlr_data_control_offer_v1* offer, const std::vector<std::string>& types);
     std::optional<PasteboardItem> read(zwlr_data_control_offer_v1* offer, const std::vector<std::string>& types,
         std::chrono::steady_clock::time_point deadline);
+    std::optional<std::vector<PasteboardItem>> itemsOf(
+        const std::unique_ptr<Offer>& offer, std::chrono::steady_clock::time_point deadline);
+    void readSelectionElsewhere(std::chrono::steady_clock::time_point deadline, ItemsRead done);
     std::optional<std::string> textOf(const Offer* offer);
+    std::unique_ptr<Source> sourceOf(const std::vector<PasteboardItem>& items);
     void own(std::unique_ptr<Source> source);
 
     WaylandConnection& connection_;
@@ -96,7 +120,14 @@ private:
     std::unique_ptr<Offer> selection_;
     std::unique_ptr<Offer> primary_;
     std::unique_ptr<Source> source_;
+    std::unique_ptr<Source> primarySource_;
+    // Whether the compositor has told us of a primary selection at all.
+    bool primaryPassedOn_ = false;
     std::vector<std::unique_ptr<wayland::OutgoingTransfer>> transfers_;
+    // What the reading thread's answers come back to; it goes after the
+    // thread, which takes pending answers along.
+    std::unique_ptr<QObject> answers_;
+    std::unique_ptr<wayland::SnapshotReadThread> reader_;
 };
 
 } // namespace parlivo
