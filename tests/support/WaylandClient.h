@@ -160,6 +160,9 @@ public:
 
     bool interrupted() const { return QFile::exists(interruptMark()); }
 
+    // For a terminal that runs as another user.
+    void shareWithEveryone() const { QFile::setPermissions(directory_.path(), QFileDevice::Permissions(0x7777)); }
+
     // Whether an interrupt reaches it within three seconds.
     bool interruptedSoon() const
     {

@@ -5,6 +5,7 @@
 #include "platform/wayland/wlroots/VirtualKeyboard.h"
 
 #include "CompositorTestMain.h"
+#include "ScopedEnvironment.h"
 #include "SwaySession.h"
 #include "WaylandClient.h"
 
@@ -116,12 +117,39 @@ TEST(Terminal, PrimaryOnlyTerminalsAreReadNotTyped)
     EXPECT_FALSE(shell.interrupted());
 }
 
+// xterm under XWayland pastes the primary selection on Shift+Insert: the
+// translation goes there as well, and what the user had highlighted comes back
+// once xterm has read it.
+TEST(Terminal, XtermUnderXwaylandPastesTheTextAndThePrimarySelectionComesBack)
+{
+    const auto display = runningSway()->xwaylandDisplay();
+    ASSERT_FALSE(display.isEmpty()) << "sway runs no XWayland";
+    ScopedEnvironment environment;
+    environment.set("DISPLAY", display.toStdString());
+    TerminalShell shell;
+    shell.shareWithEveryone();
+    const auto xterm = SwaySession::asSwaysUser("xterm", QStringList{"-e"} + shell.arguments());
+    WaylandClient terminal(layer->windows, xterm.first(), xterm.mid(1), "XTerm");
+    ASSERT_NE(terminal.window(), FocusedProgram::noWindow);
+    ASSERT_TRUE(layer->program.isTerminal(terminal.window()));
+
+    ASSERT_EQ(runTool("wl-copy", {"--primary"}, "Guten Morgen").exitCode, 0);
+    ASSERT_TRUE(spinUntil([&] { return layer->pasteboard.primaryText() == "Guten Morgen"; }, 2s));
+    layer->pasteboard.setString("Good morning");
+    ASSERT_TRUE(layer->program.paste(terminal.window(), "Good morning"));
+    EXPECT_TRUE(shell.typed("Good morning")) << "xterm pasted what was highlighted before";
+    EXPECT_TRUE(spinUntil([&] { return layer->pasteboard.primaryText() == "Guten Morgen"; }, 3s))
+        << "the primary selection the user had did not come back";
+    EXPECT_EQ(layer->pasteboard.string(), "Good morning") << "the clipboard keeps the translation";
+}
+
 } // namespace
 
 CompositorTests parlivo::test::compositorTests(int, char**)
 {
     static std::unique_ptr<Layer> wayland;
     return {.compositor = "sway",
+        .swayConfig = "xwayland enable",
         .setUp =
             [] {
                 wayland = std::make_unique<Layer>();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -58,6 +59,10 @@ SwaySession::SwaySession(const QString& config)
     if (root) {
         if (const passwd* nobody = ::getpwnam("nobody"))
             ::chown(runtime.constData(), nobody->pw_uid, nobody->pw_gid);
+        // XWayland's sockets go where every X server's do, which only root
+        // may make as X servers expect it.
+        if (::mkdir("/tmp/.X11-unix", 01777) == 0)
+            ::chmod("/tmp/.X11-unix", 01777);
     }
     const QString configPath = base_ + "/config";
     {
@@ -116,6 +121,41 @@ SwaySession::SwaySession(const QString& config)
     running_ = keyboard_ > 0 && spinUntil(seatHasAKeyboard, std::chrono::seconds(5));
     if (keyboard_ > 0 && !running_)
         std::fprintf(stderr, "sway shows no keyboard; its log is in %s\n", base_.toLocal8Bit().constData());
+}
+
+QString SwaySession::xwaylandDisplay()
+{
+    const QString answer = runtime_ + "/x-display";
+    const QString script = base_ + "/tell-x-display";
+    {
+        QFile file(script);
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(QString("#!/bin/sh\nprintf %s \"$DISPLAY\" > %1.part && mv %1.part %1\n").arg(answer).toUtf8());
+    }
+    QFile::setPermissions(script,
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup
+            | QFile::ExeGroup);
+    QFile::remove(answer);
+    if (runTool("swaymsg", {"-s", ipcSocket_, "exec", script}).exitCode != 0)
+        return {};
+    QString display;
+    spinUntil(
+        [&] {
+            QFile file(answer);
+            if (file.open(QIODevice::ReadOnly))
+                display = QString::fromLocal8Bit(file.readAll());
+            return file.exists();
+        },
+        std::chrono::seconds(5));
+    return display;
+}
+
+QStringList SwaySession::asSwaysUser(const QString& program, const QStringList& arguments)
+{
+    if (::getuid() != 0)
+        return QStringList{program} + arguments;
+    return QStringList{"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", program} + arguments;
 }
 
 SwaySession::~SwaySession()

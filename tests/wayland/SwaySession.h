@@ -33,6 +33,14 @@ public:
     QString runtimeDirectory() const { return runtime_; }
     QString ipcSocket() const { return ipcSocket_; }
 
+    // The X display of sway's XWayland (`xwayland enable` in the config), as
+    // the programs sway starts see it; empty without one. XWayland lets only
+    // its own user in: X clients run as that user (asSwaysUser).
+    QString xwaylandDisplay();
+
+    // `program` and `arguments` to run as the user sway runs as.
+    static QStringList asSwaysUser(const QString& program, const QStringList& arguments);
+
 private:
     pid_t spawn(const QStringList& argv, const QStringList& environment);
 

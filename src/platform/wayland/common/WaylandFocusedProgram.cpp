@@ -3,6 +3,7 @@
 #include "platform/api/Log.h"
 #include "platform/api/MainQueue.h"
 #include "platform/keys/TerminalKinds.h"
+#include "platform/wayland/common/ClipboardTypes.h"
 #include "platform/wayland/common/DataControlPasteboard.h"
 #include "platform/wayland/common/KeyTyper.h"
 #include "platform/wayland/common/WindowList.h"
@@ -16,6 +17,8 @@ namespace {
 // sway and KWin answer an activation in a few milliseconds.
 constexpr auto activationLimit = std::chrono::milliseconds(500);
 constexpr auto settleAfterActivation = std::chrono::milliseconds(100);
+// A program that never asks for the primary selection we lent it still gets its own back.
+constexpr auto primaryLendLimit = std::chrono::seconds(2);
 
 TerminalKind kindOf(wayland::WindowList& windows, FocusedProgram::Window window)
 {
@@ -92,7 +95,7 @@ bool WaylandFocusedProgram::windowExists(Window window)
     return window != noWindow && windows_.appIdOf(window).has_value();
 }
 
-bool WaylandFocusedProgram::paste(Window window, const std::string&)
+bool WaylandFocusedProgram::paste(Window window, const std::string& text)
 {
     if (window == noWindow)
         return false;
@@ -103,19 +106,35 @@ bool WaylandFocusedProgram::paste(Window window, const std::string&)
     }
     const auto kind = kindOf(windows_, window);
     if (hadKeyboard) {
-        pressPaste(kind);
+        pressPaste(kind, text);
         return true;
     }
     // A program handed the keyboard this instant may not have taken in the
     // clipboard it is told about with it: its paste would find nothing.
-    mainQueue_.asyncAfter(settleAfterActivation, [this, alive = std::weak_ptr(copies_), window, kind] {
+    mainQueue_.asyncAfter(settleAfterActivation, [this, alive = std::weak_ptr(copies_), window, kind, text] {
         if (alive.lock() && focusedWindow() == window)
-            pressPaste(kind);
+            pressPaste(kind, text);
     });
     return true;
 }
 
-void WaylandFocusedProgram::pressPaste(TerminalKind kind)
+void WaylandFocusedProgram::lendPrimary(const std::string& text)
+{
+    auto before = std::make_shared<std::optional<std::vector<PasteboardItem>>>(selections_.primaryItems());
+    // Once: when the paste has asked for it, or at the limit.
+    const auto giveBack = [this, alive = std::weak_ptr(copies_), before] {
+        if (!alive.lock() || !*before)
+            return;
+        const auto items = std::move(**before);
+        before->reset();
+        selections_.writePrimary(items);
+    };
+    if (!selections_.writePrimary({PasteboardItem{wayland::plainTextEntries(text)}}, giveBack))
+        return;
+    mainQueue_.asyncAfter(primaryLendLimit, giveBack);
+}
+
+void WaylandFocusedProgram::pressPaste(TerminalKind kind, const std::string& text)
 {
     switch (kind) {
     case TerminalKind::NotATerminal:
@@ -125,6 +144,9 @@ void WaylandFocusedProgram::pressPaste(TerminalKind kind)
         keyboard_.chord({XKB_KEY_Control_L, XKB_KEY_Shift_L, XKB_KEY_v});
         break;
     case TerminalKind::PrimaryOnly:
+        // Shift+Insert pastes the primary selection in some such programs
+        // (xterm) and the clipboard in others: the text is on both.
+        lendPrimary(text);
         keyboard_.chord({XKB_KEY_Shift_L, XKB_KEY_Insert});
         break;
     }

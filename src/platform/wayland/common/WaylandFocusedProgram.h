@@ -25,7 +25,9 @@ class KeyTyper;
 // and its highlighted text (the primary selection) is read instead. Where the
 // compositor lists no windows, every program is taken for no terminal and
 // nothing can be given the keyboard back; without a way to type no key is
-// sent. A window that must first be given the keyboard gets its paste keys a
+// sent. A paste into a terminal of the last kind puts the text on the
+// primary selection too, and the user's primary selection back once the
+// terminal has read it. A window that must first be given the keyboard gets its paste keys a
 // moment later, from the main queue.
 class WaylandFocusedProgram final : public FocusedProgram {
 public:
@@ -44,7 +46,8 @@ public:
     bool paste(Window window, const std::string& text) override;
 
 private:
-    void pressPaste(TerminalKind kind);
+    void pressPaste(TerminalKind kind, const std::string& text);
+    void lendPrimary(const std::string& text);
 
     MainQueue& mainQueue_;
     wayland::KeyTyper& keyboard_;
