@@ -5,6 +5,7 @@
 #include "platform/wayland/wlroots/VirtualKeyboard.h"
 
 #include "CompositorTestMain.h"
+#include "LayoutKeyboard.h"
 #include "ScopedEnvironment.h"
 #include "SwaySession.h"
 #include "WaylandClient.h"
@@ -42,6 +43,29 @@ TEST(Editor, SelectAllCopyAndPasteReachMousepad)
     ASSERT_TRUE(layer->program.paste(editor.window(), "Good morning"));
     EXPECT_EQ(savedOnceItHolds(layer->keyboard, directory, "Good morning"), "Good morning")
         << "the paste did not replace the selection";
+}
+
+// The user's keyboard last typed with another layout active: our keys still
+// copy and paste, Russian active beside US included.
+TEST(Editor, CopyAndPasteWhateverLayoutTheUserTypesWith)
+{
+    QTemporaryDir directory;
+    const auto editor = startMousepad(layer->windows, directory, "Guten Morgen");
+    ASSERT_NE(editor.window(), FocusedProgram::noWindow);
+    std::string text = "Guten Morgen";
+    for (const auto& [layouts, active] : {std::pair{"us,ru", 1u}, {"de", 0u}, {"fr", 0u}}) {
+        SCOPED_TRACE(layouts);
+        LayoutKeyboard user(layer->connection, layouts, active);
+        ASSERT_TRUE(user.available());
+        user.chord({XKB_KEY_Shift_L});
+        layer->program.selectAll();
+        EXPECT_EQ(copiedText(layer->program, layer->pasteboard), text);
+        text = std::string("Eingefügt mit ") + layouts;
+        layer->pasteboard.setString(text);
+        user.chord({XKB_KEY_Shift_L});
+        ASSERT_TRUE(layer->program.paste(editor.window(), text));
+        EXPECT_EQ(savedOnceItHolds(layer->keyboard, directory, text), text);
+    }
 }
 
 TEST(Editor, PasteGivesTheWindowTheKeyboardFirst)

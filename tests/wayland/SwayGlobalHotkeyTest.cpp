@@ -4,15 +4,19 @@
 #include "platform/wayland/sway/SwayGlobalHotkey.h"
 #include "platform/api/GlobalHotkey.h"
 #include "platform/qt/QtMainQueue.h"
+#include "platform/wayland/common/WaylandConnection.h"
 
 #include "CompositorTestMain.h"
 #include "HotkeyPresses.h"
+#include "LayoutKeyboard.h"
 #include "SwaySession.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QProcess>
+
+#include <xkbcommon/xkbcommon.h>
 
 using namespace parlivo;
 using namespace parlivo::test;
@@ -161,9 +165,39 @@ TEST_F(SwayGlobalHotkeyTest, GoingAwayUnbinds)
     EXPECT_FALSE(watch.sees("parlivo-translate-selection", 300ms));
 }
 
+// The user's layouts (--keyboard=), the last of them active.
+QString layouts = "us";
+
+// The chord fires on the key labelled with its letter whichever layout is
+// active: with Russian on, that key types a Cyrillic letter; German and French
+// have Z and A where US has Y and Q.
+TEST_F(SwayGlobalHotkeyTest, TheChordFiresOnTheKeyOfItsLetterInEveryLayout)
+{
+    WaylandConnection connection;
+    LayoutKeyboard user(connection, layouts.toStdString(), static_cast<std::uint32_t>(layouts.count(',')));
+    ASSERT_TRUE(user.available());
+    int expected = 0;
+    for (const auto* letter : {"t", "z", "a"}) {
+        SCOPED_TRACE(letter);
+        ASSERT_TRUE(hotkey->registerShortcut(KeyCombination{controlAltSuper, letter}, count()));
+        user.chord(
+            {XKB_KEY_Control_L, XKB_KEY_Alt_L, XKB_KEY_Super_L, xkb_keysym_from_name(letter, XKB_KEYSYM_NO_FLAGS)});
+        EXPECT_TRUE(pressedWithin(++expected, 2s)) << "with " << layouts.toStdString() << " the chord did not fire";
+        presses = expected;
+    }
+}
+
 } // namespace
 
-CompositorTests parlivo::test::compositorTests(int, char**)
+// --keyboard=LAYOUTS: sway's keyboards have these layouts (XKB names).
+CompositorTests parlivo::test::compositorTests(int argc, char** argv)
 {
-    return {.compositor = "sway", .swayConfig = swayConfig};
+    const QString keyboardOption = "--keyboard=";
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument.startsWith(keyboardOption))
+            layouts = argument.mid(keyboardOption.size());
+    }
+    return {
+        .compositor = "sway", .swayConfig = swayConfig + QString("input type:keyboard xkb_layout %1\n").arg(layouts)};
 }

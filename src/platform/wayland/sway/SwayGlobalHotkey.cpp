@@ -18,6 +18,12 @@ namespace {
 constexpr int replyLimitMs = 1000;
 // The command the binding runs, by which its events are told apart.
 constexpr const char* boundCommand = "nop parlivo-translate-selection";
+// Each chord is bound twice: by the letter it types, which fires in every
+// layout that has the letter wherever the key is (German Z, French A), and by
+// the place of the key (--to-code, as sway's keymap for translation has it),
+// which fires when the active layout types no Latin letter there (Russian,
+// Greek). sway runs one binding for a press, never both.
+constexpr const char* bindingKinds[] = {"--no-repeat ", "--no-repeat --to-code "};
 
 } // namespace
 
@@ -116,18 +122,34 @@ HotkeyResult SwayGlobalHotkey::registerShortcut(const KeyCombination& combinatio
         qCWarning(lcHotkey) << "sway's configuration binds" << QString::fromStdString(*text) << "already";
         return HotkeyRefusal::HeldElsewhere;
     }
-    if (!runCommand("bindsym --no-repeat " + *text + " " + boundCommand))
+    if (!bind(*text))
         return HotkeyRefusal::NoDisplay;
     registration_ = Registration{*text, std::move(onPress)};
     return {};
+}
+
+bool SwayGlobalHotkey::bind(const std::string& chord)
+{
+    for (const auto* kind : bindingKinds) {
+        if (!runCommand(std::string("bindsym ") + kind + chord + " " + boundCommand)) {
+            unbind(chord);
+            return false;
+        }
+    }
+    return true;
+}
+
+void SwayGlobalHotkey::unbind(const std::string& chord)
+{
+    for (const auto* kind : bindingKinds)
+        runCommand(std::string("unbindsym ") + kind + chord);
 }
 
 void SwayGlobalHotkey::unregisterShortcut()
 {
     if (!registration_)
         return;
-    if (!runCommand("unbindsym --no-repeat " + registration_->chord))
-        qCWarning(lcHotkey) << "sway kept the binding of" << QString::fromStdString(registration_->chord);
+    unbind(registration_->chord);
     registration_.reset();
 }
 
@@ -174,7 +196,7 @@ void SwayGlobalHotkey::bindAgain()
         registration_.reset();
         return;
     }
-    if (!runCommand("bindsym --no-repeat " + registration_->chord + " " + boundCommand))
+    if (!bind(registration_->chord))
         registration_.reset();
 }
 

@@ -18,7 +18,8 @@ class MainQueue;
 // The global shortcut on sway, through its IPC socket: a binding of the
 // combination to a command that does nothing (`nop` with our tag), made at
 // run time, and sway's binding event when it runs. sway repeats nothing with
-// --no-repeat, so holding the keys runs the handler once.
+// --no-repeat, so holding the keys runs the handler once. The chord fires
+// whichever layout is active: bound by its letter and by its key's place.
 //
 // sway replaces an existing binding of the same keys without a word: a
 // combination the configuration binds already counts as another program's.
@@ -50,6 +51,8 @@ private:
     std::optional<QJsonDocument> request(std::uint32_t type, const QByteArray& payload);
     bool runCommand(const std::string& command);
     bool heldByConfig(const sway::Chord& chord);
+    bool bind(const std::string& chord);
+    void unbind(const std::string& chord);
     void readEvents();
     void onEvent(const sway::Message& message);
     void bindAgain();
