@@ -77,6 +77,12 @@ TEST(KeyEventNames, KeyPressesByKeyNames)
         {"no keymap: the event's own keysym", [] { return x11::Keymap{}; },
             xcbKeyPress(Qt::Key_K, Qt::ShiftModifier | Qt::ControlModifier, 45, 0x4b, 0x5),
             KeyPress{"k", Shift | Control, false, "K"}},
+        // Qt's Wayland events with Russian active beside US: Qt names the key
+        // by the Latin letter of the same place, as the card's Ctrl+C needs.
+        {"no keymap, Russian active: Ctrl on the C place is c", [] { return x11::Keymap{}; },
+            xcbKeyPress(Qt::Key_C, Qt::ControlModifier, 54, 0x6d3, 0x2004), KeyPress{"c", Control, false, "c"}},
+        {"no keymap, Russian active, no Control: it types the Cyrillic letter", [] { return x11::Keymap{}; },
+            xcbKeyPress(0x421, Qt::NoModifier, 54, 0x6d3, 0x2000), KeyPress{"c", {}, false, "с"}},
     };
     for (const Case& c : cases) {
         KeyEventNames keyNames(c.keymap);

@@ -33,6 +33,24 @@ std::optional<std::string> characters(std::uint32_t keysym)
     return std::string(text, static_cast<std::size_t>(size - 1)); // size counts the terminating NUL
 }
 
+bool isLatinLetter(std::uint32_t keysym)
+{
+    return (keysym >= XKB_KEY_a && keysym <= XKB_KEY_z) || (keysym >= XKB_KEY_A && keysym <= XKB_KEY_Z);
+}
+
+// The event's own keysym; but with Control held, Qt names a key of a layout
+// without Latin letters (Russian, Greek) by the Latin letter a Latin layout of
+// the same keymap has there, as layout-aware programs read shortcuts; that
+// letter, unshifted, then.
+std::uint32_t keysymForShortcuts(const QKeyEvent& event)
+{
+    const auto own = static_cast<std::uint32_t>(event.nativeVirtualKey());
+    const int key = event.key();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z && own != 0 && !isLatinLetter(own))
+        return XKB_KEY_a + static_cast<std::uint32_t>(key - Qt::Key_A);
+    return own;
+}
+
 } // namespace
 
 KeyEventNames::KeyEventNames(KeymapSource source)
@@ -48,7 +66,7 @@ std::optional<KeyPress> KeyEventNames::keyPress(const QKeyEvent& event)
         return std::nullopt;
     x11::Keymap keymap = keymap_();
     if (keymap[keycode] == 0)
-        keymap[keycode] = eventKeysym;
+        keymap[keycode] = keysymForShortcuts(event);
     const auto keysym = x11::shortcutKeysym(keymap, static_cast<std::uint8_t>(keycode));
     if (!keysym)
         return std::nullopt;
