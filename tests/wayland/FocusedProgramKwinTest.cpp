@@ -147,21 +147,6 @@ TEST(KwinKeymap, TheUsersKeymapAndLayoutComeFromKwin)
         << "layout " << layout.current();
 }
 
-// The user switches to the last of the layouts, as with the layout key.
-bool switchToTheLastLayout()
-{
-    const auto layouts = static_cast<uint>(layoutName.count(QLatin1Char(','))) + 1;
-    if (layouts == 1)
-        return true;
-    auto bus = QDBusConnection::sessionBus();
-    // KWin offers the keyboard service once it has read the layouts.
-    spinUntil([&] { return bus.interface()->isServiceRegistered("org.kde.keyboard").value(); }, 5s);
-    auto call = QDBusMessage::createMethodCall("org.kde.keyboard", "/Layouts", "org.kde.KeyboardLayouts", "setLayout");
-    call.setArguments({QVariant::fromValue(layouts - 1)});
-    const auto reply = bus.call(call);
-    return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
-}
-
 // KWin's gate: the same program under another path has no desktop file, and
 // KWin offers it neither fake input nor its window list.
 TEST(KwinGate, WithoutTheDesktopFileThereIsNoPermission)
@@ -211,7 +196,7 @@ CompositorTests parlivo::test::compositorTests(int argc, char** argv)
         },
         .setUp =
             [] {
-                if (!switchToTheLastLayout())
+                if (!switchToTheLastLayout(layoutName))
                     return QString("KWin did not switch the keyboard layout");
                 kwinLayer = std::make_unique<Layer>();
                 layer = kwinLayer.get();

@@ -188,12 +188,24 @@ TEST_F(KGlobalAccelHotkeyKwinTest, TheActionShowsInTheDesktopsShortcutSettings)
 
 } // namespace
 
-CompositorTests parlivo::test::compositorTests(int, char**)
+// --keyboard=LAYOUTS gives KWin the user's layouts (XKB names), the last of
+// them switched to.
+CompositorTests parlivo::test::compositorTests(int argc, char** argv)
 {
+    static QString layouts;
+    const QString keyboardOption = "--keyboard=";
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument.startsWith(keyboardOption))
+            layouts = argument.mid(keyboardOption.size());
+    }
     static std::unique_ptr<WaylandConnection> wayland;
     return {.compositor = "kwin",
+        .kwinLayout = layouts,
         .setUp =
             [] {
+                if (!switchToTheLastLayout(layouts))
+                    return QString("KWin did not switch the keyboard layout");
                 wayland = std::make_unique<WaylandConnection>();
                 connection = wayland.get();
                 return QString();

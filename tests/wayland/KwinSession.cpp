@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
@@ -136,6 +137,21 @@ bool KwinSession::waitForBusName(const QString& name)
 {
     auto bus = QDBusConnection::sessionBus();
     return spinUntil([&] { return bus.isConnected() && bus.interface()->isServiceRegistered(name); }, startUp);
+}
+
+bool switchToTheLastLayout(const QString& layoutNames)
+{
+    const auto layouts = static_cast<uint>(layoutNames.count(QLatin1Char(','))) + 1;
+    if (layouts == 1)
+        return true;
+    auto bus = QDBusConnection::sessionBus();
+    // KWin offers the keyboard service once it has read the layouts.
+    spinUntil(
+        [&] { return bus.interface()->isServiceRegistered("org.kde.keyboard").value(); }, std::chrono::seconds(5));
+    auto call = QDBusMessage::createMethodCall("org.kde.keyboard", "/Layouts", "org.kde.KeyboardLayouts", "setLayout");
+    call.setArguments({QVariant::fromValue(layouts - 1)});
+    const auto reply = bus.call(call);
+    return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
 }
 
 } // namespace parlivo::test

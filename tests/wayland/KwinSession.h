@@ -42,4 +42,8 @@ private:
     bool running_ = false;
 };
 
+// The user switches to the last of `layoutNames` (XKB names, as KWin was
+// given them), as with the layout key; true at once for a single layout.
+bool switchToTheLastLayout(const QString& layoutNames);
+
 } // namespace parlivo::test
