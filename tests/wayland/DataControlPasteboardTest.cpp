@@ -342,6 +342,20 @@ TEST_F(DataControlPasteboardTest, ALateOwnerIsReadInFullWhileTheEventLoopRuns)
     EXPECT_LT(longestGap, 150) << "the event loop stood still for " << longestGap << " ms";
 }
 
+// Our own content (the last translation pasted) is served by this thread while
+// the snapshot is read elsewhere.
+TEST_F(DataControlPasteboardTest, ReadsItsOwnContentElsewhere)
+{
+    const Content own{{"text/plain;charset=utf-8", "Übersetzung"},
+        {"application/octet-stream", randomBytes(std::size_t{3} * 1024 * 1024)}};
+    pasteboard->writeObjects({PasteboardItem{own}});
+    std::optional<std::optional<std::vector<PasteboardItem>>> read;
+    pasteboard->readItems([&](auto items) { read = std::move(items); });
+    ASSERT_TRUE(spinUntil([&] { return read.has_value(); }, 2s));
+    ASSERT_TRUE(read->has_value());
+    EXPECT_TRUE(sameContent((*read)->front().entries, own));
+}
+
 // An owner that never answers gives no snapshot from either read, within the bound.
 TEST_F(DataControlPasteboardTest, ASilentOwnerGivesNoSnapshotElsewhereEither)
 {
