@@ -219,7 +219,7 @@ TEST_F(DataControlPasteboardTest, OurTextReachesOtherPrograms)
 TEST_F(DataControlPasteboardTest, TextAndHtmlAreReadAndOfferedTogether)
 {
     {
-        PeerOwner rich({{"text/html", "<b>fett</b>"}, {"text/plain;charset=utf-8", "fett"}});
+        PeerOwner rich(Content{{"text/html", "<b>fett</b>"}, {"text/plain;charset=utf-8", "fett"}});
         ASSERT_TRUE(rich.ready());
         const auto read = pasteboard->textWithHtml();
         ASSERT_TRUE(read.has_value());
