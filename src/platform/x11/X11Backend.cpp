@@ -10,6 +10,7 @@
 #include "platform/x11/X11ModifierState.h"
 #include "platform/x11/X11Pasteboard.h"
 #include "platform/x11/X11RunningApplications.h"
+#include "platform/x11/X11ScreenAreaPicker.h"
 #include "platform/x11/XInputMouseDownMonitor.h"
 #include "platform/x11/XTestTypingAccess.h"
 
@@ -45,6 +46,7 @@ std::unique_ptr<DesktopBackend> makeX11Backend(MainQueue& mainQueue)
         .globalHotkey = backend->make<X11GlobalHotkey>(mainQueue),
         .desktopPinning = &backend->make<X11DesktopPinning>(),
         .runningApplications = &backend->make<X11RunningApplications>(),
+        .screenAreaPicker = &backend->make<X11ScreenAreaPicker>(mainQueue),
     });
     return backend;
 }
