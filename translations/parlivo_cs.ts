@@ -36,6 +36,33 @@ Překládá DeepL s vaším vlastním klíčem API.</translation>
     </message>
 </context>
 <context>
+    <name>AreaReading</name>
+    <message>
+        <source>No text found in the area.</source>
+        <translation>V oblasti nebyl nalezen žádný text.</translation>
+    </message>
+    <message>
+        <source>Text on the screen can&apos;t be read: no language data for the text recognition is installed. Install %1.</source>
+        <translation>Text na obrazovce nelze přečíst: nejsou nainstalována žádná jazyková data pro rozpoznávání textu. Nainstalujte %1.</translation>
+    </message>
+    <message>
+        <source>Reading the area took more than 5 seconds and was stopped. Try a smaller area.</source>
+        <translation>Čtení oblasti trvalo déle než 5 sekund a bylo zastaveno. Zkuste menší oblast.</translation>
+    </message>
+    <message>
+        <source>The text in the area could not be read.</source>
+        <translation>Text v oblasti se nepodařilo přečíst.</translation>
+    </message>
+    <message>
+        <source>This desktop gives Parlivo no picture of the screen, so no area of it can be read.</source>
+        <translation>Toto pracovní prostředí nedává programu Parlivo žádný obraz obrazovky, proto z ní nelze přečíst žádnou oblast.</translation>
+    </message>
+    <message>
+        <source>Some of your languages have no text recognition data, so the text may be misread: install %1.</source>
+        <translation>Pro některé z vašich jazyků chybí data pro rozpoznávání textu, text proto může být přečten chybně: nainstalujte %1.</translation>
+    </message>
+</context>
+<context>
     <name>Card</name>
     <message>
         <source>Translation</source>
@@ -382,8 +409,12 @@ Překládá DeepL s vaším vlastním klíčem API.</translation>
     </message>
     <message>
         <source>Translate selection</source>
-        <extracomment>The shortcut&apos;s name in KDE&apos;s shortcut settings.</extracomment>
         <translation>Přeložit označený text</translation>
+    </message>
+    <message>
+        <source>Translate screen area</source>
+        <extracomment>The shortcut&apos;s name in KDE&apos;s shortcut settings.</extracomment>
+        <translation>Přeložit oblast obrazovky</translation>
     </message>
 </context>
 <context>
@@ -588,8 +619,8 @@ Parlivo od Tavrinoru je zdarma. Pokud vám pomáhá, kupte nám prosím kávu �
         <translation>jen jeden příkaz najednou</translation>
     </message>
     <message>
-        <source>Usage: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |
-               --version]
+        <source>Usage: parlivo [--translate | --text [TEXT] | --area | --settings | --last | --history | --selftest |
+               --help | --version]
 Translates the text you select in any program, with one shortcut. Lives in the tray.
 
   --translate  the running Parlivo translates the current selection, as its shortcut
@@ -598,6 +629,8 @@ Translates the text you select in any program, with one shortcut. Lives in the t
   --text [TEXT]
                the running Parlivo shows its card with a field to type into,
                holding TEXT and translating it when it is given
+  --area       the running Parlivo dims the screen: drag over an area, and the
+               text read in it is translated (Esc cancels)
   --settings   the running Parlivo opens its settings (one is started first when
                none runs)
   --last       the running Parlivo shows its last translation again, on a card at the
@@ -611,8 +644,8 @@ Translates the text you select in any program, with one shortcut. Lives in the t
 Started while another Parlivo runs, parlivo opens that one&apos;s settings and ends.
 </source>
         <extracomment>The text of parlivo --help. The options themselves stay as they are.</extracomment>
-        <translation>Použití: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |
-               --version]
+        <translation>Použití: parlivo [--translate | --text [TEXT] | --area | --settings | --last | --history | --selftest |
+               --help | --version]
 Přeloží text, který označíte v libovolném programu, jedinou klávesovou zkratkou.
 Běží v oznamovací oblasti.
 
@@ -623,6 +656,8 @@ Běží v oznamovací oblasti.
   --text [TEXT]
                spuštěné Parlivo ukáže svou kartu s polem pro psaní, v němž je
                TEXT, a když je zadán, přeloží ho
+  --area       běžící Parlivo ztmaví obrazovku: přetáhněte myší přes oblast a text
+               v ní přečtený se přeloží (Esc zruší)
   --settings   spuštěné Parlivo otevře své nastavení (když žádné neběží, nejdřív
                se spustí)
   --last       spuštěné Parlivo znovu ukáže svůj poslední překlad na kartě
@@ -757,6 +792,10 @@ Přiřaďte příkazu „parlivo --translate“ klávesu v nastavení klávesnic
         <source>Formality:</source>
         <translation>Oslovení:</translation>
     </message>
+    <message>
+        <source>Screen area shortcut:</source>
+        <translation>Klávesová zkratka pro oblast obrazovky:</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutRecorder</name>
@@ -839,6 +878,10 @@ Přiřaďte příkazu „parlivo --translate“ klávesu v nastavení klávesnic
     <message>
         <source>Translate Text…</source>
         <translation>Přeložit text…</translation>
+    </message>
+    <message>
+        <source>Translate Screen Area…</source>
+        <translation>Přeložit oblast obrazovky…</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,33 @@ Die Übersetzungen kommen von DeepL, mit Ihrem eigenen API-Schlüssel.</translat
     </message>
 </context>
 <context>
+    <name>AreaReading</name>
+    <message>
+        <source>No text found in the area.</source>
+        <translation>Im Bereich wurde kein Text gefunden.</translation>
+    </message>
+    <message>
+        <source>Text on the screen can&apos;t be read: no language data for the text recognition is installed. Install %1.</source>
+        <translation>Text auf dem Bildschirm kann nicht gelesen werden: Es sind keine Sprachdaten für die Texterkennung installiert. Installieren Sie %1.</translation>
+    </message>
+    <message>
+        <source>Reading the area took more than 5 seconds and was stopped. Try a smaller area.</source>
+        <translation>Das Lesen des Bereichs dauerte länger als 5 Sekunden und wurde abgebrochen. Wählen Sie einen kleineren Bereich.</translation>
+    </message>
+    <message>
+        <source>The text in the area could not be read.</source>
+        <translation>Der Text im Bereich konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This desktop gives Parlivo no picture of the screen, so no area of it can be read.</source>
+        <translation>Diese Arbeitsumgebung gibt Parlivo kein Bild des Bildschirms, daher kann kein Bereich davon gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Some of your languages have no text recognition data, so the text may be misread: install %1.</source>
+        <translation>Für einige Ihrer Sprachen fehlen Daten für die Texterkennung, daher kann der Text falsch gelesen sein: Installieren Sie %1.</translation>
+    </message>
+</context>
+<context>
     <name>Card</name>
     <message>
         <source>Translation</source>
@@ -382,8 +409,12 @@ Die Übersetzungen kommen von DeepL, mit Ihrem eigenen API-Schlüssel.</translat
     </message>
     <message>
         <source>Translate selection</source>
-        <extracomment>The shortcut&apos;s name in KDE&apos;s shortcut settings.</extracomment>
         <translation>Auswahl übersetzen</translation>
+    </message>
+    <message>
+        <source>Translate screen area</source>
+        <extracomment>The shortcut&apos;s name in KDE&apos;s shortcut settings.</extracomment>
+        <translation>Bildschirmbereich übersetzen</translation>
     </message>
 </context>
 <context>
@@ -588,8 +619,8 @@ Parlivo ist kostenlos und kommt von Tavrinor. Wenn es Ihnen hilft, spendieren Si
         <translation>nur ein Befehl auf einmal</translation>
     </message>
     <message>
-        <source>Usage: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |
-               --version]
+        <source>Usage: parlivo [--translate | --text [TEXT] | --area | --settings | --last | --history | --selftest |
+               --help | --version]
 Translates the text you select in any program, with one shortcut. Lives in the tray.
 
   --translate  the running Parlivo translates the current selection, as its shortcut
@@ -598,6 +629,8 @@ Translates the text you select in any program, with one shortcut. Lives in the t
   --text [TEXT]
                the running Parlivo shows its card with a field to type into,
                holding TEXT and translating it when it is given
+  --area       the running Parlivo dims the screen: drag over an area, and the
+               text read in it is translated (Esc cancels)
   --settings   the running Parlivo opens its settings (one is started first when
                none runs)
   --last       the running Parlivo shows its last translation again, on a card at the
@@ -611,8 +644,8 @@ Translates the text you select in any program, with one shortcut. Lives in the t
 Started while another Parlivo runs, parlivo opens that one&apos;s settings and ends.
 </source>
         <extracomment>The text of parlivo --help. The options themselves stay as they are.</extracomment>
-        <translation>Aufruf: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |
-               --version]
+        <translation>Aufruf: parlivo [--translate | --text [TEXT] | --area | --settings | --last | --history | --selftest |
+               --help | --version]
 Übersetzt den Text, den Sie in einem beliebigen Programm markieren, mit einem einzigen
 Tastenkürzel. Wohnt im Infobereich der Leiste.
 
@@ -623,6 +656,8 @@ Tastenkürzel. Wohnt im Infobereich der Leiste.
   --text [TEXT]
                das laufende Parlivo zeigt seine Karte mit einem Feld zum Eintippen, das
                TEXT enthält und ihn übersetzt, wenn er angegeben ist
+  --area       das laufende Parlivo dunkelt den Bildschirm ab: Ziehen Sie über einen
+               Bereich, und der darin gelesene Text wird übersetzt (Esc bricht ab)
   --settings   das laufende Parlivo öffnet seine Einstellungen (läuft keines, wird zuerst
                eines gestartet)
   --last       das laufende Parlivo zeigt seine letzte Übersetzung noch einmal, auf einer
@@ -758,6 +793,10 @@ in ihren Tastatureinstellungen ein Tastenkürzel für „parlivo --translate“ 
         <source>Formality:</source>
         <translation>Anrede:</translation>
     </message>
+    <message>
+        <source>Screen area shortcut:</source>
+        <translation>Tastenkürzel für Bildschirmbereich:</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutRecorder</name>
@@ -840,6 +879,10 @@ in ihren Tastatureinstellungen ein Tastenkürzel für „parlivo --translate“ 
     <message>
         <source>Translate Text…</source>
         <translation>Text übersetzen…</translation>
+    </message>
+    <message>
+        <source>Translate Screen Area…</source>
+        <translation>Bildschirmbereich übersetzen…</translation>
     </message>
 </context>
 <context>

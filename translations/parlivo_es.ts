@@ -36,6 +36,33 @@ Traducciones de DeepL, con su propia clave de API.</translation>
     </message>
 </context>
 <context>
+    <name>AreaReading</name>
+    <message>
+        <source>No text found in the area.</source>
+        <translation>No se encontró texto en el área.</translation>
+    </message>
+    <message>
+        <source>Text on the screen can&apos;t be read: no language data for the text recognition is installed. Install %1.</source>
+        <translation>No se puede leer el texto de la pantalla: no hay instalados datos de idioma para el reconocimiento de texto. Instale %1.</translation>
+    </message>
+    <message>
+        <source>Reading the area took more than 5 seconds and was stopped. Try a smaller area.</source>
+        <translation>La lectura del área tardó más de 5 segundos y se detuvo. Pruebe con un área más pequeña.</translation>
+    </message>
+    <message>
+        <source>The text in the area could not be read.</source>
+        <translation>No se pudo leer el texto del área.</translation>
+    </message>
+    <message>
+        <source>This desktop gives Parlivo no picture of the screen, so no area of it can be read.</source>
+        <translation>Este escritorio no da a Parlivo ninguna imagen de la pantalla, así que no se puede leer ningún área de ella.</translation>
+    </message>
+    <message>
+        <source>Some of your languages have no text recognition data, so the text may be misread: install %1.</source>
+        <translation>Algunos de sus idiomas no tienen datos de reconocimiento de texto, así que el texto puede leerse mal: instale %1.</translation>
+    </message>
+</context>
+<context>
     <name>Card</name>
     <message>
         <source>Replace works once Parlivo&apos;s desktop file is installed</source>
@@ -382,8 +409,12 @@ Traducciones de DeepL, con su propia clave de API.</translation>
     </message>
     <message>
         <source>Translate selection</source>
-        <extracomment>The shortcut&apos;s name in KDE&apos;s shortcut settings.</extracomment>
         <translation>Traducir selección</translation>
+    </message>
+    <message>
+        <source>Translate screen area</source>
+        <extracomment>The shortcut&apos;s name in KDE&apos;s shortcut settings.</extracomment>
+        <translation>Traducir área de la pantalla</translation>
     </message>
 </context>
 <context>
@@ -588,8 +619,8 @@ Cuando el servidor X la ofrezca, pulse «Reiniciar»: Parlivo la comprueba al in
         <translation>--selftest se ejecuta solo</translation>
     </message>
     <message>
-        <source>Usage: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |
-               --version]
+        <source>Usage: parlivo [--translate | --text [TEXT] | --area | --settings | --last | --history | --selftest |
+               --help | --version]
 Translates the text you select in any program, with one shortcut. Lives in the tray.
 
   --translate  the running Parlivo translates the current selection, as its shortcut
@@ -598,6 +629,8 @@ Translates the text you select in any program, with one shortcut. Lives in the t
   --text [TEXT]
                the running Parlivo shows its card with a field to type into,
                holding TEXT and translating it when it is given
+  --area       the running Parlivo dims the screen: drag over an area, and the
+               text read in it is translated (Esc cancels)
   --settings   the running Parlivo opens its settings (one is started first when
                none runs)
   --last       the running Parlivo shows its last translation again, on a card at the
@@ -611,8 +644,8 @@ Translates the text you select in any program, with one shortcut. Lives in the t
 Started while another Parlivo runs, parlivo opens that one&apos;s settings and ends.
 </source>
         <extracomment>The text of parlivo --help. The options themselves stay as they are.</extracomment>
-        <translation>Uso: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |
-               --version]
+        <translation>Uso: parlivo [--translate | --text [TEXT] | --area | --settings | --last | --history | --selftest |
+               --help | --version]
 Traduce el texto que seleccione en cualquier programa, con un solo atajo. Vive en la
 bandeja del sistema.
 
@@ -622,6 +655,8 @@ bandeja del sistema.
   --text [TEXT]
                el Parlivo en marcha muestra su tarjeta con un campo para escribir que
                contiene TEXT, y lo traduce si se indica
+  --area       el Parlivo en ejecución oscurece la pantalla: arrastre sobre un área
+               y se traduce el texto leído en ella (Esc cancela)
   --settings   el Parlivo en ejecución abre su configuración (antes se inicia uno si
                no hay ninguno)
   --last       el Parlivo en ejecución vuelve a mostrar su última traducción, en una
@@ -756,6 +791,10 @@ Iniciado mientras se ejecuta otro Parlivo, parlivo abre la configuración de ese
         <source>Formality:</source>
         <translation>Tratamiento:</translation>
     </message>
+    <message>
+        <source>Screen area shortcut:</source>
+        <translation>Atajo para área de la pantalla:</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutRecorder</name>
@@ -838,6 +877,10 @@ Iniciado mientras se ejecuta otro Parlivo, parlivo abre la configuración de ese
     <message>
         <source>Translate Text…</source>
         <translation>Traducir texto…</translation>
+    </message>
+    <message>
+        <source>Translate Screen Area…</source>
+        <translation>Traducir área de la pantalla…</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,33 @@ Traductions par DeepL, avec votre propre clé d&apos;API.</translation>
     </message>
 </context>
 <context>
+    <name>AreaReading</name>
+    <message>
+        <source>No text found in the area.</source>
+        <translation>Aucun texte trouvé dans la zone.</translation>
+    </message>
+    <message>
+        <source>Text on the screen can&apos;t be read: no language data for the text recognition is installed. Install %1.</source>
+        <translation>Le texte à l&apos;écran ne peut pas être lu : aucune donnée de langue pour la reconnaissance de texte n&apos;est installée. Installez %1.</translation>
+    </message>
+    <message>
+        <source>Reading the area took more than 5 seconds and was stopped. Try a smaller area.</source>
+        <translation>La lecture de la zone a pris plus de 5 secondes et a été arrêtée. Essayez une zone plus petite.</translation>
+    </message>
+    <message>
+        <source>The text in the area could not be read.</source>
+        <translation>Le texte de la zone n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>This desktop gives Parlivo no picture of the screen, so no area of it can be read.</source>
+        <translation>Ce bureau ne donne à Parlivo aucune image de l&apos;écran : aucune zone ne peut donc en être lue.</translation>
+    </message>
+    <message>
+        <source>Some of your languages have no text recognition data, so the text may be misread: install %1.</source>
+        <translation>Certaines de vos langues n&apos;ont pas de données de reconnaissance de texte, le texte peut donc être mal lu : installez %1.</translation>
+    </message>
+</context>
+<context>
     <name>Card</name>
     <message>
         <source>Replace works once Parlivo&apos;s desktop file is installed</source>
@@ -382,8 +409,12 @@ Traductions par DeepL, avec votre propre clé d&apos;API.</translation>
     </message>
     <message>
         <source>Translate selection</source>
-        <extracomment>The shortcut&apos;s name in KDE&apos;s shortcut settings.</extracomment>
         <translation>Traduire la sélection</translation>
+    </message>
+    <message>
+        <source>Translate screen area</source>
+        <extracomment>The shortcut&apos;s name in KDE&apos;s shortcut settings.</extracomment>
+        <translation>Traduire une zone de l&apos;écran</translation>
     </message>
 </context>
 <context>
@@ -588,8 +619,8 @@ Une fois que le serveur X la propose, cliquez sur « Redémarrer » — Parlivo 
         <translation>--selftest s&apos;utilise seul</translation>
     </message>
     <message>
-        <source>Usage: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |
-               --version]
+        <source>Usage: parlivo [--translate | --text [TEXT] | --area | --settings | --last | --history | --selftest |
+               --help | --version]
 Translates the text you select in any program, with one shortcut. Lives in the tray.
 
   --translate  the running Parlivo translates the current selection, as its shortcut
@@ -598,6 +629,8 @@ Translates the text you select in any program, with one shortcut. Lives in the t
   --text [TEXT]
                the running Parlivo shows its card with a field to type into,
                holding TEXT and translating it when it is given
+  --area       the running Parlivo dims the screen: drag over an area, and the
+               text read in it is translated (Esc cancels)
   --settings   the running Parlivo opens its settings (one is started first when
                none runs)
   --last       the running Parlivo shows its last translation again, on a card at the
@@ -611,8 +644,8 @@ Translates the text you select in any program, with one shortcut. Lives in the t
 Started while another Parlivo runs, parlivo opens that one&apos;s settings and ends.
 </source>
         <extracomment>The text of parlivo --help. The options themselves stay as they are.</extracomment>
-        <translation>Utilisation: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |
-               --version]
+        <translation>Utilisation: parlivo [--translate | --text [TEXT] | --area | --settings | --last | --history | --selftest |
+               --help | --version]
 Traduit le texte que vous sélectionnez dans n&apos;importe quel programme, avec un seul
 raccourci. Vit dans la zone de notification.
 
@@ -622,6 +655,8 @@ raccourci. Vit dans la zone de notification.
   --text [TEXT]
                le Parlivo en cours affiche sa carte avec un champ de saisie contenant
                TEXT, et le traduit s&apos;il est donné
+  --area       le Parlivo en cours assombrit l&apos;écran : faites glisser sur une zone,
+               et le texte lu dedans est traduit (Échap annule)
   --settings   le Parlivo en cours ouvre ses paramètres (un Parlivo est d&apos;abord lancé
                s&apos;il n&apos;y en a aucun)
   --last       le Parlivo en cours affiche à nouveau sa dernière traduction, sur une
@@ -756,6 +791,10 @@ Lancé alors qu&apos;un autre Parlivo fonctionne, parlivo ouvre les paramètres 
         <source>Formality:</source>
         <translation>Forme d&apos;adresse :</translation>
     </message>
+    <message>
+        <source>Screen area shortcut:</source>
+        <translation>Raccourci pour une zone de l&apos;écran :</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutRecorder</name>
@@ -838,6 +877,10 @@ Lancé alors qu&apos;un autre Parlivo fonctionne, parlivo ouvre les paramètres 
     <message>
         <source>Translate Text…</source>
         <translation>Traduire un texte…</translation>
+    </message>
+    <message>
+        <source>Translate Screen Area…</source>
+        <translation>Traduire une zone de l&apos;écran…</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,33 @@ Traduzioni di DeepL, con la propria chiave API.</translation>
     </message>
 </context>
 <context>
+    <name>AreaReading</name>
+    <message>
+        <source>No text found in the area.</source>
+        <translation>Nessun testo trovato nell&apos;area.</translation>
+    </message>
+    <message>
+        <source>Text on the screen can&apos;t be read: no language data for the text recognition is installed. Install %1.</source>
+        <translation>Il testo sullo schermo non può essere letto: non sono installati dati di lingua per il riconoscimento del testo. Installare %1.</translation>
+    </message>
+    <message>
+        <source>Reading the area took more than 5 seconds and was stopped. Try a smaller area.</source>
+        <translation>La lettura dell&apos;area ha richiesto più di 5 secondi ed è stata interrotta. Provare con un&apos;area più piccola.</translation>
+    </message>
+    <message>
+        <source>The text in the area could not be read.</source>
+        <translation>Non è stato possibile leggere il testo nell&apos;area.</translation>
+    </message>
+    <message>
+        <source>This desktop gives Parlivo no picture of the screen, so no area of it can be read.</source>
+        <translation>Questo desktop non fornisce a Parlivo alcuna immagine dello schermo, quindi non è possibile leggerne alcuna area.</translation>
+    </message>
+    <message>
+        <source>Some of your languages have no text recognition data, so the text may be misread: install %1.</source>
+        <translation>Per alcune delle lingue scelte mancano i dati per il riconoscimento del testo, quindi il testo potrebbe essere letto male: installare %1.</translation>
+    </message>
+</context>
+<context>
     <name>Card</name>
     <message>
         <source>Replace works once Parlivo&apos;s desktop file is installed</source>
@@ -382,8 +409,12 @@ Traduzioni di DeepL, con la propria chiave API.</translation>
     </message>
     <message>
         <source>Translate selection</source>
-        <extracomment>The shortcut&apos;s name in KDE&apos;s shortcut settings.</extracomment>
         <translation>Traduci selezione</translation>
+    </message>
+    <message>
+        <source>Translate screen area</source>
+        <extracomment>The shortcut&apos;s name in KDE&apos;s shortcut settings.</extracomment>
+        <translation>Traduci area dello schermo</translation>
     </message>
 </context>
 <context>
@@ -588,8 +619,8 @@ Quando il server X la offre, fare clic su «Riavvia»: Parlivo la controlla all&
         <translation>--selftest va usato da solo</translation>
     </message>
     <message>
-        <source>Usage: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |
-               --version]
+        <source>Usage: parlivo [--translate | --text [TEXT] | --area | --settings | --last | --history | --selftest |
+               --help | --version]
 Translates the text you select in any program, with one shortcut. Lives in the tray.
 
   --translate  the running Parlivo translates the current selection, as its shortcut
@@ -598,6 +629,8 @@ Translates the text you select in any program, with one shortcut. Lives in the t
   --text [TEXT]
                the running Parlivo shows its card with a field to type into,
                holding TEXT and translating it when it is given
+  --area       the running Parlivo dims the screen: drag over an area, and the
+               text read in it is translated (Esc cancels)
   --settings   the running Parlivo opens its settings (one is started first when
                none runs)
   --last       the running Parlivo shows its last translation again, on a card at the
@@ -611,8 +644,8 @@ Translates the text you select in any program, with one shortcut. Lives in the t
 Started while another Parlivo runs, parlivo opens that one&apos;s settings and ends.
 </source>
         <extracomment>The text of parlivo --help. The options themselves stay as they are.</extracomment>
-        <translation>Uso: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |
-               --version]
+        <translation>Uso: parlivo [--translate | --text [TEXT] | --area | --settings | --last | --history | --selftest |
+               --help | --version]
 Traduce il testo selezionato in qualsiasi programma, con una sola scorciatoia. Vive nel
 vassoio di sistema.
 
@@ -622,6 +655,8 @@ vassoio di sistema.
   --text [TEXT]
                il Parlivo in esecuzione mostra la sua scheda con un campo in cui scrivere,
                che contiene TEXT, e lo traduce se è indicato
+  --area       il Parlivo in esecuzione oscura lo schermo: trascinando su un&apos;area, il
+               testo letto al suo interno viene tradotto (Esc annulla)
   --settings   il Parlivo in esecuzione apre le sue impostazioni (prima ne viene avviato
                uno se non ce n&apos;è)
   --last       il Parlivo in esecuzione mostra di nuovo la sua ultima traduzione, su una
@@ -756,6 +791,10 @@ Avviato mentre è in esecuzione un altro Parlivo, parlivo ne apre le impostazion
         <source>Formality:</source>
         <translation>Forma di cortesia:</translation>
     </message>
+    <message>
+        <source>Screen area shortcut:</source>
+        <translation>Scorciatoia per area dello schermo:</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutRecorder</name>
@@ -838,6 +877,10 @@ Avviato mentre è in esecuzione un altro Parlivo, parlivo ne apre le impostazion
     <message>
         <source>Translate Text…</source>
         <translation>Traduci testo…</translation>
+    </message>
+    <message>
+        <source>Translate Screen Area…</source>
+        <translation>Traduci area dello schermo…</translation>
     </message>
 </context>
 <context>

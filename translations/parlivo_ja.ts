@@ -36,6 +36,33 @@ Translations by DeepL, using your own API key.</source>
     </message>
 </context>
 <context>
+    <name>AreaReading</name>
+    <message>
+        <source>No text found in the area.</source>
+        <translation>領域内にテキストが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Text on the screen can&apos;t be read: no language data for the text recognition is installed. Install %1.</source>
+        <translation>画面上のテキストを読み取れません: 文字認識用の言語データがインストールされていません。%1 をインストールしてください。</translation>
+    </message>
+    <message>
+        <source>Reading the area took more than 5 seconds and was stopped. Try a smaller area.</source>
+        <translation>領域の読み取りに 5 秒以上かかったため中止しました。もっと小さな領域をお試しください。</translation>
+    </message>
+    <message>
+        <source>The text in the area could not be read.</source>
+        <translation>領域内のテキストを読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>This desktop gives Parlivo no picture of the screen, so no area of it can be read.</source>
+        <translation>このデスクトップは Parlivo に画面の画像を提供しないため、画面の領域を読み取れません。</translation>
+    </message>
+    <message>
+        <source>Some of your languages have no text recognition data, so the text may be misread: install %1.</source>
+        <translation>一部の言語に文字認識用のデータがないため、テキストが誤って読み取られる可能性があります: %1 をインストールしてください。</translation>
+    </message>
+</context>
+<context>
     <name>Card</name>
     <message>
         <source>Replace works once Parlivo&apos;s desktop file is installed</source>
@@ -382,8 +409,12 @@ Translations by DeepL, using your own API key.</source>
     </message>
     <message>
         <source>Translate selection</source>
-        <extracomment>The shortcut&apos;s name in KDE&apos;s shortcut settings.</extracomment>
         <translation>選択範囲を翻訳</translation>
+    </message>
+    <message>
+        <source>Translate screen area</source>
+        <extracomment>The shortcut&apos;s name in KDE&apos;s shortcut settings.</extracomment>
+        <translation>画面の領域を翻訳</translation>
     </message>
 </context>
 <context>
@@ -588,8 +619,8 @@ X サーバーが対応したら「再起動」をクリックしてください
         <translation>--selftest は単独で実行します</translation>
     </message>
     <message>
-        <source>Usage: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |
-               --version]
+        <source>Usage: parlivo [--translate | --text [TEXT] | --area | --settings | --last | --history | --selftest |
+               --help | --version]
 Translates the text you select in any program, with one shortcut. Lives in the tray.
 
   --translate  the running Parlivo translates the current selection, as its shortcut
@@ -598,6 +629,8 @@ Translates the text you select in any program, with one shortcut. Lives in the t
   --text [TEXT]
                the running Parlivo shows its card with a field to type into,
                holding TEXT and translating it when it is given
+  --area       the running Parlivo dims the screen: drag over an area, and the
+               text read in it is translated (Esc cancels)
   --settings   the running Parlivo opens its settings (one is started first when
                none runs)
   --last       the running Parlivo shows its last translation again, on a card at the
@@ -611,8 +644,8 @@ Translates the text you select in any program, with one shortcut. Lives in the t
 Started while another Parlivo runs, parlivo opens that one&apos;s settings and ends.
 </source>
         <extracomment>The text of parlivo --help. The options themselves stay as they are.</extracomment>
-        <translation>使い方: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |
-               --version]
+        <translation>使い方: parlivo [--translate | --text [TEXT] | --area | --settings | --last | --history | --selftest |
+               --help | --version]
 どのプログラムで選択したテキストも、ショートカット一つで翻訳します。トレイに常駐します。
 
   --translate  実行中の Parlivo が現在の選択範囲を、ショートカットと同じように翻訳します
@@ -621,6 +654,8 @@ Started while another Parlivo runs, parlivo opens that one&apos;s settings and e
   --text [TEXT]
                実行中の Parlivo が入力欄付きのカードを表示します。欄には TEXT が入り、
                指定されていれば翻訳します
+  --area       実行中の Parlivo が画面を暗くします。領域をドラッグすると、その中で
+               読み取ったテキストが翻訳されます (Esc で取り消し)
   --settings   実行中の Parlivo が設定を開きます (実行中のものがなければ先に起動します)
   --last       実行中の Parlivo が最後の翻訳をポインターの近くのカードにもう一度表示します
   --history    実行中の Parlivo が翻訳の履歴を開きます
@@ -753,6 +788,10 @@ Started while another Parlivo runs, parlivo opens that one&apos;s settings and e
         <source>Formality:</source>
         <translation>敬語:</translation>
     </message>
+    <message>
+        <source>Screen area shortcut:</source>
+        <translation>画面領域のショートカット:</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutRecorder</name>
@@ -835,6 +874,10 @@ Started while another Parlivo runs, parlivo opens that one&apos;s settings and e
     <message>
         <source>Translate Text…</source>
         <translation>テキストを翻訳…</translation>
+    </message>
+    <message>
+        <source>Translate Screen Area…</source>
+        <translation>画面の領域を翻訳…</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,33 @@ Vertalingen door DeepL, met uw eigen API-sleutel.</translation>
     </message>
 </context>
 <context>
+    <name>AreaReading</name>
+    <message>
+        <source>No text found in the area.</source>
+        <translation>Geen tekst gevonden in het gebied.</translation>
+    </message>
+    <message>
+        <source>Text on the screen can&apos;t be read: no language data for the text recognition is installed. Install %1.</source>
+        <translation>Tekst op het scherm kan niet worden gelezen: er zijn geen taalgegevens voor tekstherkenning geïnstalleerd. Installeer %1.</translation>
+    </message>
+    <message>
+        <source>Reading the area took more than 5 seconds and was stopped. Try a smaller area.</source>
+        <translation>Het lezen van het gebied duurde langer dan 5 seconden en is gestopt. Probeer een kleiner gebied.</translation>
+    </message>
+    <message>
+        <source>The text in the area could not be read.</source>
+        <translation>De tekst in het gebied kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>This desktop gives Parlivo no picture of the screen, so no area of it can be read.</source>
+        <translation>Deze desktop geeft Parlivo geen beeld van het scherm, dus er kan geen gebied van worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Some of your languages have no text recognition data, so the text may be misread: install %1.</source>
+        <translation>Voor sommige van uw talen ontbreken gegevens voor tekstherkenning, dus de tekst kan verkeerd gelezen zijn: installeer %1.</translation>
+    </message>
+</context>
+<context>
     <name>Card</name>
     <message>
         <source>Replace works once Parlivo&apos;s desktop file is installed</source>
@@ -382,8 +409,12 @@ Vertalingen door DeepL, met uw eigen API-sleutel.</translation>
     </message>
     <message>
         <source>Translate selection</source>
-        <extracomment>The shortcut&apos;s name in KDE&apos;s shortcut settings.</extracomment>
         <translation>Selectie vertalen</translation>
+    </message>
+    <message>
+        <source>Translate screen area</source>
+        <extracomment>The shortcut&apos;s name in KDE&apos;s shortcut settings.</extracomment>
+        <translation>Schermgebied vertalen</translation>
     </message>
 </context>
 <context>
@@ -588,8 +619,8 @@ Klik zodra de X-server die biedt op ‘Herstarten’ — Parlivo controleert het
         <translation>--selftest werkt alleen op zichzelf</translation>
     </message>
     <message>
-        <source>Usage: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |
-               --version]
+        <source>Usage: parlivo [--translate | --text [TEXT] | --area | --settings | --last | --history | --selftest |
+               --help | --version]
 Translates the text you select in any program, with one shortcut. Lives in the tray.
 
   --translate  the running Parlivo translates the current selection, as its shortcut
@@ -598,6 +629,8 @@ Translates the text you select in any program, with one shortcut. Lives in the t
   --text [TEXT]
                the running Parlivo shows its card with a field to type into,
                holding TEXT and translating it when it is given
+  --area       the running Parlivo dims the screen: drag over an area, and the
+               text read in it is translated (Esc cancels)
   --settings   the running Parlivo opens its settings (one is started first when
                none runs)
   --last       the running Parlivo shows its last translation again, on a card at the
@@ -611,8 +644,8 @@ Translates the text you select in any program, with one shortcut. Lives in the t
 Started while another Parlivo runs, parlivo opens that one&apos;s settings and ends.
 </source>
         <extracomment>The text of parlivo --help. The options themselves stay as they are.</extracomment>
-        <translation>Gebruik: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |
-               --version]
+        <translation>Gebruik: parlivo [--translate | --text [TEXT] | --area | --settings | --last | --history | --selftest |
+               --help | --version]
 Vertaalt de tekst die u in een willekeurig programma selecteert, met één sneltoets.
 Woont in het systeemvak.
 
@@ -622,6 +655,8 @@ Woont in het systeemvak.
   --text [TEXT]
                de draaiende Parlivo toont zijn kaart met een veld om in te typen, met
                TEXT erin, en vertaalt die als hij gegeven is
+  --area       de actieve Parlivo dimt het scherm: sleep over een gebied en de
+               daarin gelezen tekst wordt vertaald (Esc annuleert)
   --settings   de draaiende Parlivo opent zijn instellingen (eerst wordt er een
                gestart als er geen draait)
   --last       de draaiende Parlivo toont zijn laatste vertaling opnieuw, op een kaart
@@ -756,6 +791,10 @@ Gestart terwijl een andere Parlivo draait, opent parlivo diens instellingen en s
         <source>Formality:</source>
         <translation>Aanspreekvorm:</translation>
     </message>
+    <message>
+        <source>Screen area shortcut:</source>
+        <translation>Sneltoets voor schermgebied:</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutRecorder</name>
@@ -838,6 +877,10 @@ Gestart terwijl een andere Parlivo draait, opent parlivo diens instellingen en s
     <message>
         <source>Translate Text…</source>
         <translation>Tekst vertalen…</translation>
+    </message>
+    <message>
+        <source>Translate Screen Area…</source>
+        <translation>Schermgebied vertalen…</translation>
     </message>
 </context>
 <context>

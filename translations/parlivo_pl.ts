@@ -36,6 +36,33 @@ Tłumaczenia DeepL, z użyciem własnego klucza API.</translation>
     </message>
 </context>
 <context>
+    <name>AreaReading</name>
+    <message>
+        <source>No text found in the area.</source>
+        <translation>Nie znaleziono tekstu w obszarze.</translation>
+    </message>
+    <message>
+        <source>Text on the screen can&apos;t be read: no language data for the text recognition is installed. Install %1.</source>
+        <translation>Nie można odczytać tekstu na ekranie: nie zainstalowano danych językowych do rozpoznawania tekstu. Zainstaluj %1.</translation>
+    </message>
+    <message>
+        <source>Reading the area took more than 5 seconds and was stopped. Try a smaller area.</source>
+        <translation>Odczyt obszaru trwał dłużej niż 5 sekund i został przerwany. Spróbuj mniejszego obszaru.</translation>
+    </message>
+    <message>
+        <source>The text in the area could not be read.</source>
+        <translation>Nie udało się odczytać tekstu w obszarze.</translation>
+    </message>
+    <message>
+        <source>This desktop gives Parlivo no picture of the screen, so no area of it can be read.</source>
+        <translation>To środowisko pulpitu nie udostępnia programowi Parlivo obrazu ekranu, więc nie można odczytać żadnego jego obszaru.</translation>
+    </message>
+    <message>
+        <source>Some of your languages have no text recognition data, so the text may be misread: install %1.</source>
+        <translation>Dla niektórych twoich języków brak danych do rozpoznawania tekstu, więc tekst może zostać odczytany błędnie: zainstaluj %1.</translation>
+    </message>
+</context>
+<context>
     <name>Card</name>
     <message>
         <source>Replace works once Parlivo&apos;s desktop file is installed</source>
@@ -382,8 +409,12 @@ Tłumaczenia DeepL, z użyciem własnego klucza API.</translation>
     </message>
     <message>
         <source>Translate selection</source>
-        <extracomment>The shortcut&apos;s name in KDE&apos;s shortcut settings.</extracomment>
         <translation>Przetłumacz zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Translate screen area</source>
+        <extracomment>The shortcut&apos;s name in KDE&apos;s shortcut settings.</extracomment>
+        <translation>Przetłumacz obszar ekranu</translation>
     </message>
 </context>
 <context>
@@ -588,8 +619,8 @@ Gdy serwer X je udostępni, kliknij „Uruchom ponownie” — Parlivo sprawdza 
         <translation>--selftest działa tylko samodzielnie</translation>
     </message>
     <message>
-        <source>Usage: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |
-               --version]
+        <source>Usage: parlivo [--translate | --text [TEXT] | --area | --settings | --last | --history | --selftest |
+               --help | --version]
 Translates the text you select in any program, with one shortcut. Lives in the tray.
 
   --translate  the running Parlivo translates the current selection, as its shortcut
@@ -598,6 +629,8 @@ Translates the text you select in any program, with one shortcut. Lives in the t
   --text [TEXT]
                the running Parlivo shows its card with a field to type into,
                holding TEXT and translating it when it is given
+  --area       the running Parlivo dims the screen: drag over an area, and the
+               text read in it is translated (Esc cancels)
   --settings   the running Parlivo opens its settings (one is started first when
                none runs)
   --last       the running Parlivo shows its last translation again, on a card at the
@@ -611,8 +644,8 @@ Translates the text you select in any program, with one shortcut. Lives in the t
 Started while another Parlivo runs, parlivo opens that one&apos;s settings and ends.
 </source>
         <extracomment>The text of parlivo --help. The options themselves stay as they are.</extracomment>
-        <translation>Użycie: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |
-               --version]
+        <translation>Użycie: parlivo [--translate | --text [TEXT] | --area | --settings | --last | --history | --selftest |
+               --help | --version]
 Tłumaczy tekst zaznaczony w dowolnym programie jednym skrótem. Działa w zasobniku
 systemowym.
 
@@ -622,6 +655,8 @@ systemowym.
   --text [TEXT]
                działający Parlivo pokazuje swoją kartę z polem do wpisywania, w którym
                jest TEXT, i tłumaczy go, jeśli został podany
+  --area       działający Parlivo przyciemnia ekran: przeciągnij po obszarze, a
+               odczytany w nim tekst zostanie przetłumaczony (Esc anuluje)
   --settings   działający Parlivo otwiera swoje ustawienia (najpierw uruchamiany jest
                nowy, jeśli żaden nie działa)
   --last       działający Parlivo ponownie pokazuje ostatnie tłumaczenie na karcie przy
@@ -756,6 +791,10 @@ Uruchomiony, gdy działa już inny Parlivo, parlivo otwiera jego ustawienia i ko
         <source>Formality:</source>
         <translation>Forma zwracania się:</translation>
     </message>
+    <message>
+        <source>Screen area shortcut:</source>
+        <translation>Skrót dla obszaru ekranu:</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutRecorder</name>
@@ -838,6 +877,10 @@ Uruchomiony, gdy działa już inny Parlivo, parlivo otwiera jego ustawienia i ko
     <message>
         <source>Translate Text…</source>
         <translation>Przetłumacz tekst…</translation>
+    </message>
+    <message>
+        <source>Translate Screen Area…</source>
+        <translation>Przetłumacz obszar ekranu…</translation>
     </message>
 </context>
 <context>

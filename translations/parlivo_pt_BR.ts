@@ -36,6 +36,33 @@ Traduções do DeepL, com a sua própria chave de API.</translation>
     </message>
 </context>
 <context>
+    <name>AreaReading</name>
+    <message>
+        <source>No text found in the area.</source>
+        <translation>Nenhum texto encontrado na área.</translation>
+    </message>
+    <message>
+        <source>Text on the screen can&apos;t be read: no language data for the text recognition is installed. Install %1.</source>
+        <translation>O texto na tela não pode ser lido: nenhum dado de idioma para o reconhecimento de texto está instalado. Instale %1.</translation>
+    </message>
+    <message>
+        <source>Reading the area took more than 5 seconds and was stopped. Try a smaller area.</source>
+        <translation>A leitura da área levou mais de 5 segundos e foi interrompida. Tente uma área menor.</translation>
+    </message>
+    <message>
+        <source>The text in the area could not be read.</source>
+        <translation>Não foi possível ler o texto da área.</translation>
+    </message>
+    <message>
+        <source>This desktop gives Parlivo no picture of the screen, so no area of it can be read.</source>
+        <translation>Este ambiente de trabalho não dá ao Parlivo nenhuma imagem da tela, então nenhuma área dela pode ser lida.</translation>
+    </message>
+    <message>
+        <source>Some of your languages have no text recognition data, so the text may be misread: install %1.</source>
+        <translation>Alguns dos seus idiomas não têm dados de reconhecimento de texto, então o texto pode ser lido incorretamente: instale %1.</translation>
+    </message>
+</context>
+<context>
     <name>Card</name>
     <message>
         <source>Replace works once Parlivo&apos;s desktop file is installed</source>
@@ -382,8 +409,12 @@ Traduções do DeepL, com a sua própria chave de API.</translation>
     </message>
     <message>
         <source>Translate selection</source>
-        <extracomment>The shortcut&apos;s name in KDE&apos;s shortcut settings.</extracomment>
         <translation>Traduzir seleção</translation>
+    </message>
+    <message>
+        <source>Translate screen area</source>
+        <extracomment>The shortcut&apos;s name in KDE&apos;s shortcut settings.</extracomment>
+        <translation>Traduzir área da tela</translation>
     </message>
 </context>
 <context>
@@ -588,8 +619,8 @@ Quando o servidor X a oferecer, clique em “Reiniciar” — o Parlivo verifica
         <translation>--selftest roda sozinho</translation>
     </message>
     <message>
-        <source>Usage: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |
-               --version]
+        <source>Usage: parlivo [--translate | --text [TEXT] | --area | --settings | --last | --history | --selftest |
+               --help | --version]
 Translates the text you select in any program, with one shortcut. Lives in the tray.
 
   --translate  the running Parlivo translates the current selection, as its shortcut
@@ -598,6 +629,8 @@ Translates the text you select in any program, with one shortcut. Lives in the t
   --text [TEXT]
                the running Parlivo shows its card with a field to type into,
                holding TEXT and translating it when it is given
+  --area       the running Parlivo dims the screen: drag over an area, and the
+               text read in it is translated (Esc cancels)
   --settings   the running Parlivo opens its settings (one is started first when
                none runs)
   --last       the running Parlivo shows its last translation again, on a card at the
@@ -611,8 +644,8 @@ Translates the text you select in any program, with one shortcut. Lives in the t
 Started while another Parlivo runs, parlivo opens that one&apos;s settings and ends.
 </source>
         <extracomment>The text of parlivo --help. The options themselves stay as they are.</extracomment>
-        <translation>Uso: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |
-               --version]
+        <translation>Uso: parlivo [--translate | --text [TEXT] | --area | --settings | --last | --history | --selftest |
+               --help | --version]
 Traduz o texto que você seleciona em qualquer programa, com um só atalho. Fica na
 bandeja do sistema.
 
@@ -622,6 +655,8 @@ bandeja do sistema.
   --text [TEXT]
                o Parlivo em execução mostra seu cartão com um campo para digitar, com
                TEXT dentro, e o traduz quando ele é dado
+  --area       o Parlivo em execução escurece a tela: arraste sobre uma área e o
+               texto lido nela é traduzido (Esc cancela)
   --settings   o Parlivo em execução abre as configurações dele (antes um é iniciado
                se nenhum estiver rodando)
   --last       o Parlivo em execução mostra de novo a última tradução, num cartão
@@ -756,6 +791,10 @@ Iniciado enquanto outro Parlivo roda, o parlivo abre as configurações daquele 
         <source>Formality:</source>
         <translation>Tratamento:</translation>
     </message>
+    <message>
+        <source>Screen area shortcut:</source>
+        <translation>Atalho para área da tela:</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutRecorder</name>
@@ -838,6 +877,10 @@ Iniciado enquanto outro Parlivo roda, o parlivo abre as configurações daquele 
     <message>
         <source>Translate Text…</source>
         <translation>Traduzir texto…</translation>
+    </message>
+    <message>
+        <source>Translate Screen Area…</source>
+        <translation>Traduzir área da tela…</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,33 @@ Translations by DeepL, using your own API key.</source>
     </message>
 </context>
 <context>
+    <name>AreaReading</name>
+    <message>
+        <source>No text found in the area.</source>
+        <translation>区域中未找到文本。</translation>
+    </message>
+    <message>
+        <source>Text on the screen can&apos;t be read: no language data for the text recognition is installed. Install %1.</source>
+        <translation>无法读取屏幕上的文本：未安装文字识别所需的语言数据。请安装 %1。</translation>
+    </message>
+    <message>
+        <source>Reading the area took more than 5 seconds and was stopped. Try a smaller area.</source>
+        <translation>读取区域用时超过 5 秒，已停止。请尝试更小的区域。</translation>
+    </message>
+    <message>
+        <source>The text in the area could not be read.</source>
+        <translation>无法读取区域中的文本。</translation>
+    </message>
+    <message>
+        <source>This desktop gives Parlivo no picture of the screen, so no area of it can be read.</source>
+        <translation>此桌面不向 Parlivo 提供屏幕图像，因此无法读取屏幕的任何区域。</translation>
+    </message>
+    <message>
+        <source>Some of your languages have no text recognition data, so the text may be misread: install %1.</source>
+        <translation>您的部分语言没有文字识别数据，因此文本可能被误读：请安装 %1。</translation>
+    </message>
+</context>
+<context>
     <name>Card</name>
     <message>
         <source>Replace works once Parlivo&apos;s desktop file is installed</source>
@@ -382,8 +409,12 @@ Translations by DeepL, using your own API key.</source>
     </message>
     <message>
         <source>Translate selection</source>
-        <extracomment>The shortcut&apos;s name in KDE&apos;s shortcut settings.</extracomment>
         <translation>翻译选中内容</translation>
+    </message>
+    <message>
+        <source>Translate screen area</source>
+        <extracomment>The shortcut&apos;s name in KDE&apos;s shortcut settings.</extracomment>
+        <translation>翻译屏幕区域</translation>
     </message>
 </context>
 <context>
@@ -588,8 +619,8 @@ X 服务器提供该扩展后，请点击“重新启动” — Parlivo 会在�
         <translation>--selftest 只能单独运行</translation>
     </message>
     <message>
-        <source>Usage: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |
-               --version]
+        <source>Usage: parlivo [--translate | --text [TEXT] | --area | --settings | --last | --history | --selftest |
+               --help | --version]
 Translates the text you select in any program, with one shortcut. Lives in the tray.
 
   --translate  the running Parlivo translates the current selection, as its shortcut
@@ -598,6 +629,8 @@ Translates the text you select in any program, with one shortcut. Lives in the t
   --text [TEXT]
                the running Parlivo shows its card with a field to type into,
                holding TEXT and translating it when it is given
+  --area       the running Parlivo dims the screen: drag over an area, and the
+               text read in it is translated (Esc cancels)
   --settings   the running Parlivo opens its settings (one is started first when
                none runs)
   --last       the running Parlivo shows its last translation again, on a card at the
@@ -611,8 +644,8 @@ Translates the text you select in any program, with one shortcut. Lives in the t
 Started while another Parlivo runs, parlivo opens that one&apos;s settings and ends.
 </source>
         <extracomment>The text of parlivo --help. The options themselves stay as they are.</extracomment>
-        <translation>用法: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |
-               --version]
+        <translation>用法: parlivo [--translate | --text [TEXT] | --area | --settings | --last | --history | --selftest |
+               --help | --version]
 用一个快捷键翻译您在任何程序中选中的文本。常驻于系统托盘。
 
   --translate  正在运行的 Parlivo 翻译当前选中内容，与其快捷键相同（若没有正在运行的
@@ -621,6 +654,8 @@ Started while another Parlivo runs, parlivo opens that one&apos;s settings and e
   --text [TEXT]
                正在运行的 Parlivo 显示带有输入框的卡片，框中为 TEXT，
                给出时即翻译
+  --area       正在运行的 Parlivo 使屏幕变暗：拖动选取一个区域，其中读取的文本
+               将被翻译（Esc 取消）
   --settings   正在运行的 Parlivo 打开其设置（若没有正在运行的实例则先启动一个）
   --last       正在运行的 Parlivo 在指针旁的卡片上再次显示上一条翻译
   --history    正在运行的 Parlivo 打开其翻译历史记录
@@ -753,6 +788,10 @@ Started while another Parlivo runs, parlivo opens that one&apos;s settings and e
         <source>Formality:</source>
         <translation>正式程度：</translation>
     </message>
+    <message>
+        <source>Screen area shortcut:</source>
+        <translation>屏幕区域快捷键：</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutRecorder</name>
@@ -835,6 +874,10 @@ Started while another Parlivo runs, parlivo opens that one&apos;s settings and e
     <message>
         <source>Translate Text…</source>
         <translation>翻译文本…</translation>
+    </message>
+    <message>
+        <source>Translate Screen Area…</source>
+        <translation>翻译屏幕区域…</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,11 @@ void App::showStatusIcon()
             [command] {
                 if (command)
                     command->translateText({});
+            },
+        .translateArea =
+            [command] {
+                if (command)
+                    command->translateArea();
             }});
     statusMenu_->show();
     // Asked once the icon is on its way, which is what the tray waits for.

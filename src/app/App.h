@@ -44,9 +44,9 @@ public:
     // event loop runs.
     void showStatusIcon();
 
-    // Registers the stored shortcut in place of the current registration,
-    // names it in the translate entry, and says on the card why it could not
-    // be had.
+    // Registers the stored shortcuts (the selection's and the screen area's)
+    // in place of the current registrations, names the first in the
+    // translate entry, and says on the card why one could not be had.
     void registerHotKey();
 
     // Selects everything in the first running text editor, captures it and

@@ -61,9 +61,24 @@ void App::registerHotKey()
     // the entry itself still runs the command.
     if (statusMenu_)
         statusMenu_->nameHotkey();
+    std::optional<std::string> refused;
     if (const auto refusal = registered.refusal())
-        command_.showCard({.header = QCoreApplication::translate("OutcomeCard", "Translate").toStdString(),
-            .body = refusalText(*refusal, shortcutLabel(shortcut))});
+        refused = refusalText(*refusal, shortcutLabel(shortcut));
+    // The second shortcut goes the first one's way; where the desktop takes
+    // none, the card above says so once.
+    if (auto* areaHotkey = services().areaHotkey) {
+        const KeyCombination area = areaShortcut().value();
+        const HotkeyResult areaRegistered = areaHotkey->registerShortcut(area, [command] {
+            if (command)
+                command->translateArea();
+        });
+        const auto refusal = areaRegistered.refusal();
+        if (!refused && refusal && refusal != HotkeyRefusal::NotOffered && refusal != HotkeyRefusal::NoDisplay)
+            refused = refusalText(*refusal, shortcutLabel(area));
+    }
+    if (refused)
+        command_.showCard(
+            {.header = QCoreApplication::translate("OutcomeCard", "Translate").toStdString(), .body = *refused});
 }
 
 } // namespace parlivo

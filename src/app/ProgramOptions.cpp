@@ -41,6 +41,8 @@ ProgramOptions parseProgramOptions(const std::vector<std::string>& arguments)
                 options.text = *++next;
         } else if (argument == "--translate")
             command = Command::Translate;
+        else if (argument == "--area")
+            command = Command::TranslateArea;
         else if (argument == "--settings")
             command = Command::Settings;
         else if (argument == "--last")
@@ -71,8 +73,8 @@ std::string programUsage()
 {
     //: The text of parlivo --help. The options themselves stay as they are.
     return text(QT_TRANSLATE_NOOP("ProgramOptions",
-        "Usage: parlivo [--translate | --text [TEXT] | --settings | --last | --history | --selftest | --help |\n"
-        "               --version]\n"
+        "Usage: parlivo [--translate | --text [TEXT] | --area | --settings | --last | --history | --selftest |\n"
+        "               --help | --version]\n"
         "Translates the text you select in any program, with one shortcut. Lives in the tray.\n"
         "\n"
         "  --translate  the running Parlivo translates the current selection, as its shortcut\n"
@@ -81,6 +83,8 @@ std::string programUsage()
         "  --text [TEXT]\n"
         "               the running Parlivo shows its card with a field to type into,\n"
         "               holding TEXT and translating it when it is given\n"
+        "  --area       the running Parlivo dims the screen: drag over an area, and the\n"
+        "               text read in it is translated (Esc cancels)\n"
         "  --settings   the running Parlivo opens its settings (one is started first when\n"
         "               none runs)\n"
         "  --last       the running Parlivo shows its last translation again, on a card at the\n"

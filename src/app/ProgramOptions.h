@@ -14,6 +14,7 @@ struct ProgramOptions {
         Last, // the running instance shows its last translation again (started first when none runs)
         History, // the running instance opens its history window (started first when none runs)
         TranslateText, // the running instance shows the card to type into, holding `text`
+        TranslateArea, // the running instance reads a screen area the user drags and translates it
         Help,
         Version,
         Invalid,

@@ -128,6 +128,10 @@ void StatusMenu::buildStatusMenu()
         if (commands_.translateText)
             commands_.translateText();
     });
+    menu->addAction(QCoreApplication::translate("StatusMenu", "Translate Screen Area…"), this, [this] {
+        if (commands_.translateArea)
+            commands_.translateArea();
+    });
     menu->addAction(QCoreApplication::translate("StatusMenu", "Show Last Translation"), this, [this] {
         if (commands_.showLast)
             commands_.showLast();

@@ -26,6 +26,8 @@ public:
         std::function<void()> showHistory;
         // The card with a field to type the text into.
         std::function<void()> translateText;
+        // A screen area read and translated.
+        std::function<void()> translateArea;
     };
 
     explicit StatusMenu(Commands commands);

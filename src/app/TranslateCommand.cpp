@@ -117,6 +117,19 @@ CardContent typingContent(const OutcomeCard& outcome, const std::string& text)
     return content;
 }
 
+// A text read off the screen: the card goes under its area, and there is no
+// selection to replace.
+void fromScreen(CardContent& content, const ReadOffScreen& screen)
+{
+    content.area = screen.area;
+    content.typed = true;
+    content.originalWindow = FocusedProgram::noWindow;
+    if (content.translation)
+        content.translation->pasteWindow = FocusedProgram::noWindow;
+    if (screen.note)
+        content.body += "\n\n" + *screen.note;
+}
+
 std::vector<std::vector<TargetChoice>> targetChoices(const std::string& current)
 {
     std::vector<std::vector<TargetChoice>> groups;
@@ -183,21 +196,8 @@ void TranslateCommand::trigger()
     inKeyringAction(lookUpDeepLKey, [self](const StoredKey& stored) {
         if (!self)
             return;
-        if (stored.state == StoredKey::State::Locked) {
+        if (!self->keyReady(stored)) {
             self->pressDone();
-            requestDeepLKeyUnlock();
-            self->showCard(cardContent(keyringLockedCard()));
-            return;
-        }
-        if (stored.state == StoredKey::State::NoAnswer) {
-            self->pressDone();
-            self->showCard(cardContent(keyringSilentCard()));
-            return;
-        }
-        // Untrimmed on purpose: a wrong key is DeepL's to reject.
-        if (stored.key.empty()) {
-            self->pressDone();
-            self->settings_().showAndFocus();
             return;
         }
         // While the keys are still down: the request finds its connection open.
@@ -223,6 +223,25 @@ void TranslateCommand::trigger()
             services().beep->beep();
         }
     });
+}
+
+bool TranslateCommand::keyReady(const StoredKey& stored)
+{
+    if (stored.state == StoredKey::State::Locked) {
+        requestDeepLKeyUnlock();
+        showCard(cardContent(keyringLockedCard()));
+        return false;
+    }
+    if (stored.state == StoredKey::State::NoAnswer) {
+        showCard(cardContent(keyringSilentCard()));
+        return false;
+    }
+    // Untrimmed on purpose: a wrong key is DeepL's to reject.
+    if (stored.key.empty()) {
+        settings_().showAndFocus();
+        return false;
+    }
+    return true;
 }
 
 void TranslateCommand::pressDone()
@@ -266,7 +285,8 @@ void TranslateCommand::readWhenFocused(std::uint64_t press, int looksLeft)
     translateCaptured(captured, press);
 }
 
-void TranslateCommand::translateCaptured(const Captured& captured, std::uint64_t press)
+void TranslateCommand::translateCaptured(
+    const Captured& captured, std::uint64_t press, const std::optional<ReadOffScreen>& screen)
 {
     if (press != presses_)
         return;
@@ -285,9 +305,9 @@ void TranslateCommand::translateCaptured(const Captured& captured, std::uint64_t
     unanswered_ = press;
     // Closing the waiting card ends the request.
     auto cancellation = std::make_shared<HttpCancellation>();
-    services().mainQueue->asyncAfter(waitingCardAfter, [self, original = *captured.text, press, cancellation] {
+    services().mainQueue->asyncAfter(waitingCardAfter, [self, original = *captured.text, press, cancellation, screen] {
         if (self)
-            self->showWaiting(original, press, cancellation);
+            self->showWaiting(original, press, cancellation, screen);
     });
     qCInfo(lcTiming, "translate request %.1f", timingNow());
     LanguageChoice choice;
@@ -296,11 +316,13 @@ void TranslateCommand::translateCaptured(const Captured& captured, std::uint64_t
     // Trimming only decides emptiness: DeepL and the card get the text as copied.
     translateSmart(
         html.value_or(*captured.text), choice,
-        [self, original = *captured.text, window = captured.window, press, html](
+        [self, original = *captured.text, window = captured.window, press, html, screen](
             const std::optional<std::string>& translation, const std::string& sourceName, const std::string& target,
             const std::optional<std::string>& error) {
             // The card's words are plain values, made wherever this runs.
             CardContent content = translatedContent(translation, sourceName, target, error, original, window, html);
+            if (screen)
+                fromScreen(content, *screen);
             // A failed request is nothing to come back to.
             std::optional<HistoryEntry> kept;
             if (content.translation)
@@ -324,24 +346,26 @@ void TranslateCommand::translateCaptured(const Captured& captured, std::uint64_t
         cancellation, std::exchange(pressKey_, nullptr));
 }
 
-void TranslateCommand::showWaiting(
-    const std::string& original, std::uint64_t press, const std::shared_ptr<HttpCancellation>& cancellation)
+void TranslateCommand::showWaiting(const std::string& original, std::uint64_t press,
+    const std::shared_ptr<HttpCancellation>& cancellation, const std::optional<ReadOffScreen>& screen)
 {
     if (press != presses_ || press != unanswered_)
         return;
     QPointer<TranslateCommand> self(this);
-    card_.show({.header = QCoreApplication::translate("OutcomeCard", "Translate").toStdString(),
-                   .body = QCoreApplication::translate("TranslateCommand", "Translating…").toStdString(),
-                   .original = original,
-                   .spinner = true},
-        [self, press, cancellation] {
-            cancellation->cancel();
-            if (!self || self->waitingCard_ != press)
-                return;
-            self->waitingCard_ = 0;
-            self->abandoned_ = press;
-            qCInfo(lcApp) << "the waiting card was closed: its request is cancelled";
-        });
+    CardContent waiting{.header = QCoreApplication::translate("OutcomeCard", "Translate").toStdString(),
+        .body = QCoreApplication::translate("TranslateCommand", "Translating…").toStdString(),
+        .original = original,
+        .spinner = true};
+    if (screen)
+        waiting.area = screen->area;
+    card_.show(std::move(waiting), [self, press, cancellation] {
+        cancellation->cancel();
+        if (!self || self->waitingCard_ != press)
+            return;
+        self->waitingCard_ = 0;
+        self->abandoned_ = press;
+        qCInfo(lcApp) << "the waiting card was closed: its request is cancelled";
+    });
     waitingCard_ = press;
 }
 

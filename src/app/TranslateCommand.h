@@ -4,8 +4,10 @@
 
 #include "card/CardController.h"
 #include "history/HistoryEntry.h"
+#include "platform/api/ScreenAreaPicker.h"
 
 #include <QObject>
+#include <QRect>
 
 #include <cstdint>
 #include <functional>
@@ -20,6 +22,15 @@ class Onboarding;
 class SettingsWindowController;
 class TranslationHistory;
 struct Captured;
+struct StoredKey;
+
+// Where a text came from when it was read off the screen, not captured.
+struct ReadOffScreen {
+    // The area it was read from, in Qt's screen coordinates: the card goes under it.
+    QRect area;
+    // A line the card adds under the translation (the language data to install).
+    std::optional<std::string> note;
+};
 
 // The translate command: the permission, then the key, then the capture, the
 // translation and its card; the last press wins. It owns the one card, and
@@ -44,6 +55,11 @@ public:
     // translated at once when it is not empty.
     void translateText(const std::string& text);
 
+    // The text of a screen area the user drags, read and translated like a
+    // selection, on a card under the area. The clipboard stays as it is; the
+    // card has no Replace. Main thread only.
+    void translateArea();
+
     // Shows `content` on the card: the first card on a desktop without a tray
     // also says where the settings are.
     void showCard(CardContent content);
@@ -62,14 +78,20 @@ private:
     void readWhenFocused(std::uint64_t press, int looksLeft);
     // A press has its capture's outcome, or will have none.
     void pressDone();
-    void translateCaptured(const Captured& captured, std::uint64_t press);
+    // Whether the key read for a press can be used; if not, says why on the
+    // card or opens the settings to enter one.
+    bool keyReady(const StoredKey& stored);
+    void translateCaptured(
+        const Captured& captured, std::uint64_t press, const std::optional<ReadOffScreen>& screen = std::nullopt);
+    // The area chosen for press number `press`, read and translated.
+    void readArea(ScreenAreaPicker::Area area, std::uint64_t press);
     // What the card on screen asks for; its outcome goes into that card.
     void translateForCard(const TranslationRequest& request);
     // While press number `press` still waits for its outcome: the card with
     // the text sent and the spinner, which the outcome will fill; closing it
     // cancels the request.
-    void showWaiting(
-        const std::string& original, std::uint64_t press, const std::shared_ptr<HttpCancellation>& cancellation);
+    void showWaiting(const std::string& original, std::uint64_t press,
+        const std::shared_ptr<HttpCancellation>& cancellation, const std::optional<ReadOffScreen>& screen);
     // The outcome of press number `press`, unless a newer press came since:
     // into its waiting card where one is on screen, nowhere where the user
     // closed that card. A translation shown is kept.

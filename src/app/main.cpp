@@ -39,6 +39,8 @@ parlivo::SessionBusInstance::Command busCommand(parlivo::ProgramOptions::Command
         return Bus::ShowHistory;
     case parlivo::ProgramOptions::Command::TranslateText:
         return Bus::TranslateText;
+    case parlivo::ProgramOptions::Command::TranslateArea:
+        return Bus::TranslateArea;
     default:
         return Bus::Settings;
     }
@@ -60,6 +62,7 @@ void runCommand(parlivo::App& app, parlivo::SessionBusInstance::Command command)
         break;
     case Bus::Translate:
     case Bus::TranslateText:
+    case Bus::TranslateArea:
         // The translate command is reached through its guarded pointer.
         break;
     }
@@ -135,6 +138,9 @@ int main(int argc, char** argv)
         } else if (command == SessionBusInstance::Command::TranslateText) {
             if (translate)
                 translate->translateText(text);
+        } else if (command == SessionBusInstance::Command::TranslateArea) {
+            if (translate)
+                translate->translateArea();
         } else if (running) {
             runCommand(*running, command);
         }
@@ -182,6 +188,8 @@ int main(int argc, char** argv)
             translate->trigger();
         else if (command == ProgramOptions::Command::TranslateText && translate)
             translate->translateText(text);
+        else if (command == ProgramOptions::Command::TranslateArea && translate)
+            translate->translateArea();
         else if (command != ProgramOptions::Command::Run)
             runCommand(app, busCommand(command));
         // Also loads the keyring, language recognition and HTTPS, on a thread of their own.

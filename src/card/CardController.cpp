@@ -225,21 +225,37 @@ std::optional<QPoint> pointerPosition()
     return QCursor::pos();
 }
 
+// Every screen as the card sees it; `main` learns which is the primary one.
+std::vector<CardScreen> cardScreens(std::optional<std::size_t>& main)
+{
+    std::vector<CardScreen> screens;
+    for (auto* screen : QGuiApplication::screens()) {
+        if (screen == QGuiApplication::primaryScreen())
+            main = screens.size();
+        screens.push_back({screen->geometry(), screen->availableGeometry()});
+    }
+    return screens;
+}
+
 // Nothing where the desktop places the card itself.
 std::optional<QPoint> placeNearPointer(QSize card)
 {
     const auto pointer = pointerPosition();
     if (!pointer)
         return std::nullopt;
-    std::vector<CardScreen> screens;
     std::optional<std::size_t> main;
-    const auto all = QGuiApplication::screens();
-    for (auto* screen : all) {
-        if (screen == QGuiApplication::primaryScreen())
-            main = screens.size();
-        screens.push_back({screen->geometry(), screen->availableGeometry()});
-    }
+    const auto screens = cardScreens(main);
     return cardTopLeft(*pointer, screens, main, card);
+}
+
+// Under `area`, its left edge with the area's, kept on the area's screen as
+// a card at the pointer is.
+std::optional<QPoint> placeUnder(const QRect& area, QSize card)
+{
+    std::optional<std::size_t> main;
+    const auto screens = cardScreens(main);
+    // cardTopLeft puts the card 30 points left of and 24 below the point it is given.
+    return cardTopLeft(QPoint(area.left() + 30, area.bottom() - 16), screens, main, card);
 }
 
 // Why Replace is off where the selection is read through the card: on KDE the
@@ -563,7 +579,7 @@ void CardController::show(CardContent content, WhenClosed whenClosed)
         if (self)
             self->closed();
     };
-    card->present(placeNearPointer(card->size()));
+    card->present(content.area ? placeUnder(*content.area, card->size()) : placeNearPointer(card->size()));
     qCInfo(lcTiming, "card shown %.1f", timingNow());
     cardWindow_ = card.release();
     content_ = std::move(content);

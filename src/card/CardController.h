@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
 #include <cstdint>
 #include <functional>
@@ -59,8 +60,12 @@ struct CardContent {
     // `original` as the HTML it was sent as, where a rich copy came with it:
     // another target translates that.
     std::optional<std::string> originalHtml{};
-    // The text was typed, not captured: there is no selection to replace.
+    // The text was typed or read off the screen, not captured: there is no
+    // selection to replace.
     bool typed = false;
+    // The screen area the text was read from, in Qt's screen coordinates: a
+    // new card goes under it instead of at the pointer.
+    std::optional<QRect> area{};
     // The card opens with `original` in a text field that has the keyboard.
     bool editing = false;
 };

@@ -46,4 +46,11 @@ const ShortcutSetting& translateShortcut()
     return setting;
 }
 
+const ShortcutSetting& areaShortcut()
+{
+    static const ShortcutSetting setting(
+        "areaShortcut", {KeyModifier::Control | KeyModifier::Alt | KeyModifier::Super, "o"});
+    return setting;
+}
+
 } // namespace parlivo

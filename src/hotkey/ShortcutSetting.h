@@ -37,4 +37,8 @@ private:
 // default Ctrl+Alt+Super+T.
 const ShortcutSetting& translateShortcut();
 
+// The shortcut that reads a screen area and translates its text
+// ("areaShortcut"), by default Ctrl+Alt+Super+O.
+const ShortcutSetting& areaShortcut();
+
 } // namespace parlivo

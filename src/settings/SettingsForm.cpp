@@ -104,6 +104,7 @@ SettingsForm::SettingsForm()
     , homeFormality(storedFormality(homeTitle))
     , otherFormality(storedFormality(otherTitle))
     , shortcut(translateShortcut().value())
+    , areaShortcut(parlivo::areaShortcut().value())
     , keepHistory(HistorySettings::keepHistory())
     , historySize(HistorySettings::size())
     , shortcutPathText_(pathText(services().globalHotkey))
@@ -114,6 +115,7 @@ SettingsForm::SettingsForm()
 void SettingsForm::loadForShow()
 {
     shortcut = translateShortcut().value();
+    areaShortcut = parlivo::areaShortcut().value();
     keepHistory = HistorySettings::keepHistory();
     historySize = HistorySettings::size();
     selectByCode(homeTitle, Prefs::homeLang());
@@ -154,6 +156,11 @@ void SettingsForm::resetShortcut()
     shortcut = translateShortcut().defaultValue();
 }
 
+void SettingsForm::resetAreaShortcut()
+{
+    areaShortcut = parlivo::areaShortcut().defaultValue();
+}
+
 void SettingsForm::save(const std::function<void(SaveResult)>& saved)
 {
     const std::string key = trimmedWhitespaceAndNewlines(keyText);
@@ -164,6 +171,8 @@ void SettingsForm::save(const std::function<void(SaveResult)>& saved)
             notStored = services().userDefaults->lastWriteFailure();
     };
     translateShortcut().save(shortcut);
+    check();
+    parlivo::areaShortcut().save(areaShortcut);
     check();
     services().notificationCenter.post(hotkeyChanged);
     storeLanguage(homeTitle, Prefs::setHomeLang);

@@ -53,8 +53,9 @@ public:
 
     // The default shortcut, not yet stored.
     void resetShortcut();
+    void resetAreaShortcut();
 
-    // Stores the shortcut, both languages and the history's settings, posts
+    // Stores both shortcuts, both languages and the history's settings, posts
     // "HotkeyChanged" and "HistorySettingsChanged" once each, and
     // stores the trimmed key in the background, whether or not anything
     // changed; `saved` runs on the main queue once the key is settled, and the
@@ -79,6 +80,8 @@ public:
     Formality homeFormality = Formality::Default;
     Formality otherFormality = Formality::Default;
     KeyCombination shortcut;
+    // The screen area's shortcut.
+    KeyCombination areaShortcut;
     // "Keep a history of translations", and how many.
     bool keepHistory = true;
     int historySize = 0;

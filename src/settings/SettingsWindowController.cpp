@@ -182,6 +182,14 @@ void SettingsWindowController::build()
     shortcutRow->setSpacing(8);
     shortcutRow->addWidget(recorder_);
     shortcutRow->addWidget(resetButton);
+    areaRecorder_ = new ShortcutRecorder(form_.areaShortcut);
+    auto* areaResetButton = new QPushButton(QCoreApplication::translate("Settings", "Reset"));
+    areaResetButton->setFocusPolicy(Qt::TabFocus);
+    connect(areaResetButton, &QPushButton::clicked, this, &SettingsWindowController::resetAreaShortcut);
+    auto* areaRow = new QHBoxLayout;
+    areaRow->setSpacing(8);
+    areaRow->addWidget(areaRecorder_);
+    areaRow->addWidget(areaResetButton);
 
     // Each label is its control's buddy, which is how a screen reader relates them.
     const auto rowLabel = [this](int row, const char* text, QWidget* control) {
@@ -198,10 +206,12 @@ void SettingsWindowController::build()
     grid_->addWidget(usageLabel_, 3, 1, leading);
     rowLabel(4, QT_TRANSLATE_NOOP("Settings", "Shortcut:"), recorder_);
     grid_->addLayout(shortcutRow, 4, 1, leading);
+    rowLabel(5, QT_TRANSLATE_NOOP("Settings", "Screen area shortcut:"), areaRecorder_);
+    grid_->addLayout(areaRow, 5, 1, leading);
     grid_->addWidget(
         hintLabel(QCoreApplication::translate("Settings", "Click, then press the keys. Include Ctrl, Alt or Super.")),
-        5, 1, leading);
-    int row = 6;
+        6, 1, leading);
+    int row = 7;
     // Where the shortcut is not the X server's, a line says whose it is.
     if (const char* path = form_.shortcutPathText())
         grid_->addWidget(hintLabel(QCoreApplication::translate("Settings", path)), row++, 1, leading);
@@ -232,7 +242,9 @@ void SettingsWindowController::build()
     QWidget::setTabOrder(keyField_, getKey_);
     QWidget::setTabOrder(getKey_, recorder_);
     QWidget::setTabOrder(recorder_, resetButton);
-    QWidget::setTabOrder(resetButton, homePopUp_);
+    QWidget::setTabOrder(resetButton, areaRecorder_);
+    QWidget::setTabOrder(areaRecorder_, areaResetButton);
+    QWidget::setTabOrder(areaResetButton, homePopUp_);
     QWidget::setTabOrder(homePopUp_, homeFormality_.popUp);
     QWidget::setTabOrder(homeFormality_.popUp, otherPopUp_);
     QWidget::setTabOrder(otherPopUp_, otherFormality_.popUp);
@@ -326,6 +338,13 @@ void SettingsWindowController::resetShortcut()
     showForm();
 }
 
+void SettingsWindowController::resetAreaShortcut()
+{
+    takeControls();
+    form_.resetAreaShortcut();
+    showForm();
+}
+
 void SettingsWindowController::openDeepL()
 {
     services().urlOpener->openUrl(services().config.deeplSignupPage);
@@ -364,6 +383,7 @@ void SettingsWindowController::takeControls()
     form_.homeFormality = selectedFormality(homeFormality_.popUp);
     form_.otherFormality = selectedFormality(otherFormality_.popUp);
     form_.shortcut = recorder_->combination();
+    form_.areaShortcut = areaRecorder_->combination();
     form_.keepHistory = keepHistory_->isChecked();
     form_.historySize = historySize_->value();
 }
@@ -376,6 +396,7 @@ void SettingsWindowController::showForm()
     showFormality(homeFormality_, homePopUp_, form_.homeFormality);
     showFormality(otherFormality_, otherPopUp_, form_.otherFormality);
     recorder_->set(form_.shortcut);
+    areaRecorder_->set(form_.areaShortcut);
     keepHistory_->setChecked(form_.keepHistory);
     historySize_->setValue(form_.historySize);
     historySize_->setEnabled(form_.keepHistory);

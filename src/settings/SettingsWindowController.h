@@ -21,8 +21,8 @@ namespace parlivo {
 
 class ShortcutRecorder;
 
-// The one settings window: the DeepL API key, this month's usage, the global
-// shortcut, the two languages and the history of translations. Built once, hidden when closed, refilled from
+// The one settings window: the DeepL API key, this month's usage, the two global
+// shortcuts, the two languages and the history of translations. Built once, hidden when closed, refilled from
 // the stores each time it is shown; nothing is stored until Save.
 class SettingsWindowController final : public QObject {
 public:
@@ -39,6 +39,7 @@ public:
     void save();
     void cancel();
     void resetShortcut();
+    void resetAreaShortcut();
     void openDeepL();
 
     // Fills the usage line from DeepL for the stored key.
@@ -59,6 +60,8 @@ public:
     QComboBox* homeFormalityPopUp() const { return homeFormality_.popUp; }
     QComboBox* otherFormalityPopUp() const { return otherFormality_.popUp; }
     ShortcutRecorder* recorder() const { return recorder_; }
+    // The screen area's shortcut, under the first one.
+    ShortcutRecorder* areaRecorder() const { return areaRecorder_; }
     QLabel* usageLabel() const { return usageLabel_; }
     QCheckBox* keepHistoryBox() const { return keepHistory_; }
     QSpinBox* historySizeBox() const { return historySize_; }
@@ -93,6 +96,7 @@ private:
     FormalityRow homeFormality_;
     FormalityRow otherFormality_;
     ShortcutRecorder* recorder_ = nullptr;
+    ShortcutRecorder* areaRecorder_ = nullptr;
     QLabel* usageLabel_ = nullptr;
     QCheckBox* keepHistory_ = nullptr;
     QSpinBox* historySize_ = nullptr;

@@ -38,6 +38,9 @@ struct DesktopServices {
     // Lets the user choose an area of the screen to read. Absent where the
     // desktop gives no program a picture of the screen.
     ScreenAreaPicker* screenAreaPicker = nullptr;
+    // The second shortcut, for a screen area, registered the way the first
+    // one is. Absent where the desktop gives programs no shortcut.
+    GlobalHotkey* areaHotkey = nullptr;
 };
 
 // A desktop's implementations, owned for as long as the backend lives and

@@ -24,6 +24,12 @@ enum class HotkeyPath {
     DesktopSettings, // not at all: the user binds the translate command in the desktop's own settings
 };
 
+// What a shortcut is for, by which the desktop tells two of them apart.
+enum class HotkeyAction {
+    TranslateSelection,
+    TranslateArea, // read a screen area and translate its text
+};
+
 // What became of a registration: true when it is in place, else why not.
 class HotkeyResult {
 public:

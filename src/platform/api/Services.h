@@ -54,6 +54,7 @@ struct Services {
     KeyNames* keyNames = nullptr;
     Beep* beep = nullptr;
     GlobalHotkey* globalHotkey = nullptr;
+    GlobalHotkey* areaHotkey = nullptr; // the screen area's shortcut, beside the first one
     UrlOpener* urlOpener = nullptr;
     LoginItem* loginItem = nullptr;
     Alerts* alerts = nullptr;

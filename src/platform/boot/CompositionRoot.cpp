@@ -106,6 +106,7 @@ private:
         into_.focusedSelection = from ? from->focusedSelection : nullptr;
         into_.runningApplications = from ? from->runningApplications : nullptr;
         into_.screenAreaPicker = from ? from->screenAreaPicker : nullptr;
+        into_.areaHotkey = from ? from->areaHotkey : nullptr;
     }
 
     Services& into_;

@@ -21,8 +21,8 @@ const QString objectPath = QStringLiteral("/com/tavrinor/Parlivo");
 const QString interfaceName = QStringLiteral("com.tavrinor.Parlivo");
 
 using Command = SessionBusInstance::Command;
-constexpr Command commands[]
-    = {Command::Translate, Command::Settings, Command::ShowLast, Command::ShowHistory, Command::TranslateText};
+constexpr Command commands[] = {Command::Translate, Command::Settings, Command::ShowLast, Command::ShowHistory,
+    Command::TranslateText, Command::TranslateArea};
 
 QString methodOf(Command command)
 {
@@ -37,6 +37,8 @@ QString methodOf(Command command)
         return QStringLiteral("ShowHistory");
     case Command::TranslateText:
         return QStringLiteral("TranslateText");
+    case Command::TranslateArea:
+        return QStringLiteral("TranslateArea");
     }
     return {};
 }

@@ -13,7 +13,7 @@ namespace parlivo {
 // text) on the main thread. Without a session bus every start runs on its own.
 class SessionBusInstance {
 public:
-    enum class Command { Translate, Settings, ShowLast, ShowHistory, TranslateText };
+    enum class Command { Translate, Settings, ShowLast, ShowHistory, TranslateText, TranslateArea };
     // The text goes with TranslateText only.
     using Handler = std::function<void(Command, const std::string& text)>;
 

@@ -24,7 +24,8 @@ CompositorParts::CompositorParts(WaylandConnection& connection, const UsKeyboard
         qCInfo(lcApp) << "compositor: KWin";
         keyboard_ = std::make_unique<FakeInputKeyboard>(connection, keymap);
         windows_ = std::make_unique<PlasmaWindows>(connection);
-        globalHotkey_ = std::make_unique<KGlobalAccelHotkey>(mainQueue);
+        globalHotkey_ = std::make_unique<KGlobalAccelHotkey>(mainQueue, HotkeyAction::TranslateSelection);
+        areaHotkey_ = std::make_unique<KGlobalAccelHotkey>(mainQueue, HotkeyAction::TranslateArea);
         pointerProbe_ = std::make_unique<PointerProbe>(connection);
         windowPositioner_ = std::make_unique<PlasmaShellPositioner>(*pointerProbe_);
         return;
@@ -32,7 +33,8 @@ CompositorParts::CompositorParts(WaylandConnection& connection, const UsKeyboard
     keyboard_ = std::make_unique<VirtualKeyboard>(connection, keymap);
     windows_ = std::make_unique<ForeignToplevels>(connection);
     const QString swaySocket = qEnvironmentVariable("SWAYSOCK");
-    globalHotkey_ = std::make_unique<SwayGlobalHotkey>(mainQueue, swaySocket);
+    globalHotkey_ = std::make_unique<SwayGlobalHotkey>(mainQueue, swaySocket, HotkeyAction::TranslateSelection);
+    areaHotkey_ = std::make_unique<SwayGlobalHotkey>(mainQueue, swaySocket, HotkeyAction::TranslateArea);
     if (swaySocket.isEmpty()) {
         qCInfo(lcApp) << "the compositor places the card";
         windowPositioner_ = std::make_unique<CompositorPlacedWindows>();

@@ -33,6 +33,8 @@ public:
     KeyTyper& keyboard() { return *keyboard_; }
     WindowList& windows() { return *windows_; }
     GlobalHotkey& globalHotkey() { return *globalHotkey_; }
+    // The screen area's shortcut, made the way the first one is.
+    GlobalHotkey& areaHotkey() { return *areaHotkey_; }
     WindowPositioner& windowPositioner() { return *windowPositioner_; }
 
 private:
@@ -40,6 +42,7 @@ private:
     std::unique_ptr<KeyTyper> keyboard_;
     std::unique_ptr<WindowList> windows_;
     std::unique_ptr<GlobalHotkey> globalHotkey_;
+    std::unique_ptr<GlobalHotkey> areaHotkey_;
     std::unique_ptr<PointerProbe> pointerProbe_;
     std::unique_ptr<WindowPositioner> windowPositioner_;
 };

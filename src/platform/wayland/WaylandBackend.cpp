@@ -76,6 +76,7 @@ std::unique_ptr<DesktopBackend> makeWaylandBackend(MainQueue& mainQueue)
         .globalHotkey = parts.globalHotkey(),
         .windowPositioner = &parts.windowPositioner(),
         .focusedSelection = captures ? nullptr : &backend->make<QtFocusedSelection>(),
+        .areaHotkey = &parts.areaHotkey(),
     });
     return backend;
 }

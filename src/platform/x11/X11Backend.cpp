@@ -47,6 +47,7 @@ std::unique_ptr<DesktopBackend> makeX11Backend(MainQueue& mainQueue)
         .desktopPinning = &backend->make<X11DesktopPinning>(),
         .runningApplications = &backend->make<X11RunningApplications>(),
         .screenAreaPicker = &backend->make<X11ScreenAreaPicker>(mainQueue),
+        .areaHotkey = &backend->make<X11GlobalHotkey>(mainQueue),
     });
     return backend;
 }

@@ -22,14 +22,6 @@ const QString componentInterface = QStringLiteral("org.kde.kglobalaccel.Componen
 // The component is named after the desktop file, so the desktop's shortcut
 // settings show our name and icon beside the action.
 const QString componentId = QStringLiteral("com.tavrinor.Parlivo");
-const QString actionId = QStringLiteral("translate-selection");
-
-QStringList actionKey()
-{
-    //: The shortcut's name in KDE's shortcut settings.
-    return {
-        componentId, actionId, QStringLiteral("Parlivo"), QCoreApplication::translate("KWin", "Translate selection")};
-}
 
 // setShortcut's flags: the action is there to be pressed, and the keys we
 // give win over those the service has kept from an earlier run.
@@ -40,6 +32,15 @@ constexpr uint noAutoloading = 4;
 constexpr int replyLimitMs = 2000;
 
 } // namespace
+
+QStringList KGlobalAccelHotkey::actionKey() const
+{
+    //: The shortcut's name in KDE's shortcut settings.
+    const QString name = action_ == HotkeyAction::TranslateArea
+        ? QCoreApplication::translate("KWin", "Translate screen area")
+        : QCoreApplication::translate("KWin", "Translate selection");
+    return {componentId, actionId_, QStringLiteral("Parlivo"), name};
+}
 
 // Signals of the bus arrive at slots, which only a QObject has.
 class KGlobalAccelHotkey::Receiver : public QObject {
@@ -58,8 +59,11 @@ private:
     KGlobalAccelHotkey& owner_;
 };
 
-KGlobalAccelHotkey::KGlobalAccelHotkey(MainQueue& mainQueue, const QDBusConnection& bus)
+KGlobalAccelHotkey::KGlobalAccelHotkey(MainQueue& mainQueue, HotkeyAction action, const QDBusConnection& bus)
     : mainQueue_(mainQueue)
+    , action_(action)
+    , actionId_(action == HotkeyAction::TranslateArea ? QStringLiteral("translate-area")
+                                                      : QStringLiteral("translate-selection"))
     , bus_(bus)
     , receiver_(std::make_unique<Receiver>(*this))
     , self_(std::make_shared<KGlobalAccelHotkey*>(this))
@@ -168,7 +172,7 @@ void KGlobalAccelHotkey::unregisterShortcut()
 
 void KGlobalAccelHotkey::onPressed(const QString& component, const QString& action)
 {
-    if (component != componentId || action != actionId || !onPress_)
+    if (component != componentId || action != actionId_ || !onPress_)
         return;
     // Held keys repeat; one press runs the handler once.
     if (down_)
@@ -187,7 +191,7 @@ void KGlobalAccelHotkey::onPressed(const QString& component, const QString& acti
 
 void KGlobalAccelHotkey::onReleased(const QString& component, const QString& action)
 {
-    if (component == componentId && action == actionId)
+    if (component == componentId && action == actionId_)
         down_ = false;
 }
 

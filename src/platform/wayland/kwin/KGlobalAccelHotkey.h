@@ -23,7 +23,9 @@ class MainQueue;
 // the key already, and that is how a taken combination shows.
 class KGlobalAccelHotkey final : public GlobalHotkey {
 public:
-    explicit KGlobalAccelHotkey(MainQueue& mainQueue, const QDBusConnection& bus = QDBusConnection::sessionBus());
+    // `action` names the action in the desktop's shortcut settings.
+    explicit KGlobalAccelHotkey(MainQueue& mainQueue, HotkeyAction action = HotkeyAction::TranslateSelection,
+        const QDBusConnection& bus = QDBusConnection::sessionBus());
     ~KGlobalAccelHotkey() override;
     KGlobalAccelHotkey(const KGlobalAccelHotkey&) = delete;
     KGlobalAccelHotkey& operator=(const KGlobalAccelHotkey&) = delete;
@@ -44,7 +46,11 @@ private:
     void onPressed(const QString& component, const QString& action);
     void onReleased(const QString& component, const QString& action);
 
+    QStringList actionKey() const;
+
     MainQueue& mainQueue_;
+    HotkeyAction action_;
+    QString actionId_;
     QDBusConnection bus_;
     std::unique_ptr<Receiver> receiver_;
     QString componentPath_;

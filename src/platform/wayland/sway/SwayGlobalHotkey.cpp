@@ -16,8 +16,11 @@ namespace {
 
 // sway answers within a millisecond; this only bounds a hung compositor.
 constexpr int replyLimitMs = 1000;
-// The command the binding runs, by which its events are told apart.
-constexpr const char* boundCommand = "nop parlivo-translate-selection";
+// The command a binding runs, which does nothing: its events tell the shortcut apart.
+std::string boundCommandFor(HotkeyAction action)
+{
+    return action == HotkeyAction::TranslateArea ? "nop parlivo-translate-area" : "nop parlivo-translate-selection";
+}
 // Each chord is bound twice: by the letter it types, which fires in every
 // layout that has the letter wherever the key is (German Z, French A), and by
 // the place of the key (--to-code, as sway's keymap for translation has it),
@@ -27,8 +30,9 @@ constexpr const char* bindingKinds[] = {"--no-repeat ", "--no-repeat --to-code "
 
 } // namespace
 
-SwayGlobalHotkey::SwayGlobalHotkey(MainQueue& mainQueue, const QString& socketPath)
+SwayGlobalHotkey::SwayGlobalHotkey(MainQueue& mainQueue, const QString& socketPath, HotkeyAction action)
     : mainQueue_(mainQueue)
+    , boundCommand_(boundCommandFor(action))
     , self_(std::make_shared<SwayGlobalHotkey*>(this))
     , sway_(!socketPath.isEmpty())
 {
@@ -131,7 +135,7 @@ HotkeyResult SwayGlobalHotkey::registerShortcut(const KeyCombination& combinatio
 bool SwayGlobalHotkey::bind(const std::string& chord)
 {
     for (const auto* kind : bindingKinds) {
-        if (!runCommand(std::string("bindsym ") + kind + chord + " " + boundCommand)) {
+        if (!runCommand(std::string("bindsym ") + kind + chord + " " + boundCommand_)) {
             unbind(chord);
             return false;
         }
@@ -167,7 +171,7 @@ void SwayGlobalHotkey::onEvent(const sway::Message& message)
     const auto event = QJsonDocument::fromJson(message.payload).object();
     const auto change = event.value("change").toString();
     if (message.type == sway::MessageType::BindingEvent && change == "run"
-        && event.value("binding").toObject().value("command").toString() == boundCommand) {
+        && event.value("binding").toObject().value("command").toString().toStdString() == boundCommand_) {
         // Work happens on the main queue, never inside the socket's signal.
         mainQueue_.async([self = std::weak_ptr(self_)] {
             const auto alive = self.lock();

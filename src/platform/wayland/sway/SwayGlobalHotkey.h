@@ -28,8 +28,10 @@ class MainQueue;
 // binding goes with this object, and with sway.
 class SwayGlobalHotkey final : public GlobalHotkey {
 public:
-    // `socketPath` is sway's IPC socket (SWAYSOCK).
-    SwayGlobalHotkey(MainQueue& mainQueue, const QString& socketPath);
+    // `socketPath` is sway's IPC socket (SWAYSOCK); `action` tells this
+    // shortcut's binding from the other one's.
+    SwayGlobalHotkey(
+        MainQueue& mainQueue, const QString& socketPath, HotkeyAction action = HotkeyAction::TranslateSelection);
     ~SwayGlobalHotkey() override;
     SwayGlobalHotkey(const SwayGlobalHotkey&) = delete;
     SwayGlobalHotkey& operator=(const SwayGlobalHotkey&) = delete;
@@ -58,6 +60,7 @@ private:
     void bindAgain();
 
     MainQueue& mainQueue_;
+    std::string boundCommand_; // the command the binding runs, by which its events are told apart
     QLocalSocket commands_;
     QLocalSocket events_;
     sway::MessageReader commandReplies_;
