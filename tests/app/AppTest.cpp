@@ -122,10 +122,11 @@ TEST_F(AppTest, StartUpBuildsTheTrayIconAndTheStatusMenuInOrder)
     EXPECT_FALSE(app.statusMenu().item()->icon().isNull());
     EXPECT_EQ(app.statusMenu().translateItem(), menu()->actions().at(0));
     EXPECT_EQ(menu()->actions().at(1)->text(), "Translate Text…");
-    EXPECT_EQ(app.statusMenu().homeItem(), menu()->actions().at(4));
-    EXPECT_EQ(app.statusMenu().otherItem(), menu()->actions().at(5));
-    EXPECT_EQ(menu()->actions().at(4)->menu()->actions().size(), 107);
+    EXPECT_EQ(menu()->actions().at(2)->text(), "Translate Screen Area…");
+    EXPECT_EQ(app.statusMenu().homeItem(), menu()->actions().at(5));
+    EXPECT_EQ(app.statusMenu().otherItem(), menu()->actions().at(6));
     EXPECT_EQ(menu()->actions().at(5)->menu()->actions().size(), 107);
+    EXPECT_EQ(menu()->actions().at(6)->menu()->actions().size(), 107);
 }
 
 TEST_F(AppTest, OnlySettingsAndQuitHaveKeysAndTheyUseControl)

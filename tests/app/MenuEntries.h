@@ -33,6 +33,7 @@ inline QAction* itemWithCode(const QMenu* menu, const std::string& code)
 inline const std::vector<std::string> englishMenu{
     "Translate selection (Ctrl+Alt+Super+T)",
     "Translate Text…",
+    "Translate Screen Area…",
     "Show Last Translation",
     "History…",
     "My language: English (US)",

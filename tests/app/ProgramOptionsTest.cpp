@@ -26,6 +26,7 @@ TEST(ProgramOptions, ReadsOneCommandAndTheSelfTest)
         {{"--settings"}, Command::Settings, false},
         {{"--last"}, Command::Last, false},
         {{"--history"}, Command::History, false},
+        {{"--area"}, Command::TranslateArea, false},
         {{"--help"}, Command::Help, false},
         {{"-h"}, Command::Help, false},
         {{"--version"}, Command::Version, false},

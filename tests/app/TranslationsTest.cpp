@@ -116,6 +116,7 @@ TEST_F(TranslationsTest, AGermanDesktopSeesTheStatusMenuInGerman)
     const std::vector<std::string> expected{
         "Auswahl übersetzen (Strg+Alt+Super+T)",
         "Text übersetzen…",
+        "Bildschirmbereich übersetzen…",
         "Letzte Übersetzung zeigen",
         "Verlauf…",
         "Meine Sprache: Englisch (Vereinigte Staaten)",
@@ -293,6 +294,7 @@ TEST_F(TranslationsTest, ACzechDesktopSeesTheStatusMenuInCzech)
     const std::vector<std::string> expected{
         "Přeložit označený text (Ctrl+Alt+Super+T)",
         "Přeložit text…",
+        "Přeložit oblast obrazovky…",
         "Zobrazit poslední překlad",
         "Historie…",
         "Můj jazyk: Angličtina (Spojené státy)",

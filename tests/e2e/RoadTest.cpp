@@ -6,6 +6,7 @@
 #include "AccessibleNames.h"
 #include "DesktopSession.h"
 #include "RoadHome.h"
+#include "TextPicture.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -1131,4 +1133,149 @@ TEST_F(Road, TheTextCommandTranslatesTheTextGivenAndTheZoomOutlivesARestart)
     card = zoomed();
     ASSERT_TRUE(card) << "no zoomed card after the restart";
     EXPECT_EQ(card->frame.width(), width);
+}
+
+namespace {
+
+// Tesseract's language data of the system's package, `names` of it only, in a
+// folder of the home's that the program reads instead: what is installed
+// elsewhere on this machine does not count.
+QString tessdataWith(const RoadHome& road, const QStringList& names)
+{
+    QString installed;
+    for (const QString& folder : QDir("/usr/share/tesseract-ocr").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QFile::exists("/usr/share/tesseract-ocr/" + folder + "/tessdata/eng.traineddata"))
+            installed = "/usr/share/tesseract-ocr/" + folder + "/tessdata";
+    const QString folder = road.filePath("tessdata-" + names.join('-'));
+    QDir().mkpath(folder);
+    for (const QString& name : names)
+        QFile::link(installed + "/" + name + ".traineddata", folder + "/" + name + ".traineddata");
+    return folder;
+}
+
+// The text in a window of the test's own, large, black on white, in a font
+// file of the Debian package the test depends on, not the machine's default
+// font; placed where the test says, past the window manager.
+class TextWindow {
+public:
+    explicit TextWindow(const QByteArray& text)
+        : label_(QString::fromUtf8(text))
+    {
+        label_.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        label_.setFont(dejaVuFont("DejaVuSans", 28));
+        label_.setStyleSheet("QLabel { background: white; color: black; padding: 24px; }");
+        label_.adjustSize();
+        label_.move(60, 180);
+        label_.show();
+    }
+
+    bool shown()
+    {
+        return spinUntil([this] { return label_.isVisible() && !label_.visibleRegion().isEmpty(); }, 5s);
+    }
+    QRect frame() const { return label_.geometry(); }
+
+private:
+    QLabel label_;
+};
+
+// Drags from `from` to `to` with XTest, as a hand does, with a picture of the
+// screen in between when `screenshot` names a file.
+bool drag(QPoint from, QPoint to, const QString& screenshot = {})
+{
+    const auto at = [](QPoint point) { return QStringList{QString::number(point.x()), QString::number(point.y())}; };
+    const QPoint middle = (from + to) / 2;
+    if (!xdotool(QStringList{"mousemove"} + at(from) + QStringList{"sleep", "0.1", "mousedown", "1", "mousemove"}
+            + at(middle) + QStringList{"sleep", "0.1", "mousemove"} + at(to)))
+        return false;
+    if (!screenshot.isEmpty()) {
+        spinFor(200ms);
+        runTool("import", {"-window", "root", screenshot});
+    }
+    return xdotool({"sleep", "0.1", "mouseup", "1"}).has_value();
+}
+
+// The program's full-screen window over the whole screen, once it is there.
+std::optional<Window> waitForOverlay()
+{
+    return waitForProgramWindow(
+        [](const Window& window) { return window.frame.width() >= 1280 && window.frame.height() >= 800; }, 10s);
+}
+
+// The card's whole body, dragged over from its first line to below its last:
+// the translation and any line the card adds under it.
+std::optional<std::string> cardBodyText(const Window& card)
+{
+    const QPoint start = card.frame.topLeft() + QPoint(21, 44);
+    const QPoint end = card.frame.topLeft() + QPoint(card.frame.width() - 24, card.frame.height() - 70);
+    drag(start, end);
+    std::optional<std::string> text;
+    spinUntil(
+        [&] {
+            text = primarySelection();
+            return text && !text->empty();
+        },
+        3s);
+    return text;
+}
+
+} // namespace
+
+// A dragged area over a window showing German: the screen dims, the text
+// read is translated on a card under the area, and the clipboard stays.
+TEST_F(Road, TheAreaCommandReadsTheDraggedAreaAndTranslatesIt)
+{
+    TextWindow german(roadGerman);
+    ASSERT_TRUE(german.shown()) << "the German text is not on screen";
+    ASSERT_TRUE(session.ownClipboardWithXclip(userClipboard));
+    startParlivo({}, {{"TESSDATA_PREFIX", tessdataWith(road, {"eng", "deu"})}});
+
+    EXPECT_EQ(runSecondStart({"--area"}), 0) << secondStartErrors.toStdString();
+    ASSERT_TRUE(waitForOverlay()) << "the screen did not dim";
+    const QString shots = qEnvironmentVariable("PARLIVO_SCREENSHOT_DIR");
+    const QRect area = german.frame().adjusted(-8, -8, 8, 8);
+    ASSERT_TRUE(drag(area.topLeft(), area.bottomRight(), shots.isEmpty() ? QString() : shots + "/area-overlay.png"));
+
+    const auto card = waitForFilledCard();
+    ASSERT_TRUE(card) << "no card";
+    EXPECT_EQ(card->name, "German → English");
+    EXPECT_TRUE(standinReceived(roadGerman)) << "read instead: " << road.standin().lastRequest().value("body", "");
+    // Under the area, its left edge with the area's.
+    EXPECT_EQ(card->frame.left(), area.left());
+    EXPECT_EQ(card->frame.top(), area.bottom() + 8);
+    if (!shots.isEmpty())
+        runTool("import", {"-window", "root", shots + "/area-card.png"});
+    ASSERT_TRUE(click(card->frame.topLeft() + QPoint(40, 48), 3));
+    EXPECT_TRUE(spinUntil([] { return primarySelection() == roadEnglish.toStdString(); }, 3s))
+        << "the card's body reads " << primarySelection().value_or("(nothing)");
+    EXPECT_EQ(clipboardTextSeenByXclip(), userClipboard.toStdString());
+
+    // Esc on the dimmed screen: the card goes, and nothing comes in its place.
+    EXPECT_EQ(runSecondStart({"--area"}), 0);
+    ASSERT_TRUE(waitForOverlay()) << "the screen did not dim a second time";
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    EXPECT_TRUE(spinUntil([] { return !waitForOverlay().has_value(); }, 5s)) << "Esc left the screen dimmed";
+    spinFor(1s);
+    EXPECT_TRUE(cardGone());
+}
+
+// Without the German language data the text is read in English all the same,
+// and the card names the package to install.
+TEST_F(Road, TheAreaCommandNamesAMissingLanguagePack)
+{
+    TextWindow german(roadGerman);
+    ASSERT_TRUE(german.shown()) << "the German text is not on screen";
+    startParlivo({}, {{"TESSDATA_PREFIX", tessdataWith(road, {"eng"})}});
+
+    EXPECT_EQ(runSecondStart({"--area"}), 0) << secondStartErrors.toStdString();
+    ASSERT_TRUE(waitForOverlay()) << "the screen did not dim";
+    const QRect area = german.frame().adjusted(-8, -8, 8, 8);
+    ASSERT_TRUE(drag(area.topLeft(), area.bottomRight()));
+    const auto card = waitForFilledCard();
+    ASSERT_TRUE(card) << "no card";
+    if (const QString shots = qEnvironmentVariable("PARLIVO_SCREENSHOT_DIR"); !shots.isEmpty())
+        runTool("import", {"-window", "root", shots + "/area-card-missing-language.png"});
+    const auto body = cardBodyText(*card);
+    ASSERT_TRUE(body);
+    EXPECT_NE(body->find("install tesseract-ocr-deu"), std::string::npos) << *body;
 }

@@ -142,6 +142,7 @@ TEST_F(SettingsWindowTest, TheGridHoldsTheRowsAndLabelsInOrder)
         {"", "button:Get a free key…"},
         {"label:Usage this month:", "label:"},
         {"label:Shortcut:", "[recorder:Ctrl+Alt+Super+T, button:Reset]"},
+        {"label:Screen area shortcut:", "[recorder:Ctrl+Alt+Super+O, button:Reset]"},
         {"", "label:Click, then press the keys. Include Ctrl, Alt or Super."},
         {"label:My language:", "popup"},
         {"label:Formality:", "popup"},
@@ -161,12 +162,12 @@ TEST_F(SettingsWindowTest, TheGridHoldsTheRowsAndLabelsInOrder)
     EXPECT_EQ(rows, expected);
 
     EXPECT_EQ(grid->itemAtPosition(3, 1)->widget(), controller().usageLabel());
-    EXPECT_EQ(grid->itemAtPosition(6, 1)->widget(), controller().homePopUp());
-    EXPECT_EQ(grid->itemAtPosition(7, 1)->widget(), controller().homeFormalityPopUp());
-    EXPECT_EQ(grid->itemAtPosition(8, 1)->widget(), controller().otherPopUp());
-    EXPECT_EQ(grid->itemAtPosition(9, 1)->widget(), controller().otherFormalityPopUp());
+    EXPECT_EQ(grid->itemAtPosition(7, 1)->widget(), controller().homePopUp());
+    EXPECT_EQ(grid->itemAtPosition(8, 1)->widget(), controller().homeFormalityPopUp());
+    EXPECT_EQ(grid->itemAtPosition(9, 1)->widget(), controller().otherPopUp());
+    EXPECT_EQ(grid->itemAtPosition(10, 1)->widget(), controller().otherFormalityPopUp());
     EXPECT_EQ(grid->itemAtPosition(0, 1)->widget(), controller().keyField());
-    for (int row : {0, 3, 4, 6, 7, 8, 9, 11})
+    for (int row : {0, 3, 4, 5, 7, 8, 9, 10, 12})
         EXPECT_TRUE(grid->itemAtPosition(row, 0)->alignment() & Qt::AlignRight) << "row " << row;
 }
 
@@ -174,16 +175,16 @@ TEST_F(SettingsWindowTest, OnSwayALineUnderTheShortcutHintSaysWhoBindsIt)
 {
     hotkey.desktopPath = parlivo::HotkeyPath::SwayBinding;
     QGridLayout* grid = controller().grid();
-    ASSERT_EQ(grid->rowCount(), 14);
-    EXPECT_EQ(describe(grid->itemAtPosition(5, 1)), "label:Click, then press the keys. Include Ctrl, Alt or Super.");
-    EXPECT_EQ(describe(grid->itemAtPosition(6, 0)), "");
-    EXPECT_EQ(describe(grid->itemAtPosition(6, 1)), "label:Bound in sway through its IPC while Parlivo runs.");
-    EXPECT_EQ(grid->itemAtPosition(7, 1)->widget(), controller().homePopUp());
-    EXPECT_EQ(grid->itemAtPosition(9, 1)->widget(), controller().otherPopUp());
-    EXPECT_EQ(describe(grid->itemAtPosition(13, 1)), "[button:Cancel, button:Save]");
+    ASSERT_EQ(grid->rowCount(), 15);
+    EXPECT_EQ(describe(grid->itemAtPosition(6, 1)), "label:Click, then press the keys. Include Ctrl, Alt or Super.");
+    EXPECT_EQ(describe(grid->itemAtPosition(7, 0)), "");
+    EXPECT_EQ(describe(grid->itemAtPosition(7, 1)), "label:Bound in sway through its IPC while Parlivo runs.");
+    EXPECT_EQ(grid->itemAtPosition(8, 1)->widget(), controller().homePopUp());
+    EXPECT_EQ(grid->itemAtPosition(10, 1)->widget(), controller().otherPopUp());
+    EXPECT_EQ(describe(grid->itemAtPosition(14, 1)), "[button:Cancel, button:Save]");
     // A hint like the one above it: smaller and paler than the row labels.
-    auto* line = qobject_cast<QLabel*>(grid->itemAtPosition(6, 1)->widget());
-    auto* recorderHint = qobject_cast<QLabel*>(grid->itemAtPosition(5, 1)->widget());
+    auto* line = qobject_cast<QLabel*>(grid->itemAtPosition(7, 1)->widget());
+    auto* recorderHint = qobject_cast<QLabel*>(grid->itemAtPosition(6, 1)->widget());
     EXPECT_EQ(line->font(), recorderHint->font());
     EXPECT_EQ(line->palette().color(QPalette::WindowText), recorderHint->palette().color(QPalette::WindowText));
     showWindow();
@@ -216,7 +217,7 @@ TEST_F(SettingsWindowTest, ControlsAreBuiltAsTheWindowNeedsThem)
     // The hints are smaller and paler than the row labels.
     auto* rowLabel = qobject_cast<QLabel*>(controller().grid()->itemAtPosition(0, 0)->widget());
     auto* keyHint = qobject_cast<QLabel*>(controller().grid()->itemAtPosition(1, 1)->widget());
-    auto* recorderHint = qobject_cast<QLabel*>(controller().grid()->itemAtPosition(5, 1)->widget());
+    auto* recorderHint = qobject_cast<QLabel*>(controller().grid()->itemAtPosition(6, 1)->widget());
     for (QLabel* hint : {keyHint, recorderHint, controller().usageLabel()}) {
         EXPECT_NE(hint->palette().color(QPalette::WindowText), rowLabel->palette().color(QPalette::WindowText));
     }

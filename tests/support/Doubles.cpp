@@ -19,11 +19,14 @@ void Doubles::installAll()
     installed.keyNames = &keyNames;
     installed.beep = &beep;
     installed.globalHotkey = &hotkey;
+    installed.areaHotkey = &areaHotkey;
     installed.urlOpener = &opener;
     installed.loginItem = &loginItem;
     installed.alerts = &alerts;
     installed.launcher = &launcher;
     installed.runningApplications = &running;
+    installed.textRecognizer = &textRecognizer;
+    installed.screenAreaPicker = &areaPicker;
     installed.config.deeplFreeHost = "free.test";
     installed.config.deeplProHost = "pro.test";
 }

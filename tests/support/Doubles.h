@@ -14,6 +14,8 @@
 #include "FakeMouseDownMonitor.h"
 #include "FakePasteboard.h"
 #include "FakeRunningApplications.h"
+#include "FakeScreenAreaPicker.h"
+#include "FakeTextRecognizer.h"
 #include "FakeTypingAccess.h"
 #include "MemorySecretStore.h"
 #include "MemoryUserDefaults.h"
@@ -51,11 +53,14 @@ public:
     KeyEventNames keyNames{usKeymap};
     FakeBeep beep;
     FakeGlobalHotkey hotkey{queue};
+    FakeGlobalHotkey areaHotkey{queue};
     RecordingUrlOpener opener;
     FakeLoginItem loginItem;
     FakeAlerts alerts;
     FakeLauncher launcher;
     FakeRunningApplications running;
+    FakeTextRecognizer textRecognizer;
+    FakeScreenAreaPicker areaPicker{queue};
 
 private:
     // Last, so the earlier services are back before any double is gone.
