@@ -36,13 +36,6 @@ std::string packageList(const std::vector<std::string>& packages)
     return names.join(QStringLiteral(" ")).toStdString();
 }
 
-void addMissing(std::vector<std::string>& into, const std::vector<std::string>& more)
-{
-    for (const auto& package : more)
-        if (std::find(into.begin(), into.end(), package) == into.end())
-            into.push_back(package);
-}
-
 // The language of a text read, as a code the recognizer takes; nothing when
 // it is one of `languages`, English, or not known.
 std::optional<std::string> otherLanguageOf(const std::string& text, const std::vector<std::string>& languages)
@@ -103,8 +96,12 @@ void readScreenArea(
             languages.push_back(*other);
             recognizeOnMain(std::move(*kept), std::move(languages),
                 [first = std::move(first), done = std::move(done)](TextRecognizer::Result second) mutable {
-                    std::vector<std::string> missing = first.missingPackages;
-                    addMissing(missing, second.missingPackages);
+                    // The text is in the language found: only its data counts as missing.
+                    std::vector<std::string> missing;
+                    for (const auto& package : second.missingPackages)
+                        if (std::find(first.missingPackages.begin(), first.missingPackages.end(), package)
+                            == first.missingPackages.end())
+                            missing.push_back(package);
                     TextRecognizer::Result& counted = second.status == TextRecognizer::Status::Read ? second : first;
                     counted.missingPackages = std::move(missing);
                     done(std::move(counted));

@@ -17,8 +17,9 @@ std::vector<std::string> areaLanguages(const std::string& homeLang, const std::s
 
 // Reads `image` in `languages`. When the text read is in a language that was
 // not among them, it is read once more with that language as well, and that
-// reading counts where it gives text. `done` runs once, on the main queue; the
-// missing packages it names are those of every reading.
+// reading counts where it gives text; the language data then missing is that
+// language's alone, the one that matters for this text. `done` runs once, on
+// the main queue.
 void readScreenArea(
     ScreenImage image, std::vector<std::string> languages, std::function<void(TextRecognizer::Result)> done);
 

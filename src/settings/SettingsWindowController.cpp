@@ -22,6 +22,7 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <utility>
 
 namespace parlivo {
 
@@ -173,23 +174,22 @@ void SettingsWindowController::build()
     usageLabel_->setTextFormat(Qt::PlainText);
     useSecondaryColour(usageLabel_);
 
+    // A recorder and its Reset button, which runs `reset`, side by side.
+    const auto shortcutRow = [this](ShortcutRecorder* recorder, void (SettingsWindowController::*reset)()) {
+        auto* resetButton = new QPushButton(QCoreApplication::translate("Settings", "Reset"));
+        // A click must leave the keyboard with the recorder, or it would stop recording.
+        resetButton->setFocusPolicy(Qt::TabFocus);
+        connect(resetButton, &QPushButton::clicked, this, reset);
+        auto* row = new QHBoxLayout;
+        row->setSpacing(8);
+        row->addWidget(recorder);
+        row->addWidget(resetButton);
+        return std::pair(row, resetButton);
+    };
     recorder_ = new ShortcutRecorder(form_.shortcut);
-    auto* resetButton = new QPushButton(QCoreApplication::translate("Settings", "Reset"));
-    // A click must leave the keyboard with the recorder, or it would stop recording.
-    resetButton->setFocusPolicy(Qt::TabFocus);
-    connect(resetButton, &QPushButton::clicked, this, &SettingsWindowController::resetShortcut);
-    auto* shortcutRow = new QHBoxLayout;
-    shortcutRow->setSpacing(8);
-    shortcutRow->addWidget(recorder_);
-    shortcutRow->addWidget(resetButton);
+    const auto [translateRow, resetButton] = shortcutRow(recorder_, &SettingsWindowController::resetShortcut);
     areaRecorder_ = new ShortcutRecorder(form_.areaShortcut);
-    auto* areaResetButton = new QPushButton(QCoreApplication::translate("Settings", "Reset"));
-    areaResetButton->setFocusPolicy(Qt::TabFocus);
-    connect(areaResetButton, &QPushButton::clicked, this, &SettingsWindowController::resetAreaShortcut);
-    auto* areaRow = new QHBoxLayout;
-    areaRow->setSpacing(8);
-    areaRow->addWidget(areaRecorder_);
-    areaRow->addWidget(areaResetButton);
+    const auto [areaRow, areaResetButton] = shortcutRow(areaRecorder_, &SettingsWindowController::resetAreaShortcut);
 
     // Each label is its control's buddy, which is how a screen reader relates them.
     const auto rowLabel = [this](int row, const char* text, QWidget* control) {
@@ -205,7 +205,7 @@ void SettingsWindowController::build()
     rowLabel(3, QT_TRANSLATE_NOOP("Settings", "Usage this month:"), usageLabel_);
     grid_->addWidget(usageLabel_, 3, 1, leading);
     rowLabel(4, QT_TRANSLATE_NOOP("Settings", "Shortcut:"), recorder_);
-    grid_->addLayout(shortcutRow, 4, 1, leading);
+    grid_->addLayout(translateRow, 4, 1, leading);
     rowLabel(5, QT_TRANSLATE_NOOP("Settings", "Screen area shortcut:"), areaRecorder_);
     grid_->addLayout(areaRow, 5, 1, leading);
     grid_->addWidget(

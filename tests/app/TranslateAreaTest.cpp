@@ -101,9 +101,10 @@ TEST_F(TranslateArea, TextInAnotherLanguageIsReadAgainWithItAndTheMissingDataIsN
         std::string sent;
     };
     const Case cases[] = {
-        {"the second reading gives text", reading(Status::Read, "Bonjour à tous", {"tesseract-ocr-fra"}),
-            "Bonjour à tous"},
-        {"the second reading gives none", reading(Status::NoText, {}, {"tesseract-ocr-fra"}), "Bonjour a tous"},
+        {"the second reading gives text",
+            reading(Status::Read, "Bonjour à tous", {"tesseract-ocr-deu", "tesseract-ocr-fra"}), "Bonjour à tous"},
+        {"the second reading gives none", reading(Status::NoText, {}, {"tesseract-ocr-deu", "tesseract-ocr-fra"}),
+            "Bonjour a tous"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -119,11 +120,12 @@ TEST_F(TranslateArea, TextInAnotherLanguageIsReadAgainWithItAndTheMissingDataIsN
         deeplAnswers("Hello everyone", "FR");
         const auto shownCard = card();
         ASSERT_TRUE(shownCard);
-        // Copy takes the translation alone; the card says what to install.
+        // Copy takes the translation alone; the card names the data of the
+        // text's language, not of the user's other one.
         EXPECT_EQ(copyText(), "Hello everyone");
-        EXPECT_TRUE(shownCard->body.starts_with("Hello everyone\n\n")) << shownCard->body;
-        EXPECT_NE(shownCard->body.find("install tesseract-ocr-deu tesseract-ocr-fra."), std::string::npos)
-            << shownCard->body;
+        EXPECT_EQ(shownCard->body,
+            "Hello everyone\n\nSome of your languages have no text recognition data, so the text may be misread: "
+            "install tesseract-ocr-fra.");
     }
 }
 

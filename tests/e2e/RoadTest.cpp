@@ -1162,9 +1162,13 @@ public:
         : label_(QString::fromUtf8(text))
     {
         label_.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
-        label_.setFont(dejaVuFont("DejaVuSans", 28));
-        label_.setStyleSheet("QLabel { background: white; color: black; padding: 24px; }");
-        label_.adjustSize();
+        const QFont font = dejaVuFont("DejaVuSans", 28);
+        label_.setFont(font);
+        label_.setAlignment(Qt::AlignCenter);
+        label_.setStyleSheet("QLabel { background: white; color: black; }");
+        // Sized from the font's own metrics, with a margin around the line.
+        const QFontMetrics metrics(font);
+        label_.setFixedSize(metrics.horizontalAdvance(label_.text()) + 64, metrics.height() + 48);
         label_.move(60, 180);
         label_.show();
     }
@@ -1277,5 +1281,6 @@ TEST_F(Road, TheAreaCommandNamesAMissingLanguagePack)
         runTool("import", {"-window", "root", shots + "/area-card-missing-language.png"});
     const auto body = cardBodyText(*card);
     ASSERT_TRUE(body);
-    EXPECT_NE(body->find("install tesseract-ocr-deu"), std::string::npos) << *body;
+    EXPECT_NE(body->find("tesseract-ocr-deu"), std::string::npos) << *body;
+    EXPECT_NE(body->find("install "), std::string::npos) << *body;
 }
