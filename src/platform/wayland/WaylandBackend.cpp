@@ -15,6 +15,7 @@
 #include "platform/wayland/common/WaylandFocusKeeper.h"
 #include "platform/wayland/common/WaylandFocusedProgram.h"
 #include "platform/wayland/fallback/QtFocusedSelection.h"
+#include "platform/wayland/wlroots/LayerShellAreaPicker.h"
 
 #include <QCoreApplication>
 
@@ -61,6 +62,8 @@ std::unique_ptr<DesktopBackend> makeWaylandBackend(MainQueue& mainQueue)
     const bool captures = pasteboard.available() && parts.keyboard().available();
     if (!captures)
         qCInfo(lcApp) << "no capture service: the selection is read through the focused card";
+    // On wlroots compositors (sway): their screen copy and layer shell.
+    auto& areaPicker = backend->make<wayland::LayerShellAreaPicker>(connection);
     backend->supply({
         .pasteboard = pasteboard,
         .focusedProgram
@@ -76,6 +79,7 @@ std::unique_ptr<DesktopBackend> makeWaylandBackend(MainQueue& mainQueue)
         .globalHotkey = parts.globalHotkey(),
         .windowPositioner = &parts.windowPositioner(),
         .focusedSelection = captures ? nullptr : &backend->make<QtFocusedSelection>(),
+        .screenAreaPicker = areaPicker.available() ? &areaPicker : nullptr,
         .areaHotkey = &parts.areaHotkey(),
     });
     return backend;
