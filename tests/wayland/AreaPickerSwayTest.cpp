@@ -91,8 +91,7 @@ QRect layout()
 // pixel a logical one.
 QImage screen(const QRect& area)
 {
-    const QString geometry
-        = QString("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+    const QString geometry = QString("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
     return QImage::fromData(runTool("grim", {"-s", "1", "-g", geometry, "-t", "ppm", "-"}).out, "PPM");
 }
 
@@ -265,7 +264,11 @@ TEST_F(AreaOnSway, EscOrAClickWithoutADragCancels)
     ASSERT_TRUE(spinUntil([&] { return picked.has_value(); }, 3s)) << "Esc did not end the choice";
     EXPECT_EQ(picked->outcome, Outcome::Cancelled);
     EXPECT_TRUE(picked->area.image.pixels.empty());
-    EXPECT_TRUE(spinUntil([&] { return screenPixel({640, 400}) == patternAt({640, 400}); }, 3s))
+    EXPECT_TRUE(spinUntil(
+        [&] {
+            return screenPixel({640, 400}) == patternAt({640, 400});
+        },
+        3s))
         << "the screen stays dimmed";
 
     open({640, 400});

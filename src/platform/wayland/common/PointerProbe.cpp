@@ -3,13 +3,10 @@
 #include "platform/api/Log.h"
 #include "platform/wayland/common/WaylandConnection.h"
 
+#include "platform/wayland/common/LayerShellProtocol.h"
+
 #include "viewporter-client.h"
 #include "xdg-output-unstable-v1-client.h"
-// WORKAROUND: the generated header names a parameter `namespace`, which C++
-// keeps for itself.
-#define namespace namespace_
-#include "wlr-layer-shell-unstable-v1-client.h"
-#undef namespace
 
 #include <wayland-client.h>
 
@@ -26,14 +23,6 @@ namespace parlivo::wayland {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr std::uint32_t allEdges = ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_BOTTOM
-    | ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT | ZWLR_LAYER_SURFACE_V1_ANCHOR_RIGHT;
-
-template <typename Proxy> std::uint32_t versionOf(Proxy* proxy)
-{
-    return wl_proxy_get_version(reinterpret_cast<wl_proxy*>(proxy));
-}
 
 } // namespace
 
@@ -73,17 +62,10 @@ struct PointerProbe::Round {
                 wl_surface_destroy(output->surface);
             if (output->place)
                 zxdg_output_v1_destroy(output->place);
-            if (versionOf(output->output) >= WL_OUTPUT_RELEASE_SINCE_VERSION)
-                wl_output_release(output->output);
-            else
-                wl_output_destroy(output->output);
+            OverlayShell::release(output->output);
         }
-        if (pointer) {
-            if (versionOf(pointer) >= WL_POINTER_RELEASE_SINCE_VERSION)
-                wl_pointer_release(pointer);
-            else
-                wl_pointer_destroy(pointer);
-        }
+        if (pointer)
+            OverlayShell::release(pointer);
     }
 
     bool settled() const
@@ -122,48 +104,22 @@ struct PointerProbe::Round {
 
 PointerProbe::PointerProbe(WaylandConnection& connection)
     : connection_(connection)
+    , shell_(connection)
 {
-    const bool offered = connection_.offeredVersion(zwlr_layer_shell_v1_interface) > 0
-        && connection_.offeredVersion(zxdg_output_manager_v1_interface) > 0
-        && connection_.offeredVersion(wp_viewporter_interface) > 0
-        && connection_.offeredVersion(wl_compositor_interface) > 0 && connection_.offeredVersion(wl_shm_interface) > 0;
-    if (!offered) {
+    if (!shell_.bound())
         qCInfo(lcApp) << "This compositor does not say where the pointer is (no layer shell, xdg-output or "
                          "viewporter): it places the card itself";
-        return;
-    }
-    compositor_ = static_cast<wl_compositor*>(connection_.bind(wl_compositor_interface, 4));
-    shm_ = static_cast<wl_shm*>(connection_.bind(wl_shm_interface, 1));
-    viewporter_ = static_cast<wp_viewporter*>(connection_.bind(wp_viewporter_interface, 1));
-    layerShell_ = static_cast<zwlr_layer_shell_v1*>(connection_.bind(zwlr_layer_shell_v1_interface, 4));
-    // Version 1 still ends each output's description with its own done.
-    outputManager_ = static_cast<zxdg_output_manager_v1*>(connection_.bind(zxdg_output_manager_v1_interface, 1));
 }
 
 PointerProbe::~PointerProbe()
 {
     if (pixel_)
         wl_buffer_destroy(pixel_);
-    if (outputManager_)
-        zxdg_output_manager_v1_destroy(outputManager_);
-    if (layerShell_) {
-        if (versionOf(layerShell_) >= ZWLR_LAYER_SHELL_V1_DESTROY_SINCE_VERSION)
-            zwlr_layer_shell_v1_destroy(layerShell_);
-        else
-            wl_proxy_destroy(reinterpret_cast<wl_proxy*>(layerShell_));
-    }
-    if (viewporter_)
-        wp_viewporter_destroy(viewporter_);
-    if (shm_)
-        wl_shm_destroy(shm_);
-    if (compositor_)
-        wl_compositor_destroy(compositor_);
-    connection_.flush();
 }
 
 bool PointerProbe::available() const
 {
-    return compositor_ && shm_ && viewporter_ && layerShell_ && outputManager_ && connection_.connected();
+    return shell_.bound() && connection_.connected();
 }
 
 wl_buffer* PointerProbe::seeThroughPixel()
@@ -175,7 +131,7 @@ wl_buffer* PointerProbe::seeThroughPixel()
     if (fd < 0)
         return nullptr;
     if (::ftruncate(fd, 4) == 0) {
-        wl_shm_pool* pool = wl_shm_create_pool(shm_, fd, 4);
+        wl_shm_pool* pool = wl_shm_create_pool(shell_.shm(), fd, 4);
         pixel_ = wl_shm_pool_create_buffer(pool, 0, 1, 1, 4, WL_SHM_FORMAT_ARGB8888);
         wl_shm_pool_destroy(pool);
     }
@@ -232,14 +188,14 @@ std::optional<QPoint> PointerProbe::locate(std::chrono::milliseconds bound)
         for (void* proxy : connection_.bindEach(wl_output_interface, 3)) {
             auto output = std::make_unique<Round::Output>();
             output->output = static_cast<wl_output*>(proxy);
-            output->place = zxdg_output_manager_v1_get_xdg_output(outputManager_, output->output);
+            output->place = zxdg_output_manager_v1_get_xdg_output(shell_.outputManager(), output->output);
             zxdg_output_v1_add_listener(output->place, &placeListener, output.get());
-            output->surface = wl_compositor_create_surface(compositor_);
-            output->layer = zwlr_layer_shell_v1_get_layer_surface(
-                layerShell_, output->surface, output->output, ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, "parlivo-pointer");
+            output->surface = wl_compositor_create_surface(shell_.compositor());
+            output->layer = zwlr_layer_shell_v1_get_layer_surface(shell_.layerShell(), output->surface, output->output,
+                ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, "parlivo-pointer");
             zwlr_layer_surface_v1_add_listener(output->layer, &layerListener, output.get());
             // The whole output, panels included; the keyboard stays where it is.
-            zwlr_layer_surface_v1_set_anchor(output->layer, allEdges);
+            zwlr_layer_surface_v1_set_anchor(output->layer, OverlayShell::allEdges);
             zwlr_layer_surface_v1_set_exclusive_zone(output->layer, -1);
             zwlr_layer_surface_v1_set_keyboard_interactivity(output->layer, 0);
             wl_surface_commit(output->surface);
@@ -257,7 +213,7 @@ std::optional<QPoint> PointerProbe::locate(std::chrono::milliseconds bound)
             if (!output->configured || output->closed || output->width <= 0 || output->height <= 0)
                 continue;
             zwlr_layer_surface_v1_ack_configure(output->layer, *output->configured);
-            output->viewport = wp_viewporter_get_viewport(viewporter_, output->surface);
+            output->viewport = wp_viewporter_get_viewport(shell_.viewporter(), output->surface);
             wp_viewport_set_destination(output->viewport, output->width, output->height);
             wl_surface_attach(output->surface, pixel, 0, 0);
             wl_surface_commit(output->surface);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/wayland/common/OverlayShell.h"
+
 #include <QPoint>
 
 #include <chrono>
@@ -7,11 +9,6 @@
 #include <optional>
 
 struct wl_buffer;
-struct wl_compositor;
-struct wl_shm;
-struct wp_viewporter;
-struct zwlr_layer_shell_v1;
-struct zxdg_output_manager_v1;
 
 namespace parlivo {
 
@@ -51,11 +48,7 @@ private:
     wl_buffer* seeThroughPixel();
 
     WaylandConnection& connection_;
-    wl_compositor* compositor_ = nullptr;
-    wl_shm* shm_ = nullptr;
-    wp_viewporter* viewporter_ = nullptr;
-    zwlr_layer_shell_v1* layerShell_ = nullptr;
-    zxdg_output_manager_v1* outputManager_ = nullptr;
+    OverlayShell shell_;
     wl_buffer* pixel_ = nullptr;
     bool saidNoPointer_ = false;
 };

@@ -1,18 +1,15 @@
 #include "platform/wayland/wlroots/LayerShellAreaPicker.h"
 
 #include "platform/api/Log.h"
+#include "platform/wayland/common/OverlayShell.h"
 #include "platform/wayland/common/WaylandConnection.h"
 #include "platform/wayland/wlroots/OutputShots.h"
 #include "platform/wayland/wlroots/ShmBuffer.h"
 
+#include "platform/wayland/common/LayerShellProtocol.h"
+
 #include "viewporter-client.h"
 #include "wlr-screencopy-unstable-v1-client.h"
-#include "xdg-output-unstable-v1-client.h"
-// WORKAROUND: the generated header names a parameter `namespace`, which C++
-// keeps for itself.
-#define namespace namespace_
-#include "wlr-layer-shell-unstable-v1-client.h"
-#undef namespace
 
 #include <wayland-client.h>
 #include <wayland-cursor.h>
@@ -35,17 +32,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::uint32_t allEdges = ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_BOTTOM
-    | ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT | ZWLR_LAYER_SURFACE_V1_ANCHOR_RIGHT;
 // How long the compositor may take to give the pictures and show the surfaces.
 constexpr auto showLimit = std::chrono::seconds(5);
 // A press and release closer than this, either way, is a click, not an area.
 constexpr int smallestSide = 3;
-
-template <typename Proxy> std::uint32_t versionOf(Proxy* proxy)
-{
-    return wl_proxy_get_version(reinterpret_cast<wl_proxy*>(proxy));
-}
 
 } // namespace
 
@@ -112,18 +102,10 @@ struct LayerShellAreaPicker::Choice {
             if (overlay->surface)
                 wl_surface_destroy(overlay->surface);
         }
-        if (pointer) {
-            if (versionOf(pointer) >= WL_POINTER_RELEASE_SINCE_VERSION)
-                wl_pointer_release(pointer);
-            else
-                wl_pointer_destroy(pointer);
-        }
-        if (keyboard) {
-            if (versionOf(keyboard) >= WL_KEYBOARD_RELEASE_SINCE_VERSION)
-                wl_keyboard_release(keyboard);
-            else
-                wl_keyboard_destroy(keyboard);
-        }
+        if (pointer)
+            OverlayShell::release(pointer);
+        if (keyboard)
+            OverlayShell::release(keyboard);
         if (cursorSurface)
             wl_surface_destroy(cursorSurface);
         if (cursorTheme)
@@ -195,13 +177,13 @@ void LayerShellAreaPicker::Choice::show()
         // Dimmed once: a drag only repaints the picture under the rectangle.
         overlay->dimmed = shot->picture.copy();
         QPainter(&overlay->dimmed).fillRect(overlay->dimmed.rect(), QColor(0, 0, 0, 120));
-        overlay->surface = wl_compositor_create_surface(picker.compositor_);
-        overlay->viewport = wp_viewporter_get_viewport(picker.viewporter_, overlay->surface);
-        overlay->layer = zwlr_layer_shell_v1_get_layer_surface(
-            picker.layerShell_, overlay->surface, shot->output, ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, "parlivo-area");
+        overlay->surface = wl_compositor_create_surface(picker.shell_.compositor());
+        overlay->viewport = wp_viewporter_get_viewport(picker.shell_.viewporter(), overlay->surface);
+        overlay->layer = zwlr_layer_shell_v1_get_layer_surface(picker.shell_.layerShell(), overlay->surface,
+            shot->output, ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, "parlivo-area");
         zwlr_layer_surface_v1_add_listener(overlay->layer, &layerListener, overlay.get());
         // The whole output, panels included, and the keyboard for Esc.
-        zwlr_layer_surface_v1_set_anchor(overlay->layer, allEdges);
+        zwlr_layer_surface_v1_set_anchor(overlay->layer, OverlayShell::allEdges);
         zwlr_layer_surface_v1_set_exclusive_zone(overlay->layer, -1);
         zwlr_layer_surface_v1_set_keyboard_interactivity(
             overlay->layer, ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_EXCLUSIVE);
@@ -226,7 +208,7 @@ void LayerShellAreaPicker::Choice::configure(
         const QImage& picture = overlay.shot->picture;
         for (auto& buffer : overlay.buffers)
             buffer = ShmBuffer::create(
-                picker.shm_, picture.width(), picture.height(), picture.width() * 4, WL_SHM_FORMAT_XRGB8888);
+                picker.shell_.shm(), picture.width(), picture.height(), picture.width() * 4, WL_SHM_FORMAT_XRGB8888);
         if (!overlay.buffers[0] || !overlay.buffers[1]) {
             qCWarning(lcApp) << "No memory for the area chooser's surface of" << picture.size();
             picker.finish(Outcome::NoScreenImage, {});
@@ -291,7 +273,7 @@ void LayerShellAreaPicker::Choice::draw(Overlay& overlay)
     };
     wl_surface_attach(overlay.surface, buffer.buffer(), 0, 0);
     buffer.busy = true;
-    wl_surface_damage_buffer(
+    wl_surface_damage(
         overlay.surface, 0, 0, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max());
     overlay.frame = wl_surface_frame(overlay.surface);
     wl_callback_add_listener(overlay.frame, &frameListener, &overlay);
@@ -381,8 +363,8 @@ void LayerShellAreaPicker::Choice::takeInput()
                 if (key == KEY_ESC && state == WL_KEYBOARD_KEY_STATE_PRESSED && !choice->ended)
                     choice->picker.finish(Outcome::Cancelled, {});
             },
-        .modifiers = [](void*, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t,
-                         std::uint32_t) {},
+        .modifiers
+        = [](void*, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) {},
         .repeat_info = [](void*, wl_keyboard*, std::int32_t, std::int32_t) {},
     };
     const std::uint32_t capabilities
@@ -391,13 +373,13 @@ void LayerShellAreaPicker::Choice::takeInput()
         pointer = wl_seat_get_pointer(picker.connection_.seat());
         wl_pointer_add_listener(pointer, &pointerListener, this);
         // The crosshair of the user's cursor theme, else its arrow.
-        cursorTheme = wl_cursor_theme_load(nullptr, 24, picker.shm_);
+        cursorTheme = wl_cursor_theme_load(nullptr, 24, picker.shell_.shm());
         wl_cursor* cursor = cursorTheme ? wl_cursor_theme_get_cursor(cursorTheme, "crosshair") : nullptr;
         if (cursorTheme && !cursor)
             cursor = wl_cursor_theme_get_cursor(cursorTheme, "left_ptr");
         if (cursor && cursor->image_count > 0) {
             cursorImage = cursor->images[0];
-            cursorSurface = wl_compositor_create_surface(picker.compositor_);
+            cursorSurface = wl_compositor_create_surface(picker.shell_.compositor());
             wl_surface_attach(cursorSurface, wl_cursor_image_get_buffer(cursorImage), 0, 0);
             wl_surface_commit(cursorSurface);
         }
@@ -412,52 +394,27 @@ void LayerShellAreaPicker::Choice::takeInput()
 
 LayerShellAreaPicker::LayerShellAreaPicker(WaylandConnection& connection)
     : connection_(connection)
+    , shell_(connection)
 {
-    const bool offered = connection_.offeredVersion(zwlr_screencopy_manager_v1_interface) > 0
-        && connection_.offeredVersion(zwlr_layer_shell_v1_interface) > 0
-        && connection_.offeredVersion(zxdg_output_manager_v1_interface) > 0
-        && connection_.offeredVersion(wp_viewporter_interface) > 0
-        && connection_.offeredVersion(wl_compositor_interface) >= 4 && connection_.offeredVersion(wl_shm_interface) > 0;
-    if (!offered) {
+    // Exclusive keyboard focus came with the layer shell's version 4.
+    if (!shell_.bound() || shell_.layerShellVersion() < 4
+        || connection_.offeredVersion(zwlr_screencopy_manager_v1_interface) == 0) {
         qCInfo(lcApp) << "This compositor gives no screen copy with a layer shell: no screen areas through it";
         return;
     }
-    compositor_ = static_cast<wl_compositor*>(connection_.bind(wl_compositor_interface, 4));
-    shm_ = static_cast<wl_shm*>(connection_.bind(wl_shm_interface, 1));
-    viewporter_ = static_cast<wp_viewporter*>(connection_.bind(wp_viewporter_interface, 1));
-    // Exclusive keyboard focus came with version 4.
-    layerShell_ = static_cast<zwlr_layer_shell_v1*>(connection_.bind(zwlr_layer_shell_v1_interface, 4));
     screencopy_ = static_cast<zwlr_screencopy_manager_v1*>(connection_.bind(zwlr_screencopy_manager_v1_interface, 1));
-    // Version 1 still ends each output's description with its own done.
-    outputManager_ = static_cast<zxdg_output_manager_v1*>(connection_.bind(zxdg_output_manager_v1_interface, 1));
 }
 
 LayerShellAreaPicker::~LayerShellAreaPicker()
 {
     choice_.reset();
-    if (outputManager_)
-        zxdg_output_manager_v1_destroy(outputManager_);
     if (screencopy_)
         zwlr_screencopy_manager_v1_destroy(screencopy_);
-    if (layerShell_) {
-        if (versionOf(layerShell_) >= ZWLR_LAYER_SHELL_V1_DESTROY_SINCE_VERSION)
-            zwlr_layer_shell_v1_destroy(layerShell_);
-        else
-            wl_proxy_destroy(reinterpret_cast<wl_proxy*>(layerShell_));
-    }
-    if (viewporter_)
-        wp_viewporter_destroy(viewporter_);
-    if (shm_)
-        wl_shm_destroy(shm_);
-    if (compositor_)
-        wl_compositor_destroy(compositor_);
-    connection_.flush();
 }
 
 bool LayerShellAreaPicker::available() const
 {
-    return compositor_ && shm_ && viewporter_ && layerShell_ && versionOf(layerShell_) >= 4 && screencopy_
-        && outputManager_ && connection_.connected();
+    return screencopy_ && connection_.connected();
 }
 
 void LayerShellAreaPicker::pick(Completion completion)
@@ -483,14 +440,15 @@ void LayerShellAreaPicker::pick(Completion completion)
         finish(Outcome::NoScreenImage, {});
     });
     choice.showDeadline.start(showLimit);
-    choice.shots = std::make_unique<OutputShots>(connection_, shm_, screencopy_, outputManager_, [this](bool taken) {
-        if (!taken) {
-            qCWarning(lcApp) << "The compositor refused a picture of an output";
-            finish(Outcome::NoScreenImage, {});
-            return;
-        }
-        choice_->show();
-    });
+    choice.shots = std::make_unique<OutputShots>(
+        connection_, shell_.shm(), screencopy_, shell_.outputManager(), [this](bool taken) {
+            if (!taken) {
+                qCWarning(lcApp) << "The compositor refused a picture of an output";
+                finish(Outcome::NoScreenImage, {});
+                return;
+            }
+            choice_->show();
+        });
     if (choice.shots->outputs().empty()) {
         qCWarning(lcApp) << "The compositor lists no output to take a picture of";
         finish(Outcome::NoScreenImage, {});

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "platform/api/ScreenAreaPicker.h"
+#include "platform/wayland/common/OverlayShell.h"
 
 #include <QObject>
 
 #include <memory>
 
-struct wl_compositor;
-struct wl_shm;
-struct wp_viewporter;
-struct zwlr_layer_shell_v1;
 struct zwlr_screencopy_manager_v1;
-struct zxdg_output_manager_v1;
 
 namespace parlivo {
 
@@ -44,12 +40,8 @@ private:
     void finish(Outcome outcome, Area area);
 
     WaylandConnection& connection_;
-    wl_compositor* compositor_ = nullptr;
-    wl_shm* shm_ = nullptr;
-    wp_viewporter* viewporter_ = nullptr;
-    zwlr_layer_shell_v1* layerShell_ = nullptr;
+    OverlayShell shell_;
     zwlr_screencopy_manager_v1* screencopy_ = nullptr;
-    zxdg_output_manager_v1* outputManager_ = nullptr;
     std::unique_ptr<Choice> choice_;
     // Completions are posted to it, and go with the picker.
     QObject context_;

@@ -1,6 +1,7 @@
 #include "platform/wayland/wlroots/OutputShots.h"
 
 #include "platform/api/Log.h"
+#include "platform/wayland/common/OverlayShell.h"
 #include "platform/wayland/common/WaylandConnection.h"
 #include "platform/wayland/wlroots/ShmBuffer.h"
 
@@ -43,9 +44,9 @@ OutputShots::OutputShots(WaylandConnection& connection, wl_shm* shm, zwlr_screen
     , done_(std::move(done))
 {
     static const wl_output_listener outputListener{
-        .geometry = [](void* data, wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                        const char*, const char*,
-                        std::int32_t transform) { static_cast<Output*>(data)->transform = transform; },
+        .geometry
+        = [](void* data, wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, const char*,
+              const char*, std::int32_t transform) { static_cast<Output*>(data)->transform = transform; },
         .mode = [](void*, wl_output*, std::uint32_t, std::int32_t, std::int32_t, std::int32_t) {},
         .done = [](void*, wl_output*) {},
         .scale = [](void*, wl_output*, std::int32_t) {},
@@ -55,8 +56,10 @@ OutputShots::OutputShots(WaylandConnection& connection, wl_shm* shm, zwlr_screen
     static const zxdg_output_v1_listener placeListener{
         .logical_position = [](void* data, zxdg_output_v1*, std::int32_t x,
                                 std::int32_t y) { static_cast<Output*>(data)->place.moveTo(x, y); },
-        .logical_size = [](void* data, zxdg_output_v1*, std::int32_t width,
-                            std::int32_t height) { static_cast<Output*>(data)->place.setSize({width, height}); },
+        .logical_size =
+            [](void* data, zxdg_output_v1*, std::int32_t width, std::int32_t height) {
+                static_cast<Output*>(data)->place.setSize({width, height});
+            },
         .done =
             [](void* data, zxdg_output_v1*) {
                 auto* output = static_cast<Output*>(data);
@@ -68,8 +71,8 @@ OutputShots::OutputShots(WaylandConnection& connection, wl_shm* shm, zwlr_screen
     };
     static const zwlr_screencopy_frame_v1_listener frameListener{
         .buffer = &OutputShots::onBuffer,
-        .flags = [](void* data, zwlr_screencopy_frame_v1*,
-                     std::uint32_t flags) { static_cast<Output*>(data)->flags = flags; },
+        .flags
+        = [](void* data, zwlr_screencopy_frame_v1*, std::uint32_t flags) { static_cast<Output*>(data)->flags = flags; },
         .ready = &OutputShots::onReady,
         .failed = &OutputShots::onFailed,
     };
@@ -96,10 +99,7 @@ OutputShots::~OutputShots()
         output->copy.reset();
         if (output->description)
             zxdg_output_v1_destroy(output->description);
-        if (wl_proxy_get_version(reinterpret_cast<wl_proxy*>(output->output)) >= WL_OUTPUT_RELEASE_SINCE_VERSION)
-            wl_output_release(output->output);
-        else
-            wl_output_destroy(output->output);
+        OverlayShell::release(output->output);
     }
 }
 
@@ -109,11 +109,11 @@ void OutputShots::onBuffer(void* data, zwlr_screencopy_frame_v1* frame, std::uin
     auto* output = static_cast<Output*>(data);
     output->copyFormat = imageFormat(format);
     if (output->copyFormat != QImage::Format_Invalid && width <= 1u << 15 && height <= 1u << 15 && stride <= 1u << 17)
-        output->copy = ShmBuffer::create(output->owner->shm_, static_cast<int>(width), static_cast<int>(height),
-            static_cast<int>(stride), format);
+        output->copy = ShmBuffer::create(
+            output->owner->shm_, static_cast<int>(width), static_cast<int>(height), static_cast<int>(stride), format);
     if (!output->copy) {
-        qCWarning(lcApp) << "The compositor offers a screen copy of" << width << "x" << height << "in format"
-                         << Qt::hex << format << "which Parlivo cannot take";
+        qCWarning(lcApp) << "The compositor offers a screen copy of" << width << "x" << height << "in format" << Qt::hex
+                         << format << "which Parlivo cannot take";
         onFailed(data, frame);
         return;
     }

@@ -9,8 +9,7 @@
 
 namespace parlivo::wayland {
 
-std::unique_ptr<ShmBuffer> ShmBuffer::create(
-    wl_shm* shm, int width, int height, int bytesPerLine, std::uint32_t format)
+std::unique_ptr<ShmBuffer> ShmBuffer::create(wl_shm* shm, int width, int height, int bytesPerLine, std::uint32_t format)
 {
     if (width <= 0 || height <= 0 || bytesPerLine < width * 4)
         return nullptr;
