@@ -9,6 +9,7 @@
 #include "platform/wayland/common/PointerProbe.h"
 #include "platform/wayland/common/WaylandConnection.h"
 #include "platform/wayland/kwin/PlasmaShellPositioner.h"
+#include "platform/wayland/wlroots/LayerShellAreaPicker.h"
 
 #include "CompositorTestMain.h"
 #include "KwinKeys.h"
@@ -129,6 +130,15 @@ TEST(KwinCard, UnplacedItIsWhereKwinChooses)
     const auto shown = cardShown({640, 400}, "--show-unplaced-card");
     ASSERT_TRUE(shown);
     EXPECT_NE(shown->card.topLeft(), QPoint(610, 424));
+}
+
+// KWin has the layer shell the chooser draws on, but not wlroots' screen copy.
+TEST(KwinAreaChooser, IsAbsentWithoutAScreenCopy)
+{
+    WaylandConnection connection;
+    ASSERT_TRUE(connection.connected());
+    EXPECT_TRUE(wayland::OverlayShell(connection).bound());
+    EXPECT_FALSE(wayland::LayerShellAreaPicker(connection).available());
 }
 
 } // namespace

@@ -441,13 +441,16 @@ void LayerShellAreaPicker::pick(Completion completion)
     });
     choice.showDeadline.start(showLimit);
     choice.shots = std::make_unique<OutputShots>(
-        connection_, shell_.shm(), screencopy_, shell_.outputManager(), [this](bool taken) {
+        connection_, shell_.shm(), screencopy_, shell_.outputManager(), [this, &choice](bool taken) {
+            // A choice that ended meanwhile (the deadline) waits to be torn down.
+            if (choice.ended)
+                return;
             if (!taken) {
                 qCWarning(lcApp) << "The compositor refused a picture of an output";
                 finish(Outcome::NoScreenImage, {});
                 return;
             }
-            choice_->show();
+            choice.show();
         });
     if (choice.shots->outputs().empty()) {
         qCWarning(lcApp) << "The compositor lists no output to take a picture of";
