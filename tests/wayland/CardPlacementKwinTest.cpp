@@ -138,7 +138,20 @@ TEST(KwinAreaChooser, IsAbsentWithoutAScreenCopy)
     WaylandConnection connection;
     ASSERT_TRUE(connection.connected());
     EXPECT_TRUE(wayland::OverlayShell(connection).bound());
-    EXPECT_FALSE(wayland::LayerShellAreaPicker(connection).available());
+    wayland::LayerShellAreaPicker picker(connection);
+    EXPECT_FALSE(picker.available());
+    // Asked all the same, it says so once, after the call.
+    int answers = 0;
+    std::optional<ScreenAreaPicker::Outcome> outcome;
+    picker.pick([&](ScreenAreaPicker::Outcome said, ScreenAreaPicker::Area) {
+        ++answers;
+        outcome = said;
+    });
+    EXPECT_EQ(answers, 0);
+    ASSERT_TRUE(spinUntil([&] { return answers > 0; }, 2s));
+    EXPECT_EQ(outcome, ScreenAreaPicker::Outcome::NoScreenImage);
+    spinFor(50ms);
+    EXPECT_EQ(answers, 1);
 }
 
 } // namespace
