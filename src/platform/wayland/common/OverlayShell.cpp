@@ -87,4 +87,14 @@ void OverlayShell::release(wl_keyboard* keyboard)
         wl_keyboard_destroy(keyboard);
 }
 
+void OverlayShell::destroy(wl_surface* surface, wp_viewport* viewport, zwlr_layer_surface_v1* layer)
+{
+    if (viewport)
+        wp_viewport_destroy(viewport);
+    if (layer)
+        zwlr_layer_surface_v1_destroy(layer);
+    if (surface)
+        wl_surface_destroy(surface);
+}
+
 } // namespace parlivo::wayland

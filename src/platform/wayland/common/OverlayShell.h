@@ -7,8 +7,11 @@ struct wl_keyboard;
 struct wl_output;
 struct wl_pointer;
 struct wl_shm;
+struct wl_surface;
+struct wp_viewport;
 struct wp_viewporter;
 struct zwlr_layer_shell_v1;
+struct zwlr_layer_surface_v1;
 struct zxdg_output_manager_v1;
 
 namespace parlivo {
@@ -46,6 +49,9 @@ public:
     static void release(wl_output* output);
     static void release(wl_pointer* pointer);
     static void release(wl_keyboard* keyboard);
+    // Ends a surface over an output: its viewport and its role, then the
+    // surface itself; any of them may be null.
+    static void destroy(wl_surface* surface, wp_viewport* viewport, zwlr_layer_surface_v1* layer);
 
 private:
     WaylandConnection& connection_;

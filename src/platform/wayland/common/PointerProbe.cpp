@@ -54,12 +54,7 @@ struct PointerProbe::Round {
     ~Round()
     {
         for (const auto& output : outputs) {
-            if (output->viewport)
-                wp_viewport_destroy(output->viewport);
-            if (output->layer)
-                zwlr_layer_surface_v1_destroy(output->layer);
-            if (output->surface)
-                wl_surface_destroy(output->surface);
+            OverlayShell::destroy(output->surface, output->viewport, output->layer);
             if (output->place)
                 zxdg_output_v1_destroy(output->place);
             OverlayShell::release(output->output);

@@ -95,12 +95,7 @@ struct LayerShellAreaPicker::Choice {
         for (const auto& overlay : overlays) {
             if (overlay->frame)
                 wl_callback_destroy(overlay->frame);
-            if (overlay->viewport)
-                wp_viewport_destroy(overlay->viewport);
-            if (overlay->layer)
-                zwlr_layer_surface_v1_destroy(overlay->layer);
-            if (overlay->surface)
-                wl_surface_destroy(overlay->surface);
+            OverlayShell::destroy(overlay->surface, overlay->viewport, overlay->layer);
         }
         if (pointer)
             OverlayShell::release(pointer);
