@@ -257,7 +257,7 @@ int main(int argc, char** argv)
         }
         parlivo::translateSmart(texts[i].text,
             [&, i](const std::optional<std::string>& translation, const std::string&, const std::string& target,
-                const std::optional<std::string>&) {
+                const std::optional<std::string>&, const std::optional<std::string>&) {
                 std::lock_guard lock(mutex);
                 if (translation)
                     finalTargets[i] = target;

@@ -239,6 +239,11 @@ Překládá DeepL s vaším vlastním klíčem API.</translation>
         <source>The text is longer than 1 MB, more than Parlivo translates at once. Translate it in shorter parts.</source>
         <translation>Text je delší než 1 MB, víc, než Parlivo přeloží najednou. Přeložte ho po kratších částech.</translation>
     </message>
+    <message>
+        <source>The glossary “%1” no longer exists on DeepL and was removed.</source>
+        <extracomment>One line on the card under the translation; %1 is the glossary&apos;s name.</extracomment>
+        <translation>Glosář „%1“ už na DeepL neexistuje, a byl proto odebrán.</translation>
+    </message>
 </context>
 <context>
     <name>DeferredCore</name>
@@ -264,6 +269,177 @@ Překládá DeepL s vaším vlastním klíčem API.</translation>
     <message>
         <source>cannot load the Wayland services: %1</source>
         <translation>nelze načíst služby Waylandu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Glossaries</name>
+    <message>
+        <source>More lines with errors: %1.</source>
+        <extracomment>After the first lines with errors of a glossary file; %1 is how many more there are.</extracomment>
+        <translation>Další řádky s chybami: %1.</translation>
+    </message>
+    <message>
+        <source>Add a Glossary</source>
+        <translation>Přidat glosář</translation>
+    </message>
+    <message>
+        <source>Glossary files (*.tsv *.csv)</source>
+        <translation>Soubory glosářů (*.tsv *.csv)</translation>
+    </message>
+    <message>
+        <source>Delete Glossary</source>
+        <extracomment>%1 is the glossary&apos;s name.</extracomment>
+        <translation>Smazat glosář</translation>
+    </message>
+    <message>
+        <source>Delete the glossary “%1” from your DeepL account?</source>
+        <translation>Smazat glosář „%1“ z vašeho účtu DeepL?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Jazyky</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Položky</translation>
+    </message>
+    <message>
+        <source>Glossaries</source>
+        <translation>Glosáře</translation>
+    </message>
+    <message>
+        <source>Glossaries:</source>
+        <translation>Glosáře:</translation>
+    </message>
+    <message>
+        <source>Name of the new glossary</source>
+        <translation>Název nového glosáře</translation>
+    </message>
+    <message>
+        <source>New glossary:</source>
+        <translation>Nový glosář:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Into</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Add from File…</source>
+        <translation>Přidat ze souboru…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Reading your glossaries…</source>
+        <translation>Načítají se vaše glosáře…</translation>
+    </message>
+    <message>
+        <source>No glossaries in your DeepL account yet.</source>
+        <translation>Ve vašem účtu DeepL zatím nejsou žádné glosáře.</translation>
+    </message>
+    <message>
+        <source>Glossary %1 → %2:</source>
+        <extracomment>The row of the glossary chosen for one direction; %1 and %2 are language names.</extracomment>
+        <translation>Glosář %1 → %2:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Žádný</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be read.</extracomment>
+        <translation>Soubor %1 nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>A glossary goes from one language into another.</source>
+        <translation>Glosář vede z jednoho jazyka do jiného.</translation>
+    </message>
+    <message>
+        <source>Adding “%1”…</source>
+        <extracomment>%1 is the new glossary&apos;s name.</extracomment>
+        <translation>Přidává se „%1“…</translation>
+    </message>
+    <message>
+        <source>Added “%1” with %2 entries.</source>
+        <extracomment>%1 is the glossary&apos;s name, %2 how many entries it has.</extracomment>
+        <translation>Přidán „%1“ s %2 položkami.</translation>
+    </message>
+    <message>
+        <source>Deleting “%1”…</source>
+        <translation>Maže se „%1“…</translation>
+    </message>
+    <message>
+        <source>Deleted “%1”.</source>
+        <translation>„%1“ smazán.</translation>
+    </message>
+</context>
+<context>
+    <name>GlossaryEntries</name>
+    <message>
+        <source>Line %1: a term is empty.</source>
+        <translation>Řádek %1: výraz je prázdný.</translation>
+    </message>
+    <message>
+        <source>Line %1: a term is longer than 1024 bytes.</source>
+        <translation>Řádek %1: výraz je delší než 1024 bajtů.</translation>
+    </message>
+    <message>
+        <source>Line %1: a term holds a tab, a line break or another control character.</source>
+        <translation>Řádek %1: výraz obsahuje tabulátor, zalomení řádku nebo jiný řídicí znak.</translation>
+    </message>
+    <message>
+        <source>Line %1: a term begins or ends with a space.</source>
+        <translation>Řádek %1: výraz začíná nebo končí mezerou.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 10 MB, DeepL&apos;s limit for a glossary.</source>
+        <translation>Soubor je větší než 10 MB, což je limit DeepL pro glosář.</translation>
+    </message>
+    <message>
+        <source>Line %1: this is not UTF-8 text.</source>
+        <translation>Řádek %1: toto není text v UTF-8.</translation>
+    </message>
+    <message>
+        <source>Line %1: there is no tab between the two terms.</source>
+        <translation>Řádek %1: mezi oběma výrazy chybí tabulátor.</translation>
+    </message>
+    <message>
+        <source>Line %1: there is more than one tab; an entry is two terms.</source>
+        <translation>Řádek %1: více než jeden tabulátor; položka má dva výrazy.</translation>
+    </message>
+    <message>
+        <source>Line %1: a quoted term is not closed as CSV closes it.</source>
+        <translation>Řádek %1: výraz v uvozovkách není uzavřen tak, jak to CSV vyžaduje.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 fields; an entry is two terms, optionally followed by their two languages.</source>
+        <extracomment>%2 is how many fields the line has.</extracomment>
+        <translation>Řádek %1: %2 polí; položka má dva výrazy, případně následované jejich dvěma jazyky.</translation>
+    </message>
+    <message>
+        <source>Line %1: the languages %2 are not the glossary&apos;s %3.</source>
+        <extracomment>%2 are the languages the line names, %3 the glossary&apos;s, both as &quot;EN,DE&quot;.</extracomment>
+        <translation>Řádek %1: jazyky %2 nejsou jazyky glosáře (%3).</translation>
+    </message>
+    <message>
+        <source>Line %1: “%2” is already on line %3.</source>
+        <extracomment>%2 is the source term, %3 the number of the line it first came on.</extracomment>
+        <translation>Řádek %1: „%2“ už je na řádku %3.</translation>
+    </message>
+    <message>
+        <source>The file has no entries.</source>
+        <translation>Soubor neobsahuje žádné položky.</translation>
     </message>
 </context>
 <context>
@@ -988,6 +1164,10 @@ Přiřaďte příkazu „parlivo --translate“ klávesu v nastavení klávesnic
         <translation>„%1“ není oslovení; použijte formal, informal nebo default.</translation>
     </message>
     <message>
+        <source>--glossary needs a glossary&apos;s name.</source>
+        <translation>--glossary potřebuje název glosáře.</translation>
+    </message>
+    <message>
         <source>usage: parlivo-translate [OPTION]... [--] [WORDS]...
 Translates the words, joined with spaces, or standard input when there are none,
 with the DeepL key stored in the keyring. Text in your language goes into the
@@ -998,8 +1178,10 @@ other language you chose, any other text into yours.
       --formality formal|informal|default
                  the address, where the target language has one
       --html     the text is HTML: its tags are kept and the translated HTML printed
+      --glossary NAME  translate with this glossary of your DeepL account
   -b, --brief    print only the translation, without the languages line
       --list-languages  print the codes --to takes, each with its language&apos;s name
+      --list-glossaries  print your glossaries: name, languages and entries
   -h, --help     print this help
       --version  print the version
   --             what follows are words, even if they start with &quot;-&quot;
@@ -1018,8 +1200,10 @@ jste zvolili, jakýkoli jiný text do vašeho.
       --formality formal|informal|default
                  oslovení, kde ho cílový jazyk rozlišuje (vykání, nebo tykání)
       --html     text je HTML: jeho značky zůstanou a vypíše se přeložené HTML
+      --glossary NÁZEV  přeložit s tímto glosářem vašeho účtu DeepL
   -b, --brief    vypsat jen překlad, bez řádku s jazyky
       --list-languages  vypsat kódy, které přijímá --to, každý s názvem jazyka
+      --list-glossaries  vypsat vaše glosáře: název, jazyky a počet položek
   -h, --help     vypsat tuto nápovědu
       --version  vypsat verzi
   --             co následuje, jsou slova, i když začínají „-“
@@ -1027,6 +1211,10 @@ jste zvolili, jakýkoli jiný text do vašeho.
 Návratový kód: 0 přeloženo, 1 nepřeloženo (důvod je na standardním chybovém
 výstupu), 2 chybný příkazový řádek.
 </translation>
+    </message>
+    <message>
+        <source>There is no glossary “%1” in your DeepL account.</source>
+        <translation>Ve vašem účtu DeepL není žádný glosář „%1“.</translation>
     </message>
 </context>
 </TS>

@@ -239,6 +239,11 @@ Die Übersetzungen kommen von DeepL, mit Ihrem eigenen API-Schlüssel.</translat
         <source>The text is longer than 1 MB, more than Parlivo translates at once. Translate it in shorter parts.</source>
         <translation>Der Text ist länger als 1 MB, mehr als Parlivo auf einmal übersetzt. Übersetzen Sie ihn in kürzeren Teilen.</translation>
     </message>
+    <message>
+        <source>The glossary “%1” no longer exists on DeepL and was removed.</source>
+        <extracomment>One line on the card under the translation; %1 is the glossary&apos;s name.</extracomment>
+        <translation>Das Glossar „%1“ gibt es bei DeepL nicht mehr; es wurde entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>DeferredCore</name>
@@ -264,6 +269,177 @@ Die Übersetzungen kommen von DeepL, mit Ihrem eigenen API-Schlüssel.</translat
     <message>
         <source>cannot load the Wayland services: %1</source>
         <translation>die Wayland-Dienste lassen sich nicht laden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Glossaries</name>
+    <message>
+        <source>More lines with errors: %1.</source>
+        <extracomment>After the first lines with errors of a glossary file; %1 is how many more there are.</extracomment>
+        <translation>Weitere fehlerhafte Zeilen: %1.</translation>
+    </message>
+    <message>
+        <source>Add a Glossary</source>
+        <translation>Glossar hinzufügen</translation>
+    </message>
+    <message>
+        <source>Glossary files (*.tsv *.csv)</source>
+        <translation>Glossardateien (*.tsv *.csv)</translation>
+    </message>
+    <message>
+        <source>Delete Glossary</source>
+        <extracomment>%1 is the glossary&apos;s name.</extracomment>
+        <translation>Glossar löschen</translation>
+    </message>
+    <message>
+        <source>Delete the glossary “%1” from your DeepL account?</source>
+        <translation>Das Glossar „%1“ aus Ihrem DeepL-Konto löschen?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Sprachen</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>Glossaries</source>
+        <translation>Glossare</translation>
+    </message>
+    <message>
+        <source>Glossaries:</source>
+        <translation>Glossare:</translation>
+    </message>
+    <message>
+        <source>Name of the new glossary</source>
+        <translation>Name des neuen Glossars</translation>
+    </message>
+    <message>
+        <source>New glossary:</source>
+        <translation>Neues Glossar:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Into</source>
+        <translation>Nach</translation>
+    </message>
+    <message>
+        <source>Add from File…</source>
+        <translation>Aus Datei hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Reading your glossaries…</source>
+        <translation>Glossare werden gelesen …</translation>
+    </message>
+    <message>
+        <source>No glossaries in your DeepL account yet.</source>
+        <translation>In Ihrem DeepL-Konto gibt es noch keine Glossare.</translation>
+    </message>
+    <message>
+        <source>Glossary %1 → %2:</source>
+        <extracomment>The row of the glossary chosen for one direction; %1 and %2 are language names.</extracomment>
+        <translation>Glossar %1 → %2:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be read.</extracomment>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>A glossary goes from one language into another.</source>
+        <translation>Ein Glossar geht von einer Sprache in eine andere.</translation>
+    </message>
+    <message>
+        <source>Adding “%1”…</source>
+        <extracomment>%1 is the new glossary&apos;s name.</extracomment>
+        <translation>„%1“ wird hinzugefügt …</translation>
+    </message>
+    <message>
+        <source>Added “%1” with %2 entries.</source>
+        <extracomment>%1 is the glossary&apos;s name, %2 how many entries it has.</extracomment>
+        <translation>„%1“ mit %2 Einträgen hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Deleting “%1”…</source>
+        <translation>„%1“ wird gelöscht …</translation>
+    </message>
+    <message>
+        <source>Deleted “%1”.</source>
+        <translation>„%1“ gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>GlossaryEntries</name>
+    <message>
+        <source>Line %1: a term is empty.</source>
+        <translation>Zeile %1: Ein Begriff ist leer.</translation>
+    </message>
+    <message>
+        <source>Line %1: a term is longer than 1024 bytes.</source>
+        <translation>Zeile %1: Ein Begriff ist länger als 1024 Byte.</translation>
+    </message>
+    <message>
+        <source>Line %1: a term holds a tab, a line break or another control character.</source>
+        <translation>Zeile %1: Ein Begriff enthält einen Tabulator, einen Zeilenumbruch oder ein anderes Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>Line %1: a term begins or ends with a space.</source>
+        <translation>Zeile %1: Ein Begriff beginnt oder endet mit einem Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 10 MB, DeepL&apos;s limit for a glossary.</source>
+        <translation>Die Datei ist größer als 10 MB, die Grenze von DeepL für ein Glossar.</translation>
+    </message>
+    <message>
+        <source>Line %1: this is not UTF-8 text.</source>
+        <translation>Zeile %1: Dies ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>Line %1: there is no tab between the two terms.</source>
+        <translation>Zeile %1: Zwischen den beiden Begriffen steht kein Tabulator.</translation>
+    </message>
+    <message>
+        <source>Line %1: there is more than one tab; an entry is two terms.</source>
+        <translation>Zeile %1: Mehr als ein Tabulator; ein Eintrag besteht aus zwei Begriffen.</translation>
+    </message>
+    <message>
+        <source>Line %1: a quoted term is not closed as CSV closes it.</source>
+        <translation>Zeile %1: Ein Begriff in Anführungszeichen wird nicht so geschlossen, wie CSV es verlangt.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 fields; an entry is two terms, optionally followed by their two languages.</source>
+        <extracomment>%2 is how many fields the line has.</extracomment>
+        <translation>Zeile %1: %2 Felder; ein Eintrag besteht aus zwei Begriffen, wahlweise gefolgt von ihren beiden Sprachen.</translation>
+    </message>
+    <message>
+        <source>Line %1: the languages %2 are not the glossary&apos;s %3.</source>
+        <extracomment>%2 are the languages the line names, %3 the glossary&apos;s, both as &quot;EN,DE&quot;.</extracomment>
+        <translation>Zeile %1: Die Sprachen %2 sind nicht die des Glossars (%3).</translation>
+    </message>
+    <message>
+        <source>Line %1: “%2” is already on line %3.</source>
+        <extracomment>%2 is the source term, %3 the number of the line it first came on.</extracomment>
+        <translation>Zeile %1: „%2“ steht schon in Zeile %3.</translation>
+    </message>
+    <message>
+        <source>The file has no entries.</source>
+        <translation>Die Datei enthält keine Einträge.</translation>
     </message>
 </context>
 <context>
@@ -989,6 +1165,10 @@ in ihren Tastatureinstellungen ein Tastenkürzel für „parlivo --translate“ 
         <translation>„%1“ ist keine Anrede; möglich sind formal, informal oder default.</translation>
     </message>
     <message>
+        <source>--glossary needs a glossary&apos;s name.</source>
+        <translation>--glossary braucht den Namen eines Glossars.</translation>
+    </message>
+    <message>
         <source>usage: parlivo-translate [OPTION]... [--] [WORDS]...
 Translates the words, joined with spaces, or standard input when there are none,
 with the DeepL key stored in the keyring. Text in your language goes into the
@@ -999,8 +1179,10 @@ other language you chose, any other text into yours.
       --formality formal|informal|default
                  the address, where the target language has one
       --html     the text is HTML: its tags are kept and the translated HTML printed
+      --glossary NAME  translate with this glossary of your DeepL account
   -b, --brief    print only the translation, without the languages line
       --list-languages  print the codes --to takes, each with its language&apos;s name
+      --list-glossaries  print your glossaries: name, languages and entries
   -h, --help     print this help
       --version  print the version
   --             what follows are words, even if they start with &quot;-&quot;
@@ -1019,8 +1201,10 @@ Sprache wird in die andere gewählte Sprache übersetzt, jeder andere Text in Ih
       --formality formal|informal|default
                  die Anrede, wo die Zielsprache eine kennt („Sie“ oder „du“)
       --html     der Text ist HTML: seine Tags bleiben, das übersetzte HTML wird ausgegeben
+      --glossary NAME  mit diesem Glossar Ihres DeepL-Kontos übersetzen
   -b, --brief    nur die Übersetzung ausgeben, ohne die Zeile mit den Sprachen
       --list-languages  die Codes ausgeben, die --to annimmt, jeweils mit dem Namen der Sprache
+      --list-glossaries  Ihre Glossare ausgeben: Name, Sprachen und Einträge
   -h, --help     diese Hilfe ausgeben
       --version  die Version ausgeben
   --             was folgt, sind Wörter, auch wenn sie mit „-“ beginnen
@@ -1028,6 +1212,10 @@ Sprache wird in die andere gewählte Sprache übersetzt, jeder andere Text in Ih
 Rückgabewert: 0 übersetzt, 1 nicht übersetzt (der Grund steht auf der Standardfehlerausgabe),
 2 eine falsche Befehlszeile.
 </translation>
+    </message>
+    <message>
+        <source>There is no glossary “%1” in your DeepL account.</source>
+        <translation>In Ihrem DeepL-Konto gibt es kein Glossar „%1“.</translation>
     </message>
 </context>
 </TS>

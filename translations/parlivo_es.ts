@@ -239,6 +239,11 @@ Traducciones de DeepL, con su propia clave de API.</translation>
         <source>The text is longer than 1 MB, more than Parlivo translates at once. Translate it in shorter parts.</source>
         <translation>El texto supera 1 MB, más de lo que Parlivo traduce de una vez. Tradúzcalo en partes más cortas.</translation>
     </message>
+    <message>
+        <source>The glossary “%1” no longer exists on DeepL and was removed.</source>
+        <extracomment>One line on the card under the translation; %1 is the glossary&apos;s name.</extracomment>
+        <translation>El glosario «%1» ya no existe en DeepL y se ha quitado.</translation>
+    </message>
 </context>
 <context>
     <name>DeferredCore</name>
@@ -264,6 +269,177 @@ Traducciones de DeepL, con su propia clave de API.</translation>
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
         <translation>no se puede abrir la pantalla X «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>Glossaries</name>
+    <message>
+        <source>More lines with errors: %1.</source>
+        <extracomment>After the first lines with errors of a glossary file; %1 is how many more there are.</extracomment>
+        <translation>Más líneas con errores: %1.</translation>
+    </message>
+    <message>
+        <source>Add a Glossary</source>
+        <translation>Añadir un glosario</translation>
+    </message>
+    <message>
+        <source>Glossary files (*.tsv *.csv)</source>
+        <translation>Archivos de glosario (*.tsv *.csv)</translation>
+    </message>
+    <message>
+        <source>Delete Glossary</source>
+        <extracomment>%1 is the glossary&apos;s name.</extracomment>
+        <translation>Eliminar glosario</translation>
+    </message>
+    <message>
+        <source>Delete the glossary “%1” from your DeepL account?</source>
+        <translation>¿Eliminar el glosario «%1» de su cuenta de DeepL?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Idiomas</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>Glossaries</source>
+        <translation>Glosarios</translation>
+    </message>
+    <message>
+        <source>Glossaries:</source>
+        <translation>Glosarios:</translation>
+    </message>
+    <message>
+        <source>Name of the new glossary</source>
+        <translation>Nombre del nuevo glosario</translation>
+    </message>
+    <message>
+        <source>New glossary:</source>
+        <translation>Nuevo glosario:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Into</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Add from File…</source>
+        <translation>Añadir desde archivo…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Reading your glossaries…</source>
+        <translation>Leyendo sus glosarios…</translation>
+    </message>
+    <message>
+        <source>No glossaries in your DeepL account yet.</source>
+        <translation>Su cuenta de DeepL aún no tiene glosarios.</translation>
+    </message>
+    <message>
+        <source>Glossary %1 → %2:</source>
+        <extracomment>The row of the glossary chosen for one direction; %1 and %2 are language names.</extracomment>
+        <translation>Glosario %1 → %2:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be read.</extracomment>
+        <translation>No se pudo leer %1: %2</translation>
+    </message>
+    <message>
+        <source>A glossary goes from one language into another.</source>
+        <translation>Un glosario va de un idioma a otro.</translation>
+    </message>
+    <message>
+        <source>Adding “%1”…</source>
+        <extracomment>%1 is the new glossary&apos;s name.</extracomment>
+        <translation>Añadiendo «%1»…</translation>
+    </message>
+    <message>
+        <source>Added “%1” with %2 entries.</source>
+        <extracomment>%1 is the glossary&apos;s name, %2 how many entries it has.</extracomment>
+        <translation>«%1» añadido con %2 entradas.</translation>
+    </message>
+    <message>
+        <source>Deleting “%1”…</source>
+        <translation>Eliminando «%1»…</translation>
+    </message>
+    <message>
+        <source>Deleted “%1”.</source>
+        <translation>«%1» eliminado.</translation>
+    </message>
+</context>
+<context>
+    <name>GlossaryEntries</name>
+    <message>
+        <source>Line %1: a term is empty.</source>
+        <translation>Línea %1: un término está vacío.</translation>
+    </message>
+    <message>
+        <source>Line %1: a term is longer than 1024 bytes.</source>
+        <translation>Línea %1: un término ocupa más de 1024 bytes.</translation>
+    </message>
+    <message>
+        <source>Line %1: a term holds a tab, a line break or another control character.</source>
+        <translation>Línea %1: un término contiene un tabulador, un salto de línea u otro carácter de control.</translation>
+    </message>
+    <message>
+        <source>Line %1: a term begins or ends with a space.</source>
+        <translation>Línea %1: un término empieza o termina con un espacio.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 10 MB, DeepL&apos;s limit for a glossary.</source>
+        <translation>El archivo supera los 10 MB, el límite de DeepL para un glosario.</translation>
+    </message>
+    <message>
+        <source>Line %1: this is not UTF-8 text.</source>
+        <translation>Línea %1: no es texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>Line %1: there is no tab between the two terms.</source>
+        <translation>Línea %1: no hay tabulador entre los dos términos.</translation>
+    </message>
+    <message>
+        <source>Line %1: there is more than one tab; an entry is two terms.</source>
+        <translation>Línea %1: hay más de un tabulador; una entrada son dos términos.</translation>
+    </message>
+    <message>
+        <source>Line %1: a quoted term is not closed as CSV closes it.</source>
+        <translation>Línea %1: un término entre comillas no se cierra como exige CSV.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 fields; an entry is two terms, optionally followed by their two languages.</source>
+        <extracomment>%2 is how many fields the line has.</extracomment>
+        <translation>Línea %1: %2 campos; una entrada son dos términos, seguidos opcionalmente de sus dos idiomas.</translation>
+    </message>
+    <message>
+        <source>Line %1: the languages %2 are not the glossary&apos;s %3.</source>
+        <extracomment>%2 are the languages the line names, %3 the glossary&apos;s, both as &quot;EN,DE&quot;.</extracomment>
+        <translation>Línea %1: los idiomas %2 no son los del glosario (%3).</translation>
+    </message>
+    <message>
+        <source>Line %1: “%2” is already on line %3.</source>
+        <extracomment>%2 is the source term, %3 the number of the line it first came on.</extracomment>
+        <translation>Línea %1: «%2» ya está en la línea %3.</translation>
+    </message>
+    <message>
+        <source>The file has no entries.</source>
+        <translation>El archivo no tiene entradas.</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1163,10 @@ Iniciado mientras se ejecuta otro Parlivo, parlivo abre la configuración de ese
         <translation>«%1» no es un tratamiento; use formal, informal o default.</translation>
     </message>
     <message>
+        <source>--glossary needs a glossary&apos;s name.</source>
+        <translation>--glossary necesita el nombre de un glosario.</translation>
+    </message>
+    <message>
         <source>usage: parlivo-translate [OPTION]... [--] [WORDS]...
 Translates the words, joined with spaces, or standard input when there are none,
 with the DeepL key stored in the keyring. Text in your language goes into the
@@ -997,8 +1177,10 @@ other language you chose, any other text into yours.
       --formality formal|informal|default
                  the address, where the target language has one
       --html     the text is HTML: its tags are kept and the translated HTML printed
+      --glossary NAME  translate with this glossary of your DeepL account
   -b, --brief    print only the translation, without the languages line
       --list-languages  print the codes --to takes, each with its language&apos;s name
+      --list-glossaries  print your glossaries: name, languages and entries
   -h, --help     print this help
       --version  print the version
   --             what follows are words, even if they start with &quot;-&quot;
@@ -1017,8 +1199,10 @@ al otro idioma elegido; cualquier otro texto, al suyo.
       --formality formal|informal|default
                  el tratamiento, donde el idioma de destino lo tiene
       --html     el texto es HTML: se conservan sus etiquetas y se imprime el HTML traducido
+      --glossary NOMBRE  traducir con este glosario de su cuenta de DeepL
   -b, --brief    mostrar solo la traducción, sin la línea de idiomas
       --list-languages  mostrar los códigos que admite --to, cada uno con el nombre de su idioma
+      --list-glossaries  mostrar sus glosarios: nombre, idiomas y entradas
   -h, --help     mostrar esta ayuda
       --version  mostrar la versión
   --             lo que sigue son palabras, aunque empiecen por «-»
@@ -1026,6 +1210,10 @@ al otro idioma elegido; cualquier otro texto, al suyo.
 Estado de salida: 0 traducido, 1 no traducido (el motivo en la salida de error),
 2 línea de órdenes incorrecta.
 </translation>
+    </message>
+    <message>
+        <source>There is no glossary “%1” in your DeepL account.</source>
+        <translation>Su cuenta de DeepL no tiene ningún glosario «%1».</translation>
     </message>
 </context>
 </TS>

@@ -239,6 +239,11 @@ Traductions par DeepL, avec votre propre clé d&apos;API.</translation>
         <source>The text is longer than 1 MB, more than Parlivo translates at once. Translate it in shorter parts.</source>
         <translation>Le texte dépasse 1 Mo, plus que ce que Parlivo traduit en une fois. Traduisez-le en parties plus courtes.</translation>
     </message>
+    <message>
+        <source>The glossary “%1” no longer exists on DeepL and was removed.</source>
+        <extracomment>One line on the card under the translation; %1 is the glossary&apos;s name.</extracomment>
+        <translation>Le glossaire « %1 » n’existe plus sur DeepL et a été retiré.</translation>
+    </message>
 </context>
 <context>
     <name>DeferredCore</name>
@@ -264,6 +269,177 @@ Traductions par DeepL, avec votre propre clé d&apos;API.</translation>
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
         <translation>impossible d&apos;ouvrir l&apos;affichage X « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>Glossaries</name>
+    <message>
+        <source>More lines with errors: %1.</source>
+        <extracomment>After the first lines with errors of a glossary file; %1 is how many more there are.</extracomment>
+        <translation>Autres lignes en erreur : %1.</translation>
+    </message>
+    <message>
+        <source>Add a Glossary</source>
+        <translation>Ajouter un glossaire</translation>
+    </message>
+    <message>
+        <source>Glossary files (*.tsv *.csv)</source>
+        <translation>Fichiers de glossaire (*.tsv *.csv)</translation>
+    </message>
+    <message>
+        <source>Delete Glossary</source>
+        <extracomment>%1 is the glossary&apos;s name.</extracomment>
+        <translation>Supprimer le glossaire</translation>
+    </message>
+    <message>
+        <source>Delete the glossary “%1” from your DeepL account?</source>
+        <translation>Supprimer le glossaire « %1 » de votre compte DeepL ?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Langues</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entrées</translation>
+    </message>
+    <message>
+        <source>Glossaries</source>
+        <translation>Glossaires</translation>
+    </message>
+    <message>
+        <source>Glossaries:</source>
+        <translation>Glossaires :</translation>
+    </message>
+    <message>
+        <source>Name of the new glossary</source>
+        <translation>Nom du nouveau glossaire</translation>
+    </message>
+    <message>
+        <source>New glossary:</source>
+        <translation>Nouveau glossaire :</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Into</source>
+        <translation>Vers</translation>
+    </message>
+    <message>
+        <source>Add from File…</source>
+        <translation>Ajouter depuis un fichier…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Reading your glossaries…</source>
+        <translation>Lecture de vos glossaires…</translation>
+    </message>
+    <message>
+        <source>No glossaries in your DeepL account yet.</source>
+        <translation>Votre compte DeepL n’a pas encore de glossaire.</translation>
+    </message>
+    <message>
+        <source>Glossary %1 → %2:</source>
+        <extracomment>The row of the glossary chosen for one direction; %1 and %2 are language names.</extracomment>
+        <translation>Glossaire %1 → %2 :</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be read.</extracomment>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>A glossary goes from one language into another.</source>
+        <translation>Un glossaire va d’une langue vers une autre.</translation>
+    </message>
+    <message>
+        <source>Adding “%1”…</source>
+        <extracomment>%1 is the new glossary&apos;s name.</extracomment>
+        <translation>Ajout de « %1 »…</translation>
+    </message>
+    <message>
+        <source>Added “%1” with %2 entries.</source>
+        <extracomment>%1 is the glossary&apos;s name, %2 how many entries it has.</extracomment>
+        <translation>« %1 » ajouté avec %2 entrées.</translation>
+    </message>
+    <message>
+        <source>Deleting “%1”…</source>
+        <translation>Suppression de « %1 »…</translation>
+    </message>
+    <message>
+        <source>Deleted “%1”.</source>
+        <translation>« %1 » supprimé.</translation>
+    </message>
+</context>
+<context>
+    <name>GlossaryEntries</name>
+    <message>
+        <source>Line %1: a term is empty.</source>
+        <translation>Ligne %1 : un terme est vide.</translation>
+    </message>
+    <message>
+        <source>Line %1: a term is longer than 1024 bytes.</source>
+        <translation>Ligne %1 : un terme dépasse 1024 octets.</translation>
+    </message>
+    <message>
+        <source>Line %1: a term holds a tab, a line break or another control character.</source>
+        <translation>Ligne %1 : un terme contient une tabulation, un saut de ligne ou un autre caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>Line %1: a term begins or ends with a space.</source>
+        <translation>Ligne %1 : un terme commence ou finit par une espace.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 10 MB, DeepL&apos;s limit for a glossary.</source>
+        <translation>Le fichier dépasse 10 Mo, la limite de DeepL pour un glossaire.</translation>
+    </message>
+    <message>
+        <source>Line %1: this is not UTF-8 text.</source>
+        <translation>Ligne %1 : ce n’est pas du texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>Line %1: there is no tab between the two terms.</source>
+        <translation>Ligne %1 : il n’y a pas de tabulation entre les deux termes.</translation>
+    </message>
+    <message>
+        <source>Line %1: there is more than one tab; an entry is two terms.</source>
+        <translation>Ligne %1 : plus d’une tabulation ; une entrée compte deux termes.</translation>
+    </message>
+    <message>
+        <source>Line %1: a quoted term is not closed as CSV closes it.</source>
+        <translation>Ligne %1 : un terme entre guillemets n’est pas fermé comme le veut le CSV.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 fields; an entry is two terms, optionally followed by their two languages.</source>
+        <extracomment>%2 is how many fields the line has.</extracomment>
+        <translation>Ligne %1 : %2 champs ; une entrée compte deux termes, suivis éventuellement de leurs deux langues.</translation>
+    </message>
+    <message>
+        <source>Line %1: the languages %2 are not the glossary&apos;s %3.</source>
+        <extracomment>%2 are the languages the line names, %3 the glossary&apos;s, both as &quot;EN,DE&quot;.</extracomment>
+        <translation>Ligne %1 : les langues %2 ne sont pas celles du glossaire (%3).</translation>
+    </message>
+    <message>
+        <source>Line %1: “%2” is already on line %3.</source>
+        <extracomment>%2 is the source term, %3 the number of the line it first came on.</extracomment>
+        <translation>Ligne %1 : « %2 » figure déjà à la ligne %3.</translation>
+    </message>
+    <message>
+        <source>The file has no entries.</source>
+        <translation>Le fichier ne contient aucune entrée.</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1163,10 @@ Lancé alors qu&apos;un autre Parlivo fonctionne, parlivo ouvre les paramètres 
         <translation>« %1 » n&apos;est pas une forme d&apos;adresse ; utilisez formal, informal ou default.</translation>
     </message>
     <message>
+        <source>--glossary needs a glossary&apos;s name.</source>
+        <translation>--glossary attend le nom d’un glossaire.</translation>
+    </message>
+    <message>
         <source>usage: parlivo-translate [OPTION]... [--] [WORDS]...
 Translates the words, joined with spaces, or standard input when there are none,
 with the DeepL key stored in the keyring. Text in your language goes into the
@@ -997,8 +1177,10 @@ other language you chose, any other text into yours.
       --formality formal|informal|default
                  the address, where the target language has one
       --html     the text is HTML: its tags are kept and the translated HTML printed
+      --glossary NAME  translate with this glossary of your DeepL account
   -b, --brief    print only the translation, without the languages line
       --list-languages  print the codes --to takes, each with its language&apos;s name
+      --list-glossaries  print your glossaries: name, languages and entries
   -h, --help     print this help
       --version  print the version
   --             what follows are words, even if they start with &quot;-&quot;
@@ -1017,8 +1199,10 @@ l&apos;autre langue choisie, tout autre texte dans la vôtre.
       --formality formal|informal|default
                  la forme d&apos;adresse, là où la langue cible en a une
       --html     le texte est du HTML : ses balises sont gardées et le HTML traduit affiché
+      --glossary NOM  traduire avec ce glossaire de votre compte DeepL
   -b, --brief    n&apos;afficher que la traduction, sans la ligne des langues
       --list-languages  afficher les codes acceptés par --to, chacun avec le nom de sa langue
+      --list-glossaries  afficher vos glossaires : nom, langues et entrées
   -h, --help     afficher cette aide
       --version  afficher la version
   --             la suite, ce sont des mots, même s&apos;ils commencent par « - »
@@ -1026,6 +1210,10 @@ l&apos;autre langue choisie, tout autre texte dans la vôtre.
 Code de retour : 0 traduit, 1 non traduit (la raison sur la sortie d&apos;erreur),
 2 ligne de commande incorrecte.
 </translation>
+    </message>
+    <message>
+        <source>There is no glossary “%1” in your DeepL account.</source>
+        <translation>Votre compte DeepL n’a pas de glossaire « %1 ».</translation>
     </message>
 </context>
 </TS>

@@ -239,6 +239,11 @@ Traduzioni di DeepL, con la propria chiave API.</translation>
         <source>The text is longer than 1 MB, more than Parlivo translates at once. Translate it in shorter parts.</source>
         <translation>Il testo supera 1 MB, più di quanto Parlivo traduce in una volta. Tradurlo in parti più brevi.</translation>
     </message>
+    <message>
+        <source>The glossary “%1” no longer exists on DeepL and was removed.</source>
+        <extracomment>One line on the card under the translation; %1 is the glossary&apos;s name.</extracomment>
+        <translation>Il glossario «%1» non esiste più su DeepL ed è stato rimosso.</translation>
+    </message>
 </context>
 <context>
     <name>DeferredCore</name>
@@ -264,6 +269,177 @@ Traduzioni di DeepL, con la propria chiave API.</translation>
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
         <translation>impossibile aprire lo schermo X «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>Glossaries</name>
+    <message>
+        <source>More lines with errors: %1.</source>
+        <extracomment>After the first lines with errors of a glossary file; %1 is how many more there are.</extracomment>
+        <translation>Altre righe con errori: %1.</translation>
+    </message>
+    <message>
+        <source>Add a Glossary</source>
+        <translation>Aggiungi un glossario</translation>
+    </message>
+    <message>
+        <source>Glossary files (*.tsv *.csv)</source>
+        <translation>File di glossario (*.tsv *.csv)</translation>
+    </message>
+    <message>
+        <source>Delete Glossary</source>
+        <extracomment>%1 is the glossary&apos;s name.</extracomment>
+        <translation>Elimina glossario</translation>
+    </message>
+    <message>
+        <source>Delete the glossary “%1” from your DeepL account?</source>
+        <translation>Eliminare il glossario «%1» dal tuo account DeepL?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Lingue</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Voci</translation>
+    </message>
+    <message>
+        <source>Glossaries</source>
+        <translation>Glossari</translation>
+    </message>
+    <message>
+        <source>Glossaries:</source>
+        <translation>Glossari:</translation>
+    </message>
+    <message>
+        <source>Name of the new glossary</source>
+        <translation>Nome del nuovo glossario</translation>
+    </message>
+    <message>
+        <source>New glossary:</source>
+        <translation>Nuovo glossario:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>Into</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Add from File…</source>
+        <translation>Aggiungi da file…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Reading your glossaries…</source>
+        <translation>Lettura dei glossari…</translation>
+    </message>
+    <message>
+        <source>No glossaries in your DeepL account yet.</source>
+        <translation>Il tuo account DeepL non ha ancora glossari.</translation>
+    </message>
+    <message>
+        <source>Glossary %1 → %2:</source>
+        <extracomment>The row of the glossary chosen for one direction; %1 and %2 are language names.</extracomment>
+        <translation>Glossario %1 → %2:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be read.</extracomment>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>A glossary goes from one language into another.</source>
+        <translation>Un glossario va da una lingua a un’altra.</translation>
+    </message>
+    <message>
+        <source>Adding “%1”…</source>
+        <extracomment>%1 is the new glossary&apos;s name.</extracomment>
+        <translation>Aggiunta di «%1»…</translation>
+    </message>
+    <message>
+        <source>Added “%1” with %2 entries.</source>
+        <extracomment>%1 is the glossary&apos;s name, %2 how many entries it has.</extracomment>
+        <translation>«%1» aggiunto con %2 voci.</translation>
+    </message>
+    <message>
+        <source>Deleting “%1”…</source>
+        <translation>Eliminazione di «%1»…</translation>
+    </message>
+    <message>
+        <source>Deleted “%1”.</source>
+        <translation>«%1» eliminato.</translation>
+    </message>
+</context>
+<context>
+    <name>GlossaryEntries</name>
+    <message>
+        <source>Line %1: a term is empty.</source>
+        <translation>Riga %1: un termine è vuoto.</translation>
+    </message>
+    <message>
+        <source>Line %1: a term is longer than 1024 bytes.</source>
+        <translation>Riga %1: un termine supera 1024 byte.</translation>
+    </message>
+    <message>
+        <source>Line %1: a term holds a tab, a line break or another control character.</source>
+        <translation>Riga %1: un termine contiene una tabulazione, un a capo o un altro carattere di controllo.</translation>
+    </message>
+    <message>
+        <source>Line %1: a term begins or ends with a space.</source>
+        <translation>Riga %1: un termine inizia o finisce con uno spazio.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 10 MB, DeepL&apos;s limit for a glossary.</source>
+        <translation>Il file supera 10 MB, il limite di DeepL per un glossario.</translation>
+    </message>
+    <message>
+        <source>Line %1: this is not UTF-8 text.</source>
+        <translation>Riga %1: non è testo UTF-8.</translation>
+    </message>
+    <message>
+        <source>Line %1: there is no tab between the two terms.</source>
+        <translation>Riga %1: manca la tabulazione tra i due termini.</translation>
+    </message>
+    <message>
+        <source>Line %1: there is more than one tab; an entry is two terms.</source>
+        <translation>Riga %1: più di una tabulazione; una voce è composta da due termini.</translation>
+    </message>
+    <message>
+        <source>Line %1: a quoted term is not closed as CSV closes it.</source>
+        <translation>Riga %1: un termine tra virgolette non è chiuso come richiede il CSV.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 fields; an entry is two terms, optionally followed by their two languages.</source>
+        <extracomment>%2 is how many fields the line has.</extracomment>
+        <translation>Riga %1: %2 campi; una voce è composta da due termini, seguiti facoltativamente dalle loro due lingue.</translation>
+    </message>
+    <message>
+        <source>Line %1: the languages %2 are not the glossary&apos;s %3.</source>
+        <extracomment>%2 are the languages the line names, %3 the glossary&apos;s, both as &quot;EN,DE&quot;.</extracomment>
+        <translation>Riga %1: le lingue %2 non sono quelle del glossario (%3).</translation>
+    </message>
+    <message>
+        <source>Line %1: “%2” is already on line %3.</source>
+        <extracomment>%2 is the source term, %3 the number of the line it first came on.</extracomment>
+        <translation>Riga %1: «%2» è già alla riga %3.</translation>
+    </message>
+    <message>
+        <source>The file has no entries.</source>
+        <translation>Il file non contiene voci.</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1163,10 @@ Avviato mentre è in esecuzione un altro Parlivo, parlivo ne apre le impostazion
         <translation>«%1» non è una forma di cortesia; usare formal, informal o default.</translation>
     </message>
     <message>
+        <source>--glossary needs a glossary&apos;s name.</source>
+        <translation>--glossary richiede il nome di un glossario.</translation>
+    </message>
+    <message>
         <source>usage: parlivo-translate [OPTION]... [--] [WORDS]...
 Translates the words, joined with spaces, or standard input when there are none,
 with the DeepL key stored in the keyring. Text in your language goes into the
@@ -997,8 +1177,10 @@ other language you chose, any other text into yours.
       --formality formal|informal|default
                  the address, where the target language has one
       --html     the text is HTML: its tags are kept and the translated HTML printed
+      --glossary NAME  translate with this glossary of your DeepL account
   -b, --brief    print only the translation, without the languages line
       --list-languages  print the codes --to takes, each with its language&apos;s name
+      --list-glossaries  print your glossaries: name, languages and entries
   -h, --help     print this help
       --version  print the version
   --             what follows are words, even if they start with &quot;-&quot;
@@ -1017,8 +1199,10 @@ lingua scelta, qualsiasi altro testo nella propria.
       --formality formal|informal|default
                  la forma di cortesia, dove la lingua di destinazione ne ha una
       --html     il testo è HTML: i tag restano e viene stampato l&apos;HTML tradotto
+      --glossary NOME  traduci con questo glossario del tuo account DeepL
   -b, --brief    stampare solo la traduzione, senza la riga delle lingue
       --list-languages  stampare i codici accettati da --to, ciascuno con il nome della lingua
+      --list-glossaries  mostra i tuoi glossari: nome, lingue e voci
   -h, --help     stampare questo aiuto
       --version  stampare la versione
   --             ciò che segue sono parole, anche se iniziano con «-»
@@ -1026,6 +1210,10 @@ lingua scelta, qualsiasi altro testo nella propria.
 Stato di uscita: 0 tradotto, 1 non tradotto (il motivo sullo standard error),
 2 riga di comando errata.
 </translation>
+    </message>
+    <message>
+        <source>There is no glossary “%1” in your DeepL account.</source>
+        <translation>Il tuo account DeepL non ha alcun glossario «%1».</translation>
     </message>
 </context>
 </TS>

@@ -239,6 +239,11 @@ Translations by DeepL, using your own API key.</source>
         <source>The text is longer than 1 MB, more than Parlivo translates at once. Translate it in shorter parts.</source>
         <translation>テキストが 1 MB を超えており、Parlivo が一度に翻訳できる量を超えています。短く分けて翻訳してください。</translation>
     </message>
+    <message>
+        <source>The glossary “%1” no longer exists on DeepL and was removed.</source>
+        <extracomment>One line on the card under the translation; %1 is the glossary&apos;s name.</extracomment>
+        <translation>用語集「%1」は DeepL に存在しなくなったため、削除しました。</translation>
+    </message>
 </context>
 <context>
     <name>DeferredCore</name>
@@ -264,6 +269,177 @@ Translations by DeepL, using your own API key.</source>
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
         <translation>X ディスプレイ「%1」を開けません</translation>
+    </message>
+</context>
+<context>
+    <name>Glossaries</name>
+    <message>
+        <source>More lines with errors: %1.</source>
+        <extracomment>After the first lines with errors of a glossary file; %1 is how many more there are.</extracomment>
+        <translation>ほかにもエラーのある行: %1 行。</translation>
+    </message>
+    <message>
+        <source>Add a Glossary</source>
+        <translation>用語集を追加</translation>
+    </message>
+    <message>
+        <source>Glossary files (*.tsv *.csv)</source>
+        <translation>用語集ファイル (*.tsv *.csv)</translation>
+    </message>
+    <message>
+        <source>Delete Glossary</source>
+        <extracomment>%1 is the glossary&apos;s name.</extracomment>
+        <translation>用語集を削除</translation>
+    </message>
+    <message>
+        <source>Delete the glossary “%1” from your DeepL account?</source>
+        <translation>DeepL アカウントから用語集「%1」を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>エントリ</translation>
+    </message>
+    <message>
+        <source>Glossaries</source>
+        <translation>用語集</translation>
+    </message>
+    <message>
+        <source>Glossaries:</source>
+        <translation>用語集:</translation>
+    </message>
+    <message>
+        <source>Name of the new glossary</source>
+        <translation>新しい用語集の名前</translation>
+    </message>
+    <message>
+        <source>New glossary:</source>
+        <translation>新しい用語集:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>翻訳元</translation>
+    </message>
+    <message>
+        <source>Into</source>
+        <translation>翻訳先</translation>
+    </message>
+    <message>
+        <source>Add from File…</source>
+        <translation>ファイルから追加…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Reading your glossaries…</source>
+        <translation>用語集を読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>No glossaries in your DeepL account yet.</source>
+        <translation>DeepL アカウントにはまだ用語集がありません。</translation>
+    </message>
+    <message>
+        <source>Glossary %1 → %2:</source>
+        <extracomment>The row of the glossary chosen for one direction; %1 and %2 are language names.</extracomment>
+        <translation>用語集 %1 → %2:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be read.</extracomment>
+        <translation>%1 を読み込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>A glossary goes from one language into another.</source>
+        <translation>用語集はある言語から別の言語への対応です。</translation>
+    </message>
+    <message>
+        <source>Adding “%1”…</source>
+        <extracomment>%1 is the new glossary&apos;s name.</extracomment>
+        <translation>「%1」を追加しています…</translation>
+    </message>
+    <message>
+        <source>Added “%1” with %2 entries.</source>
+        <extracomment>%1 is the glossary&apos;s name, %2 how many entries it has.</extracomment>
+        <translation>「%1」を追加しました (エントリ %2 件)。</translation>
+    </message>
+    <message>
+        <source>Deleting “%1”…</source>
+        <translation>「%1」を削除しています…</translation>
+    </message>
+    <message>
+        <source>Deleted “%1”.</source>
+        <translation>「%1」を削除しました。</translation>
+    </message>
+</context>
+<context>
+    <name>GlossaryEntries</name>
+    <message>
+        <source>Line %1: a term is empty.</source>
+        <translation>%1 行目: 用語が空です。</translation>
+    </message>
+    <message>
+        <source>Line %1: a term is longer than 1024 bytes.</source>
+        <translation>%1 行目: 用語が 1024 バイトを超えています。</translation>
+    </message>
+    <message>
+        <source>Line %1: a term holds a tab, a line break or another control character.</source>
+        <translation>%1 行目: 用語にタブ、改行、またはその他の制御文字が含まれています。</translation>
+    </message>
+    <message>
+        <source>Line %1: a term begins or ends with a space.</source>
+        <translation>%1 行目: 用語の先頭または末尾に空白があります。</translation>
+    </message>
+    <message>
+        <source>The file is larger than 10 MB, DeepL&apos;s limit for a glossary.</source>
+        <translation>ファイルが 10 MB (DeepL の用語集の上限) を超えています。</translation>
+    </message>
+    <message>
+        <source>Line %1: this is not UTF-8 text.</source>
+        <translation>%1 行目: UTF-8 のテキストではありません。</translation>
+    </message>
+    <message>
+        <source>Line %1: there is no tab between the two terms.</source>
+        <translation>%1 行目: 2 つの用語の間にタブがありません。</translation>
+    </message>
+    <message>
+        <source>Line %1: there is more than one tab; an entry is two terms.</source>
+        <translation>%1 行目: タブが複数あります。エントリは 2 つの用語です。</translation>
+    </message>
+    <message>
+        <source>Line %1: a quoted term is not closed as CSV closes it.</source>
+        <translation>%1 行目: 引用符で囲んだ用語が CSV の規則どおりに閉じられていません。</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 fields; an entry is two terms, optionally followed by their two languages.</source>
+        <extracomment>%2 is how many fields the line has.</extracomment>
+        <translation>%1 行目: フィールドが %2 個あります。エントリは 2 つの用語で、その後に 2 つの言語を続けることもできます。</translation>
+    </message>
+    <message>
+        <source>Line %1: the languages %2 are not the glossary&apos;s %3.</source>
+        <extracomment>%2 are the languages the line names, %3 the glossary&apos;s, both as &quot;EN,DE&quot;.</extracomment>
+        <translation>%1 行目: 言語 %2 は用語集の言語 (%3) と一致しません。</translation>
+    </message>
+    <message>
+        <source>Line %1: “%2” is already on line %3.</source>
+        <extracomment>%2 is the source term, %3 the number of the line it first came on.</extracomment>
+        <translation>%1 行目: 「%2」はすでに %3 行目にあります。</translation>
+    </message>
+    <message>
+        <source>The file has no entries.</source>
+        <translation>ファイルにエントリがありません。</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1160,10 @@ Started while another Parlivo runs, parlivo opens that one&apos;s settings and e
         <translation>「%1」は敬語の指定ではありません。formal、informal、default のいずれかを使ってください。</translation>
     </message>
     <message>
+        <source>--glossary needs a glossary&apos;s name.</source>
+        <translation>--glossary には用語集の名前が必要です。</translation>
+    </message>
+    <message>
         <source>usage: parlivo-translate [OPTION]... [--] [WORDS]...
 Translates the words, joined with spaces, or standard input when there are none,
 with the DeepL key stored in the keyring. Text in your language goes into the
@@ -994,8 +1174,10 @@ other language you chose, any other text into yours.
       --formality formal|informal|default
                  the address, where the target language has one
       --html     the text is HTML: its tags are kept and the translated HTML printed
+      --glossary NAME  translate with this glossary of your DeepL account
   -b, --brief    print only the translation, without the languages line
       --list-languages  print the codes --to takes, each with its language&apos;s name
+      --list-glossaries  print your glossaries: name, languages and entries
   -h, --help     print this help
       --version  print the version
   --             what follows are words, even if they start with &quot;-&quot;
@@ -1014,8 +1196,10 @@ Exit status: 0 translated, 1 not translated (the reason on standard error),
       --formality formal|informal|default
                  敬語の度合い (翻訳先の言語にある場合)
       --html     テキストは HTML: タグを保ったまま、翻訳した HTML を出力する
+      --glossary 名前  DeepL アカウントのこの用語集を使って翻訳する
   -b, --brief    言語の行を付けず、翻訳だけを出力する
       --list-languages  --to が受け付けるコードを、それぞれの言語名と一緒に出力する
+      --list-glossaries  用語集を表示する: 名前、言語、エントリ数
   -h, --help     このヘルプを出力する
       --version  バージョンを出力する
   --             以降は &quot;-&quot; で始まっていても単語として扱う
@@ -1023,6 +1207,10 @@ Exit status: 0 translated, 1 not translated (the reason on standard error),
 終了ステータス: 0 翻訳した、1 翻訳しなかった (理由は標準エラー出力)、
 2 コマンドラインの誤り。
 </translation>
+    </message>
+    <message>
+        <source>There is no glossary “%1” in your DeepL account.</source>
+        <translation>DeepL アカウントに用語集「%1」はありません。</translation>
     </message>
 </context>
 </TS>

@@ -239,6 +239,11 @@ Vertalingen door DeepL, met uw eigen API-sleutel.</translation>
         <source>The text is longer than 1 MB, more than Parlivo translates at once. Translate it in shorter parts.</source>
         <translation>De tekst is langer dan 1 MB, meer dan Parlivo in één keer vertaalt. Vertaal hem in kortere delen.</translation>
     </message>
+    <message>
+        <source>The glossary “%1” no longer exists on DeepL and was removed.</source>
+        <extracomment>One line on the card under the translation; %1 is the glossary&apos;s name.</extracomment>
+        <translation>De woordenlijst ‘%1’ bestaat niet meer bij DeepL en is verwijderd.</translation>
+    </message>
 </context>
 <context>
     <name>DeferredCore</name>
@@ -264,6 +269,177 @@ Vertalingen door DeepL, met uw eigen API-sleutel.</translation>
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
         <translation>kan het X-scherm ‘%1’ niet openen</translation>
+    </message>
+</context>
+<context>
+    <name>Glossaries</name>
+    <message>
+        <source>More lines with errors: %1.</source>
+        <extracomment>After the first lines with errors of a glossary file; %1 is how many more there are.</extracomment>
+        <translation>Meer regels met fouten: %1.</translation>
+    </message>
+    <message>
+        <source>Add a Glossary</source>
+        <translation>Woordenlijst toevoegen</translation>
+    </message>
+    <message>
+        <source>Glossary files (*.tsv *.csv)</source>
+        <translation>Woordenlijstbestanden (*.tsv *.csv)</translation>
+    </message>
+    <message>
+        <source>Delete Glossary</source>
+        <extracomment>%1 is the glossary&apos;s name.</extracomment>
+        <translation>Woordenlijst verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete the glossary “%1” from your DeepL account?</source>
+        <translation>De woordenlijst ‘%1’ uit uw DeepL-account verwijderen?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Talen</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>Glossaries</source>
+        <translation>Woordenlijsten</translation>
+    </message>
+    <message>
+        <source>Glossaries:</source>
+        <translation>Woordenlijsten:</translation>
+    </message>
+    <message>
+        <source>Name of the new glossary</source>
+        <translation>Naam van de nieuwe woordenlijst</translation>
+    </message>
+    <message>
+        <source>New glossary:</source>
+        <translation>Nieuwe woordenlijst:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Van</translation>
+    </message>
+    <message>
+        <source>Into</source>
+        <translation>Naar</translation>
+    </message>
+    <message>
+        <source>Add from File…</source>
+        <translation>Toevoegen uit bestand…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Reading your glossaries…</source>
+        <translation>Uw woordenlijsten worden gelezen…</translation>
+    </message>
+    <message>
+        <source>No glossaries in your DeepL account yet.</source>
+        <translation>Uw DeepL-account heeft nog geen woordenlijsten.</translation>
+    </message>
+    <message>
+        <source>Glossary %1 → %2:</source>
+        <extracomment>The row of the glossary chosen for one direction; %1 and %2 are language names.</extracomment>
+        <translation>Woordenlijst %1 → %2:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be read.</extracomment>
+        <translation>Kan %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>A glossary goes from one language into another.</source>
+        <translation>Een woordenlijst gaat van de ene taal naar een andere.</translation>
+    </message>
+    <message>
+        <source>Adding “%1”…</source>
+        <extracomment>%1 is the new glossary&apos;s name.</extracomment>
+        <translation>‘%1’ wordt toegevoegd…</translation>
+    </message>
+    <message>
+        <source>Added “%1” with %2 entries.</source>
+        <extracomment>%1 is the glossary&apos;s name, %2 how many entries it has.</extracomment>
+        <translation>‘%1’ toegevoegd met %2 items.</translation>
+    </message>
+    <message>
+        <source>Deleting “%1”…</source>
+        <translation>‘%1’ wordt verwijderd…</translation>
+    </message>
+    <message>
+        <source>Deleted “%1”.</source>
+        <translation>‘%1’ verwijderd.</translation>
+    </message>
+</context>
+<context>
+    <name>GlossaryEntries</name>
+    <message>
+        <source>Line %1: a term is empty.</source>
+        <translation>Regel %1: een term is leeg.</translation>
+    </message>
+    <message>
+        <source>Line %1: a term is longer than 1024 bytes.</source>
+        <translation>Regel %1: een term is langer dan 1024 bytes.</translation>
+    </message>
+    <message>
+        <source>Line %1: a term holds a tab, a line break or another control character.</source>
+        <translation>Regel %1: een term bevat een tab, een regeleinde of een ander stuurteken.</translation>
+    </message>
+    <message>
+        <source>Line %1: a term begins or ends with a space.</source>
+        <translation>Regel %1: een term begint of eindigt met een spatie.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 10 MB, DeepL&apos;s limit for a glossary.</source>
+        <translation>Het bestand is groter dan 10 MB, de grens van DeepL voor een woordenlijst.</translation>
+    </message>
+    <message>
+        <source>Line %1: this is not UTF-8 text.</source>
+        <translation>Regel %1: dit is geen UTF-8-tekst.</translation>
+    </message>
+    <message>
+        <source>Line %1: there is no tab between the two terms.</source>
+        <translation>Regel %1: er staat geen tab tussen de twee termen.</translation>
+    </message>
+    <message>
+        <source>Line %1: there is more than one tab; an entry is two terms.</source>
+        <translation>Regel %1: meer dan één tab; een item bestaat uit twee termen.</translation>
+    </message>
+    <message>
+        <source>Line %1: a quoted term is not closed as CSV closes it.</source>
+        <translation>Regel %1: een term tussen aanhalingstekens wordt niet gesloten zoals CSV dat wil.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 fields; an entry is two terms, optionally followed by their two languages.</source>
+        <extracomment>%2 is how many fields the line has.</extracomment>
+        <translation>Regel %1: %2 velden; een item bestaat uit twee termen, eventueel gevolgd door hun twee talen.</translation>
+    </message>
+    <message>
+        <source>Line %1: the languages %2 are not the glossary&apos;s %3.</source>
+        <extracomment>%2 are the languages the line names, %3 the glossary&apos;s, both as &quot;EN,DE&quot;.</extracomment>
+        <translation>Regel %1: de talen %2 zijn niet die van de woordenlijst (%3).</translation>
+    </message>
+    <message>
+        <source>Line %1: “%2” is already on line %3.</source>
+        <extracomment>%2 is the source term, %3 the number of the line it first came on.</extracomment>
+        <translation>Regel %1: ‘%2’ staat al op regel %3.</translation>
+    </message>
+    <message>
+        <source>The file has no entries.</source>
+        <translation>Het bestand bevat geen items.</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1163,10 @@ Gestart terwijl een andere Parlivo draait, opent parlivo diens instellingen en s
         <translation>‘%1’ is geen aanspreekvorm; gebruik formal, informal of default.</translation>
     </message>
     <message>
+        <source>--glossary needs a glossary&apos;s name.</source>
+        <translation>--glossary heeft de naam van een woordenlijst nodig.</translation>
+    </message>
+    <message>
         <source>usage: parlivo-translate [OPTION]... [--] [WORDS]...
 Translates the words, joined with spaces, or standard input when there are none,
 with the DeepL key stored in the keyring. Text in your language goes into the
@@ -997,8 +1177,10 @@ other language you chose, any other text into yours.
       --formality formal|informal|default
                  the address, where the target language has one
       --html     the text is HTML: its tags are kept and the translated HTML printed
+      --glossary NAME  translate with this glossary of your DeepL account
   -b, --brief    print only the translation, without the languages line
       --list-languages  print the codes --to takes, each with its language&apos;s name
+      --list-glossaries  print your glossaries: name, languages and entries
   -h, --help     print this help
       --version  print the version
   --             what follows are words, even if they start with &quot;-&quot;
@@ -1017,8 +1199,10 @@ taal, alle andere tekst naar de uwe.
       --formality formal|informal|default
                  de aanspreekvorm, waar de doeltaal er een heeft
       --html     de tekst is HTML: de tags blijven en de vertaalde HTML wordt getoond
+      --glossary NAAM  vertalen met deze woordenlijst uit uw DeepL-account
   -b, --brief    alleen de vertaling tonen, zonder de regel met de talen
       --list-languages  de codes tonen die --to aanneemt, elk met de naam van zijn taal
+      --list-glossaries  uw woordenlijsten tonen: naam, talen en items
   -h, --help     deze hulp tonen
       --version  de versie tonen
   --             wat volgt zijn woorden, ook als ze met ‘-’ beginnen
@@ -1026,6 +1210,10 @@ taal, alle andere tekst naar de uwe.
 Afsluitstatus: 0 vertaald, 1 niet vertaald (de reden op standaardfout),
 2 een onjuiste opdrachtregel.
 </translation>
+    </message>
+    <message>
+        <source>There is no glossary “%1” in your DeepL account.</source>
+        <translation>Uw DeepL-account heeft geen woordenlijst ‘%1’.</translation>
     </message>
 </context>
 </TS>

@@ -239,6 +239,11 @@ Tłumaczenia DeepL, z użyciem własnego klucza API.</translation>
         <source>The text is longer than 1 MB, more than Parlivo translates at once. Translate it in shorter parts.</source>
         <translation>Tekst jest dłuższy niż 1 MB, czyli więcej, niż Parlivo tłumaczy naraz. Przetłumacz go w krótszych częściach.</translation>
     </message>
+    <message>
+        <source>The glossary “%1” no longer exists on DeepL and was removed.</source>
+        <extracomment>One line on the card under the translation; %1 is the glossary&apos;s name.</extracomment>
+        <translation>Glosariusz „%1” już nie istnieje w DeepL i został usunięty.</translation>
+    </message>
 </context>
 <context>
     <name>DeferredCore</name>
@@ -264,6 +269,177 @@ Tłumaczenia DeepL, z użyciem własnego klucza API.</translation>
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
         <translation>nie można otworzyć ekranu X „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>Glossaries</name>
+    <message>
+        <source>More lines with errors: %1.</source>
+        <extracomment>After the first lines with errors of a glossary file; %1 is how many more there are.</extracomment>
+        <translation>Kolejne wiersze z błędami: %1.</translation>
+    </message>
+    <message>
+        <source>Add a Glossary</source>
+        <translation>Dodaj glosariusz</translation>
+    </message>
+    <message>
+        <source>Glossary files (*.tsv *.csv)</source>
+        <translation>Pliki glosariuszy (*.tsv *.csv)</translation>
+    </message>
+    <message>
+        <source>Delete Glossary</source>
+        <extracomment>%1 is the glossary&apos;s name.</extracomment>
+        <translation>Usuń glosariusz</translation>
+    </message>
+    <message>
+        <source>Delete the glossary “%1” from your DeepL account?</source>
+        <translation>Usunąć glosariusz „%1” z Twojego konta DeepL?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Języki</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Wpisy</translation>
+    </message>
+    <message>
+        <source>Glossaries</source>
+        <translation>Glosariusze</translation>
+    </message>
+    <message>
+        <source>Glossaries:</source>
+        <translation>Glosariusze:</translation>
+    </message>
+    <message>
+        <source>Name of the new glossary</source>
+        <translation>Nazwa nowego glosariusza</translation>
+    </message>
+    <message>
+        <source>New glossary:</source>
+        <translation>Nowy glosariusz:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Into</source>
+        <translation>Na</translation>
+    </message>
+    <message>
+        <source>Add from File…</source>
+        <translation>Dodaj z pliku…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Reading your glossaries…</source>
+        <translation>Wczytywanie glosariuszy…</translation>
+    </message>
+    <message>
+        <source>No glossaries in your DeepL account yet.</source>
+        <translation>Na Twoim koncie DeepL nie ma jeszcze glosariuszy.</translation>
+    </message>
+    <message>
+        <source>Glossary %1 → %2:</source>
+        <extracomment>The row of the glossary chosen for one direction; %1 and %2 are language names.</extracomment>
+        <translation>Glosariusz %1 → %2:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be read.</extracomment>
+        <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>A glossary goes from one language into another.</source>
+        <translation>Glosariusz prowadzi z jednego języka na inny.</translation>
+    </message>
+    <message>
+        <source>Adding “%1”…</source>
+        <extracomment>%1 is the new glossary&apos;s name.</extracomment>
+        <translation>Dodawanie „%1”…</translation>
+    </message>
+    <message>
+        <source>Added “%1” with %2 entries.</source>
+        <extracomment>%1 is the glossary&apos;s name, %2 how many entries it has.</extracomment>
+        <translation>Dodano „%1” (wpisy: %2).</translation>
+    </message>
+    <message>
+        <source>Deleting “%1”…</source>
+        <translation>Usuwanie „%1”…</translation>
+    </message>
+    <message>
+        <source>Deleted “%1”.</source>
+        <translation>Usunięto „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>GlossaryEntries</name>
+    <message>
+        <source>Line %1: a term is empty.</source>
+        <translation>Wiersz %1: termin jest pusty.</translation>
+    </message>
+    <message>
+        <source>Line %1: a term is longer than 1024 bytes.</source>
+        <translation>Wiersz %1: termin jest dłuższy niż 1024 bajty.</translation>
+    </message>
+    <message>
+        <source>Line %1: a term holds a tab, a line break or another control character.</source>
+        <translation>Wiersz %1: termin zawiera tabulator, podział wiersza lub inny znak sterujący.</translation>
+    </message>
+    <message>
+        <source>Line %1: a term begins or ends with a space.</source>
+        <translation>Wiersz %1: termin zaczyna się lub kończy spacją.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 10 MB, DeepL&apos;s limit for a glossary.</source>
+        <translation>Plik jest większy niż 10 MB, limit DeepL dla glosariusza.</translation>
+    </message>
+    <message>
+        <source>Line %1: this is not UTF-8 text.</source>
+        <translation>Wiersz %1: to nie jest tekst UTF-8.</translation>
+    </message>
+    <message>
+        <source>Line %1: there is no tab between the two terms.</source>
+        <translation>Wiersz %1: między terminami brak tabulatora.</translation>
+    </message>
+    <message>
+        <source>Line %1: there is more than one tab; an entry is two terms.</source>
+        <translation>Wiersz %1: więcej niż jeden tabulator; wpis to dwa terminy.</translation>
+    </message>
+    <message>
+        <source>Line %1: a quoted term is not closed as CSV closes it.</source>
+        <translation>Wiersz %1: termin w cudzysłowie nie jest zamknięty tak, jak wymaga CSV.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 fields; an entry is two terms, optionally followed by their two languages.</source>
+        <extracomment>%2 is how many fields the line has.</extracomment>
+        <translation>Wiersz %1: pól: %2; wpis to dwa terminy, opcjonalnie z ich dwoma językami.</translation>
+    </message>
+    <message>
+        <source>Line %1: the languages %2 are not the glossary&apos;s %3.</source>
+        <extracomment>%2 are the languages the line names, %3 the glossary&apos;s, both as &quot;EN,DE&quot;.</extracomment>
+        <translation>Wiersz %1: języki %2 nie są językami glosariusza (%3).</translation>
+    </message>
+    <message>
+        <source>Line %1: “%2” is already on line %3.</source>
+        <extracomment>%2 is the source term, %3 the number of the line it first came on.</extracomment>
+        <translation>Wiersz %1: „%2” jest już w wierszu %3.</translation>
+    </message>
+    <message>
+        <source>The file has no entries.</source>
+        <translation>Plik nie zawiera wpisów.</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1163,10 @@ Uruchomiony, gdy działa już inny Parlivo, parlivo otwiera jego ustawienia i ko
         <translation>„%1” nie jest formą zwracania się; użyj formal, informal lub default.</translation>
     </message>
     <message>
+        <source>--glossary needs a glossary&apos;s name.</source>
+        <translation>--glossary wymaga nazwy glosariusza.</translation>
+    </message>
+    <message>
         <source>usage: parlivo-translate [OPTION]... [--] [WORDS]...
 Translates the words, joined with spaces, or standard input when there are none,
 with the DeepL key stored in the keyring. Text in your language goes into the
@@ -997,8 +1177,10 @@ other language you chose, any other text into yours.
       --formality formal|informal|default
                  the address, where the target language has one
       --html     the text is HTML: its tags are kept and the translated HTML printed
+      --glossary NAME  translate with this glossary of your DeepL account
   -b, --brief    print only the translation, without the languages line
       --list-languages  print the codes --to takes, each with its language&apos;s name
+      --list-glossaries  print your glossaries: name, languages and entries
   -h, --help     print this help
       --version  print the version
   --             what follows are words, even if they start with &quot;-&quot;
@@ -1017,8 +1199,10 @@ wybrany język, każdy inny tekst na twój.
       --formality formal|informal|default
                  forma zwracania się, jeśli język docelowy ją ma
       --html     tekst jest w HTML: znaczniki zostają, wypisywany jest przetłumaczony HTML
+      --glossary NAZWA  tłumacz z tym glosariuszem z Twojego konta DeepL
   -b, --brief    wypisz tylko tłumaczenie, bez wiersza z językami
       --list-languages  wypisz kody przyjmowane przez --to, każdy z nazwą języka
+      --list-glossaries  wypisz Twoje glosariusze: nazwa, języki i wpisy
   -h, --help     wypisz tę pomoc
       --version  wypisz wersję
   --             dalej są słowa, nawet jeśli zaczynają się od „-”
@@ -1026,6 +1210,10 @@ wybrany język, każdy inny tekst na twój.
 Kod wyjścia: 0 przetłumaczono, 1 nie przetłumaczono (przyczyna na standardowym
 wyjściu błędów), 2 błędny wiersz polecenia.
 </translation>
+    </message>
+    <message>
+        <source>There is no glossary “%1” in your DeepL account.</source>
+        <translation>Na Twoim koncie DeepL nie ma glosariusza „%1”.</translation>
     </message>
 </context>
 </TS>

@@ -239,6 +239,11 @@ Traduções do DeepL, com a sua própria chave de API.</translation>
         <source>The text is longer than 1 MB, more than Parlivo translates at once. Translate it in shorter parts.</source>
         <translation>O texto tem mais de 1 MB, mais do que o Parlivo traduz de uma vez. Traduza-o em partes menores.</translation>
     </message>
+    <message>
+        <source>The glossary “%1” no longer exists on DeepL and was removed.</source>
+        <extracomment>One line on the card under the translation; %1 is the glossary&apos;s name.</extracomment>
+        <translation>O glossário “%1” não existe mais no DeepL e foi removido.</translation>
+    </message>
 </context>
 <context>
     <name>DeferredCore</name>
@@ -264,6 +269,177 @@ Traduções do DeepL, com a sua própria chave de API.</translation>
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
         <translation>não é possível abrir a tela X &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>Glossaries</name>
+    <message>
+        <source>More lines with errors: %1.</source>
+        <extracomment>After the first lines with errors of a glossary file; %1 is how many more there are.</extracomment>
+        <translation>Mais linhas com erros: %1.</translation>
+    </message>
+    <message>
+        <source>Add a Glossary</source>
+        <translation>Adicionar um glossário</translation>
+    </message>
+    <message>
+        <source>Glossary files (*.tsv *.csv)</source>
+        <translation>Arquivos de glossário (*.tsv *.csv)</translation>
+    </message>
+    <message>
+        <source>Delete Glossary</source>
+        <extracomment>%1 is the glossary&apos;s name.</extracomment>
+        <translation>Excluir glossário</translation>
+    </message>
+    <message>
+        <source>Delete the glossary “%1” from your DeepL account?</source>
+        <translation>Excluir o glossário “%1” da sua conta DeepL?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Idiomas</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>Glossaries</source>
+        <translation>Glossários</translation>
+    </message>
+    <message>
+        <source>Glossaries:</source>
+        <translation>Glossários:</translation>
+    </message>
+    <message>
+        <source>Name of the new glossary</source>
+        <translation>Nome do novo glossário</translation>
+    </message>
+    <message>
+        <source>New glossary:</source>
+        <translation>Novo glossário:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Into</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>Add from File…</source>
+        <translation>Adicionar de arquivo…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Reading your glossaries…</source>
+        <translation>Lendo seus glossários…</translation>
+    </message>
+    <message>
+        <source>No glossaries in your DeepL account yet.</source>
+        <translation>Sua conta DeepL ainda não tem glossários.</translation>
+    </message>
+    <message>
+        <source>Glossary %1 → %2:</source>
+        <extracomment>The row of the glossary chosen for one direction; %1 and %2 are language names.</extracomment>
+        <translation>Glossário %1 → %2:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be read.</extracomment>
+        <translation>Não foi possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>A glossary goes from one language into another.</source>
+        <translation>Um glossário vai de um idioma para outro.</translation>
+    </message>
+    <message>
+        <source>Adding “%1”…</source>
+        <extracomment>%1 is the new glossary&apos;s name.</extracomment>
+        <translation>Adicionando “%1”…</translation>
+    </message>
+    <message>
+        <source>Added “%1” with %2 entries.</source>
+        <extracomment>%1 is the glossary&apos;s name, %2 how many entries it has.</extracomment>
+        <translation>“%1” adicionado com %2 entradas.</translation>
+    </message>
+    <message>
+        <source>Deleting “%1”…</source>
+        <translation>Excluindo “%1”…</translation>
+    </message>
+    <message>
+        <source>Deleted “%1”.</source>
+        <translation>“%1” excluído.</translation>
+    </message>
+</context>
+<context>
+    <name>GlossaryEntries</name>
+    <message>
+        <source>Line %1: a term is empty.</source>
+        <translation>Linha %1: um termo está vazio.</translation>
+    </message>
+    <message>
+        <source>Line %1: a term is longer than 1024 bytes.</source>
+        <translation>Linha %1: um termo tem mais de 1024 bytes.</translation>
+    </message>
+    <message>
+        <source>Line %1: a term holds a tab, a line break or another control character.</source>
+        <translation>Linha %1: um termo contém uma tabulação, uma quebra de linha ou outro caractere de controle.</translation>
+    </message>
+    <message>
+        <source>Line %1: a term begins or ends with a space.</source>
+        <translation>Linha %1: um termo começa ou termina com um espaço.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 10 MB, DeepL&apos;s limit for a glossary.</source>
+        <translation>O arquivo tem mais de 10 MB, o limite do DeepL para um glossário.</translation>
+    </message>
+    <message>
+        <source>Line %1: this is not UTF-8 text.</source>
+        <translation>Linha %1: isto não é texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>Line %1: there is no tab between the two terms.</source>
+        <translation>Linha %1: não há tabulação entre os dois termos.</translation>
+    </message>
+    <message>
+        <source>Line %1: there is more than one tab; an entry is two terms.</source>
+        <translation>Linha %1: há mais de uma tabulação; uma entrada são dois termos.</translation>
+    </message>
+    <message>
+        <source>Line %1: a quoted term is not closed as CSV closes it.</source>
+        <translation>Linha %1: um termo entre aspas não é fechado como o CSV exige.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 fields; an entry is two terms, optionally followed by their two languages.</source>
+        <extracomment>%2 is how many fields the line has.</extracomment>
+        <translation>Linha %1: %2 campos; uma entrada são dois termos, seguidos opcionalmente de seus dois idiomas.</translation>
+    </message>
+    <message>
+        <source>Line %1: the languages %2 are not the glossary&apos;s %3.</source>
+        <extracomment>%2 are the languages the line names, %3 the glossary&apos;s, both as &quot;EN,DE&quot;.</extracomment>
+        <translation>Linha %1: os idiomas %2 não são os do glossário (%3).</translation>
+    </message>
+    <message>
+        <source>Line %1: “%2” is already on line %3.</source>
+        <extracomment>%2 is the source term, %3 the number of the line it first came on.</extracomment>
+        <translation>Linha %1: “%2” já está na linha %3.</translation>
+    </message>
+    <message>
+        <source>The file has no entries.</source>
+        <translation>O arquivo não tem entradas.</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1163,10 @@ Iniciado enquanto outro Parlivo roda, o parlivo abre as configurações daquele 
         <translation>&quot;%1&quot; não é um tratamento; use formal, informal ou default.</translation>
     </message>
     <message>
+        <source>--glossary needs a glossary&apos;s name.</source>
+        <translation>--glossary precisa do nome de um glossário.</translation>
+    </message>
+    <message>
         <source>usage: parlivo-translate [OPTION]... [--] [WORDS]...
 Translates the words, joined with spaces, or standard input when there are none,
 with the DeepL key stored in the keyring. Text in your language goes into the
@@ -997,8 +1177,10 @@ other language you chose, any other text into yours.
       --formality formal|informal|default
                  the address, where the target language has one
       --html     the text is HTML: its tags are kept and the translated HTML printed
+      --glossary NAME  translate with this glossary of your DeepL account
   -b, --brief    print only the translation, without the languages line
       --list-languages  print the codes --to takes, each with its language&apos;s name
+      --list-glossaries  print your glossaries: name, languages and entries
   -h, --help     print this help
       --version  print the version
   --             what follows are words, even if they start with &quot;-&quot;
@@ -1017,8 +1199,10 @@ idioma escolhido; qualquer outro texto, para o seu.
       --formality formal|informal|default
                  o tratamento, onde o idioma de destino o tem
       --html     o texto é HTML: as tags são mantidas e o HTML traduzido é impresso
+      --glossary NOME  traduzir com este glossário da sua conta DeepL
   -b, --brief    imprimir só a tradução, sem a linha dos idiomas
       --list-languages  imprimir os códigos que --to aceita, cada um com o nome do idioma
+      --list-glossaries  mostrar seus glossários: nome, idiomas e entradas
   -h, --help     imprimir esta ajuda
       --version  imprimir a versão
   --             o que vem depois são palavras, mesmo que comecem com &quot;-&quot;
@@ -1026,6 +1210,10 @@ idioma escolhido; qualquer outro texto, para o seu.
 Status de saída: 0 traduzido, 1 não traduzido (o motivo na saída de erro),
 2 linha de comando errada.
 </translation>
+    </message>
+    <message>
+        <source>There is no glossary “%1” in your DeepL account.</source>
+        <translation>Sua conta DeepL não tem nenhum glossário “%1”.</translation>
     </message>
 </context>
 </TS>

@@ -239,6 +239,11 @@ Translations by DeepL, using your own API key.</source>
         <source>The text is longer than 1 MB, more than Parlivo translates at once. Translate it in shorter parts.</source>
         <translation>文本超过 1 MB，超出了 Parlivo 一次能翻译的长度。请分成较短的部分翻译。</translation>
     </message>
+    <message>
+        <source>The glossary “%1” no longer exists on DeepL and was removed.</source>
+        <extracomment>One line on the card under the translation; %1 is the glossary&apos;s name.</extracomment>
+        <translation>术语表“%1”已不在 DeepL 上，已被移除。</translation>
+    </message>
 </context>
 <context>
     <name>DeferredCore</name>
@@ -264,6 +269,177 @@ Translations by DeepL, using your own API key.</source>
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
         <translation>无法打开 X 显示“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>Glossaries</name>
+    <message>
+        <source>More lines with errors: %1.</source>
+        <extracomment>After the first lines with errors of a glossary file; %1 is how many more there are.</extracomment>
+        <translation>更多有错误的行：%1。</translation>
+    </message>
+    <message>
+        <source>Add a Glossary</source>
+        <translation>添加术语表</translation>
+    </message>
+    <message>
+        <source>Glossary files (*.tsv *.csv)</source>
+        <translation>术语表文件 (*.tsv *.csv)</translation>
+    </message>
+    <message>
+        <source>Delete Glossary</source>
+        <extracomment>%1 is the glossary&apos;s name.</extracomment>
+        <translation>删除术语表</translation>
+    </message>
+    <message>
+        <source>Delete the glossary “%1” from your DeepL account?</source>
+        <translation>要从您的 DeepL 账户中删除术语表“%1”吗？</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>条目</translation>
+    </message>
+    <message>
+        <source>Glossaries</source>
+        <translation>术语表</translation>
+    </message>
+    <message>
+        <source>Glossaries:</source>
+        <translation>术语表：</translation>
+    </message>
+    <message>
+        <source>Name of the new glossary</source>
+        <translation>新术语表的名称</translation>
+    </message>
+    <message>
+        <source>New glossary:</source>
+        <translation>新术语表：</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>源语言</translation>
+    </message>
+    <message>
+        <source>Into</source>
+        <translation>目标语言</translation>
+    </message>
+    <message>
+        <source>Add from File…</source>
+        <translation>从文件添加…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Reading your glossaries…</source>
+        <translation>正在读取您的术语表…</translation>
+    </message>
+    <message>
+        <source>No glossaries in your DeepL account yet.</source>
+        <translation>您的 DeepL 账户中还没有术语表。</translation>
+    </message>
+    <message>
+        <source>Glossary %1 → %2:</source>
+        <extracomment>The row of the glossary chosen for one direction; %1 and %2 are language names.</extracomment>
+        <translation>术语表 %1 → %2：</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be read.</extracomment>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>A glossary goes from one language into another.</source>
+        <translation>术语表是从一种语言到另一种语言的。</translation>
+    </message>
+    <message>
+        <source>Adding “%1”…</source>
+        <extracomment>%1 is the new glossary&apos;s name.</extracomment>
+        <translation>正在添加“%1”…</translation>
+    </message>
+    <message>
+        <source>Added “%1” with %2 entries.</source>
+        <extracomment>%1 is the glossary&apos;s name, %2 how many entries it has.</extracomment>
+        <translation>已添加“%1”，共 %2 个条目。</translation>
+    </message>
+    <message>
+        <source>Deleting “%1”…</source>
+        <translation>正在删除“%1”…</translation>
+    </message>
+    <message>
+        <source>Deleted “%1”.</source>
+        <translation>已删除“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>GlossaryEntries</name>
+    <message>
+        <source>Line %1: a term is empty.</source>
+        <translation>第 %1 行：有一个术语为空。</translation>
+    </message>
+    <message>
+        <source>Line %1: a term is longer than 1024 bytes.</source>
+        <translation>第 %1 行：有一个术语超过 1024 字节。</translation>
+    </message>
+    <message>
+        <source>Line %1: a term holds a tab, a line break or another control character.</source>
+        <translation>第 %1 行：有一个术语包含制表符、换行符或其他控制字符。</translation>
+    </message>
+    <message>
+        <source>Line %1: a term begins or ends with a space.</source>
+        <translation>第 %1 行：有一个术语以空格开头或结尾。</translation>
+    </message>
+    <message>
+        <source>The file is larger than 10 MB, DeepL&apos;s limit for a glossary.</source>
+        <translation>文件大于 10 MB，超过了 DeepL 对术语表的限制。</translation>
+    </message>
+    <message>
+        <source>Line %1: this is not UTF-8 text.</source>
+        <translation>第 %1 行：这不是 UTF-8 文本。</translation>
+    </message>
+    <message>
+        <source>Line %1: there is no tab between the two terms.</source>
+        <translation>第 %1 行：两个术语之间没有制表符。</translation>
+    </message>
+    <message>
+        <source>Line %1: there is more than one tab; an entry is two terms.</source>
+        <translation>第 %1 行：制表符多于一个；一个条目由两个术语组成。</translation>
+    </message>
+    <message>
+        <source>Line %1: a quoted term is not closed as CSV closes it.</source>
+        <translation>第 %1 行：带引号的术语没有按 CSV 的规则闭合。</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 fields; an entry is two terms, optionally followed by their two languages.</source>
+        <extracomment>%2 is how many fields the line has.</extracomment>
+        <translation>第 %1 行：有 %2 个字段；一个条目由两个术语组成，后面可以再跟它们的两种语言。</translation>
+    </message>
+    <message>
+        <source>Line %1: the languages %2 are not the glossary&apos;s %3.</source>
+        <extracomment>%2 are the languages the line names, %3 the glossary&apos;s, both as &quot;EN,DE&quot;.</extracomment>
+        <translation>第 %1 行：语言 %2 与术语表的语言 (%3) 不符。</translation>
+    </message>
+    <message>
+        <source>Line %1: “%2” is already on line %3.</source>
+        <extracomment>%2 is the source term, %3 the number of the line it first came on.</extracomment>
+        <translation>第 %1 行：“%2”已在第 %3 行出现。</translation>
+    </message>
+    <message>
+        <source>The file has no entries.</source>
+        <translation>文件中没有条目。</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1160,10 @@ Started while another Parlivo runs, parlivo opens that one&apos;s settings and e
         <translation>“%1”不是正式程度；请使用 formal、informal 或 default。</translation>
     </message>
     <message>
+        <source>--glossary needs a glossary&apos;s name.</source>
+        <translation>--glossary 需要一个术语表的名称。</translation>
+    </message>
+    <message>
         <source>usage: parlivo-translate [OPTION]... [--] [WORDS]...
 Translates the words, joined with spaces, or standard input when there are none,
 with the DeepL key stored in the keyring. Text in your language goes into the
@@ -994,8 +1174,10 @@ other language you chose, any other text into yours.
       --formality formal|informal|default
                  the address, where the target language has one
       --html     the text is HTML: its tags are kept and the translated HTML printed
+      --glossary NAME  translate with this glossary of your DeepL account
   -b, --brief    print only the translation, without the languages line
       --list-languages  print the codes --to takes, each with its language&apos;s name
+      --list-glossaries  print your glossaries: name, languages and entries
   -h, --help     print this help
       --version  print the version
   --             what follows are words, even if they start with &quot;-&quot;
@@ -1013,14 +1195,20 @@ Exit status: 0 translated, 1 not translated (the reason on standard error),
       --formality formal|informal|default
                  称呼的正式程度（目标语言有此区分时）
       --html     文本为 HTML：保留其标签并输出翻译后的 HTML
+      --glossary 名称  使用您 DeepL 账户中的这个术语表翻译
   -b, --brief    只输出译文，不输出语言行
       --list-languages  输出 --to 接受的代码，每个附带其语言名称
+      --list-glossaries  列出您的术语表：名称、语言和条目数
   -h, --help     输出此帮助
       --version  输出版本
   --             其后都是单词，即使以“-”开头
 
 退出状态：0 已翻译，1 未翻译（原因在标准错误输出），2 命令行错误。
 </translation>
+    </message>
+    <message>
+        <source>There is no glossary “%1” in your DeepL account.</source>
+        <translation>您的 DeepL 账户中没有术语表“%1”。</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@ _parlivo_translate()
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
     local option=$prev
     # --to=CODE in one word
-    if [[ $cur == --to=* || $cur == --from=* || $cur == --formality=* ]]; then
+    if [[ $cur == --to=* || $cur == --from=* || $cur == --formality=* || $cur == --glossary=* ]]; then
         option=${cur%%=*}
         cur=${cur#*=}
     fi
@@ -25,9 +25,15 @@ _parlivo_translate()
         COMPREPLY=($(compgen -W "formal informal default" -- "$cur"))
         return
         ;;
+    --glossary)
+        # The account's glossaries, one name a line: names may hold spaces.
+        local IFS=$'\n'
+        COMPREPLY=($(compgen -W "$("$1" --list-glossaries 2>/dev/null | cut -f1)" -- "$cur"))
+        return
+        ;;
     esac
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W "--to --from --formality --html --brief --list-languages --help --version --" -- "$cur"))
+        COMPREPLY=($(compgen -W "--to --from --formality --glossary --html --brief --list-languages --list-glossaries --help --version --" -- "$cur"))
     fi
 }
 complete -F _parlivo_translate parlivo-translate

@@ -63,10 +63,13 @@ CardContent cardContent(const OutcomeCard& outcome, FocusedProgram::Window paste
 // The card of a finished translation into `target`: its header names the
 // target, which the card offers to change; a translation counts as used.
 CardContent translatedContent(const std::optional<std::string>& translation, const std::string& sourceName,
-    const std::string& target, const std::optional<std::string>& error, const std::string& original,
-    FocusedProgram::Window window)
+    const std::string& target, const std::optional<std::string>& error, const std::optional<std::string>& notice,
+    const std::string& original, FocusedProgram::Window window)
 {
     CardContent content = cardContent(translationCard(translation, sourceName, target, error, original), window);
+    // Under the translation, which Copy and Replace still take alone.
+    if (notice)
+        content.body += "\n\n" + *notice;
     if (!translation)
         return content;
     const std::string name = languageName(target);
@@ -94,13 +97,14 @@ std::optional<std::string> htmlToTranslate(const Captured& captured)
 // of the translated HTML is shown and copied, and the HTML, cleaned once more
 // since it comes back from the network, goes beside it.
 CardContent translatedContent(const std::optional<std::string>& translation, const std::string& sourceName,
-    const std::string& target, const std::optional<std::string>& error, const std::string& original,
-    FocusedProgram::Window window, const std::optional<std::string>& sentHtml)
+    const std::string& target, const std::optional<std::string>& error, const std::optional<std::string>& notice,
+    const std::string& original, FocusedProgram::Window window, const std::optional<std::string>& sentHtml)
 {
     if (!sentHtml || !translation)
-        return translatedContent(translation, sourceName, target, error, original, window);
+        return translatedContent(translation, sourceName, target, error, notice, original, window);
     std::string html = cleanedHtml(*translation);
-    CardContent content = translatedContent(plainTextOfHtml(html), sourceName, target, error, original, window);
+    CardContent content
+        = translatedContent(plainTextOfHtml(html), sourceName, target, error, notice, original, window);
     if (content.translation)
         content.translation->html = std::move(html);
     content.originalHtml = sentHtml;
@@ -318,9 +322,10 @@ void TranslateCommand::translateCaptured(
         html.value_or(*captured.text), choice,
         [self, original = *captured.text, window = captured.window, press, html, screen](
             const std::optional<std::string>& translation, const std::string& sourceName, const std::string& target,
-            const std::optional<std::string>& error) {
+            const std::optional<std::string>& error, const std::optional<std::string>& notice) {
             // The card's words are plain values, made wherever this runs.
-            CardContent content = translatedContent(translation, sourceName, target, error, original, window, html);
+            CardContent content
+                = translatedContent(translation, sourceName, target, error, notice, original, window, html);
             if (screen)
                 fromScreen(content, *screen);
             // A failed request is nothing to come back to.
@@ -418,20 +423,20 @@ void TranslateCommand::translateForCard(const TranslationRequest& request)
 {
     const auto press = ++presses_;
     QPointer<TranslateCommand> self(this);
-    auto completion
-        = [self, request, press](const std::optional<std::string>& translation, const std::string& sourceName,
-              const std::string& target, const std::optional<std::string>& error) {
-              CardContent content = translatedContent(
-                  translation, sourceName, target, error, request.text, request.pasteWindow, request.html);
-              content.typed = request.typed;
-              services().mainQueue->async([self, content = std::move(content), press]() mutable {
-                  if (!self || press != self->presses_)
-                      return;
-                  if (content.target)
-                      TranslateInto::noteUsed(content.target->code);
-                  self->card_.update(std::move(content));
-              });
-          };
+    auto completion = [self, request, press](const std::optional<std::string>& translation,
+                          const std::string& sourceName, const std::string& target,
+                          const std::optional<std::string>& error, const std::optional<std::string>& notice) {
+        CardContent content = translatedContent(
+            translation, sourceName, target, error, notice, request.text, request.pasteWindow, request.html);
+        content.typed = request.typed;
+        services().mainQueue->async([self, content = std::move(content), press]() mutable {
+            if (!self || press != self->presses_)
+                return;
+            if (content.target)
+                TranslateInto::noteUsed(content.target->code);
+            self->card_.update(std::move(content));
+        });
+    };
     LanguageChoice choice = request.target ? TranslateInto::choiceFor(*request.target) : LanguageChoice{};
     choice.html = request.html.has_value();
     translateSmart(request.html.value_or(request.text), choice, std::move(completion));

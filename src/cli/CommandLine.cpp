@@ -84,10 +84,12 @@ std::variant<Options, UsageError> parseCommandLine(const std::vector<std::string
             words.push_back(argument);
             continue;
         }
-        if (argument == "--help" || argument == "-h" || argument == "--version" || argument == "--list-languages") {
+        if (argument == "--help" || argument == "-h" || argument == "--version" || argument == "--list-languages"
+            || argument == "--list-glossaries") {
             Options answer;
             answer.action = argument == "--version" ? Options::Action::Version
                 : argument == "--list-languages"    ? Options::Action::ListLanguages
+                : argument == "--list-glossaries"   ? Options::Action::ListGlossaries
                                                     : Options::Action::Help;
             return answer;
         }
@@ -99,9 +101,9 @@ std::variant<Options, UsageError> parseCommandLine(const std::vector<std::string
             options.html = true;
             continue;
         }
-        // --to CODE and --to=CODE, the same for --from and --formality.
+        // --to CODE and --to=CODE, the same for --from, --formality and --glossary.
         const std::string name = argument.substr(0, argument.find('='));
-        if (name != "--to" && name != "--from" && name != "--formality")
+        if (name != "--to" && name != "--from" && name != "--formality" && name != "--glossary")
             return UsageError{message(QT_TRANSLATE_NOOP("parlivo-translate", "unknown option \"%1\"."), argument)};
         std::string value;
         if (name.size() < argument.size()) {
@@ -111,6 +113,8 @@ std::variant<Options, UsageError> parseCommandLine(const std::vector<std::string
         } else if (name == "--formality") {
             return UsageError{
                 message(QT_TRANSLATE_NOOP("parlivo-translate", "--formality needs formal, informal or default."))};
+        } else if (name == "--glossary") {
+            return UsageError{message(QT_TRANSLATE_NOOP("parlivo-translate", "--glossary needs a glossary's name."))};
         } else {
             //: %1 is the option, --to or --from.
             return UsageError{message(QT_TRANSLATE_NOOP("parlivo-translate", "%1 needs a language code."), name)};
@@ -122,6 +126,13 @@ std::variant<Options, UsageError> parseCommandLine(const std::vector<std::string
                 return UsageError{message(
                     QT_TRANSLATE_NOOP("parlivo-translate", "\"%1\" is no formality; use formal, informal or default."),
                     value)};
+            continue;
+        }
+        if (name == "--glossary") {
+            if (value.empty())
+                return UsageError{
+                    message(QT_TRANSLATE_NOOP("parlivo-translate", "--glossary needs a glossary's name."))};
+            options.glossary = value;
             continue;
         }
         auto code = name == "--to" ? targetCode(value) : sourceCode(value);
@@ -152,8 +163,10 @@ std::string usageText()
         "      --formality formal|informal|default\n"
         "                 the address, where the target language has one\n"
         "      --html     the text is HTML: its tags are kept and the translated HTML printed\n"
+        "      --glossary NAME  translate with this glossary of your DeepL account\n"
         "  -b, --brief    print only the translation, without the languages line\n"
         "      --list-languages  print the codes --to takes, each with its language's name\n"
+        "      --list-glossaries  print your glossaries: name, languages and entries\n"
         "  -h, --help     print this help\n"
         "      --version  print the version\n"
         "  --             what follows are words, even if they start with \"-\"\n"
@@ -170,6 +183,28 @@ std::string languageList()
     for (const ShownLanguage& shown : shownTargets())
         list += shown.lang->code + '\t' + shown.name + '\n';
     return list;
+}
+
+std::string glossaryList(const std::vector<GlossaryInfo>& glossaries)
+{
+    std::string list;
+    for (const GlossaryInfo& glossary : glossaries)
+        list += glossary.name + '\t' + glossaryPairText(glossary) + '\t' + std::to_string(glossary.entryCount) + '\n';
+    return list;
+}
+
+std::optional<GlossaryInfo> glossaryNamed(const std::vector<GlossaryInfo>& glossaries, const Options& options)
+{
+    std::optional<GlossaryInfo> named;
+    for (const GlossaryInfo& glossary : glossaries) {
+        if (glossary.name != options.glossary)
+            continue;
+        if (options.from && options.to && glossaryServes(glossary, *options.from, *options.to))
+            return glossary;
+        if (!named)
+            named = glossary;
+    }
+    return named;
 }
 
 } // namespace parlivo::cli

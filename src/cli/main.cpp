@@ -7,6 +7,7 @@
 #include "platform/boot/CompositionRoot.h"
 #include "platform/boot/ProcessHardening.h"
 #include "texts/QtTranslations.h"
+#include "translation/GlossaryClient.h"
 #include "translation/OutcomeCard.h"
 #include "translation/Translate.h"
 
@@ -24,20 +25,38 @@ constexpr int exitUsage = 2;
 
 // Runs the event loop until the translation is done: the key arrives from the
 // keyring on it.
-parlivo::OutcomeCard translate(const std::string& text, const parlivo::LanguageChoice& choice)
+// The card, and the notice that came with it.
+std::pair<parlivo::OutcomeCard, std::optional<std::string>> translate(
+    const std::string& text, const parlivo::LanguageChoice& choice)
 {
     parlivo::OutcomeCard card;
+    std::optional<std::string> shownNotice;
     parlivo::translateSmart(text, choice,
-        [&card, &text](const std::optional<std::string>& translation, const std::string& sourceName,
-            const std::string& target, const std::optional<std::string>& error) {
+        [&card, &shownNotice, &text](const std::optional<std::string>& translation, const std::string& sourceName,
+            const std::string& target, const std::optional<std::string>& error,
+            const std::optional<std::string>& notice) {
             // Any thread may deliver this: the card is filled in on the main one.
-            parlivo::services().mainQueue->async([&card, &text, translation, sourceName, target, error] {
-                card = parlivo::translationCard(translation, sourceName, target, error, text);
-                QCoreApplication::quit();
-            });
+            parlivo::services().mainQueue->async(
+                [&card, &shownNotice, &text, translation, sourceName, target, error, notice] {
+                    card = parlivo::translationCard(translation, sourceName, target, error, text);
+                    shownNotice = notice;
+                    QCoreApplication::quit();
+                });
         });
     QCoreApplication::exec();
-    return card;
+    return {card, shownNotice};
+}
+
+// The account's glossaries, read on the event loop: the key arrives on it.
+parlivo::GlossaryListOutcome glossaries()
+{
+    parlivo::GlossaryListOutcome listed;
+    parlivo::listGlossaries([&listed](parlivo::GlossaryListOutcome outcome) {
+        listed = std::move(outcome);
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    return listed;
 }
 
 parlivo::LanguageChoice choiceOf(const parlivo::cli::Options& options)
@@ -86,6 +105,16 @@ int main(int argc, char** argv)
         std::cout << parlivo::cli::languageList();
         return exitTranslated;
     }
+    if (options.action == Options::Action::ListGlossaries) {
+        const auto installed = parlivo::installCoreServices(parlivo::services());
+        const auto listed = glossaries();
+        if (listed.error) {
+            std::cerr << "parlivo-translate: " << *listed.error << '\n';
+            return exitFailed;
+        }
+        std::cout << parlivo::cli::glossaryList(listed.glossaries);
+        return exitTranslated;
+    }
     if (options.action == Options::Action::Version) {
         std::cout << "parlivo-translate " << PARLIVO_VERSION << '\n';
         return exitTranslated;
@@ -103,7 +132,27 @@ int main(int argc, char** argv)
 
     const auto installed = parlivo::installCoreServices(parlivo::services());
 
-    const auto card = translate(text, choiceOf(options));
+    parlivo::LanguageChoice choice = choiceOf(options);
+    if (options.glossary) {
+        const auto listed = glossaries();
+        if (listed.error) {
+            std::cerr << "parlivo-translate: " << *listed.error << '\n';
+            return exitFailed;
+        }
+        choice.glossary = parlivo::cli::glossaryNamed(listed.glossaries, options);
+        if (!choice.glossary) {
+            std::cerr << "parlivo-translate: "
+                      << QCoreApplication::translate(
+                             "parlivo-translate", "There is no glossary “%1” in your DeepL account.")
+                             .arg(QString::fromStdString(*options.glossary))
+                             .toStdString()
+                      << '\n';
+            return exitFailed;
+        }
+    }
+    const auto [card, notice] = translate(text, choice);
+    if (notice)
+        std::cerr << "parlivo-translate: " << *notice << '\n';
     if (!card.copyEnabled) {
         std::cerr << "parlivo-translate: " << card.body << '\n';
         return exitFailed;

@@ -151,6 +151,12 @@ Formality SettingsForm::storedFormality(const std::optional<std::string>& title)
     return lang && supportsFormality(lang->code) ? Prefs::formalityFor(lang->code) : Formality::Default;
 }
 
+std::optional<std::string> SettingsForm::codeOfTitle(const std::optional<std::string>& title)
+{
+    const Lang* lang = languageOfTitle(title);
+    return lang ? std::optional(lang->code) : std::nullopt;
+}
+
 void SettingsForm::resetShortcut()
 {
     shortcut = translateShortcut().defaultValue();

@@ -90,6 +90,8 @@ public:
     static bool titleHasFormality(const std::optional<std::string>& title);
     // The formality stored for the language a title names.
     static Formality storedFormality(const std::optional<std::string>& title);
+    // The code of the language a title names, when it names one.
+    static std::optional<std::string> codeOfTitle(const std::optional<std::string>& title);
 
     // The line under the shortcut that says how this desktop takes it, in
     // English (the window translates it); null where it is the X server's,

@@ -4,6 +4,8 @@
 #include "hotkey/ShortcutRecorder.h"
 #include "platform/api/Services.h"
 #include "platform/api/UrlOpener.h"
+#include "settings/GlossarySection.h"
+#include "settings/SettingsLook.h"
 #include "translation/LanguageCatalogue.h"
 #include "translation/LanguageName.h"
 
@@ -20,6 +22,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <utility>
@@ -41,34 +44,6 @@ QString shortAddress(const std::string& url)
     while (text.endsWith(QLatin1Char('/')))
         text.chop(1);
     return text;
-}
-
-// Secondary text: 11 against the body's 13 points on the Mac. Linux body fonts
-// are well below 13 points, so the ratio is kept rather than the size.
-QFont hintFont()
-{
-    QFont font = QApplication::font();
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * 11.0 / 13.0);
-    else
-        font.setPixelSize(qMax(1, font.pixelSize() * 11 / 13));
-    return font;
-}
-
-void useSecondaryColour(QLabel* label)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
-    label->setPalette(palette);
-}
-
-QLabel* hintLabel(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(hintFont());
-    useSecondaryColour(label);
-    return label;
 }
 
 // A pop-up's items show a language's name in the user's language and carry
@@ -232,6 +207,10 @@ void SettingsWindowController::build()
     grid_->addWidget(keepHistory_, row++, 1, leading);
     rowLabel(row, QT_TRANSLATE_NOOP("Settings", "Translations kept:"), historySize_);
     grid_->addLayout(historyRow, row++, 1, leading);
+    glossaries_ = std::make_unique<GlossarySection>(grid_, row, window_.get());
+    row += glossaries_->rowCount();
+    for (QComboBox* language : {homePopUp_, otherPopUp_})
+        connect(language, &QComboBox::currentIndexChanged, this, &SettingsWindowController::showGlossaryLanguages);
     grid_->addLayout(buttons, row, 1, Qt::AlignBottom);
     // Named without the colon its label ends in. Qt names a pop-up on Linux by
     // its selection and relates it to its buddy label instead.
@@ -251,7 +230,15 @@ void SettingsWindowController::build()
     QWidget::setTabOrder(otherFormality_.popUp, keepHistory_);
     QWidget::setTabOrder(keepHistory_, historySize_);
     QWidget::setTabOrder(historySize_, clearHistory_);
-    QWidget::setTabOrder(clearHistory_, cancelButton);
+    QWidget::setTabOrder(clearHistory_, glossaries_->list());
+    QWidget::setTabOrder(glossaries_->list(), glossaries_->nameField());
+    QWidget::setTabOrder(glossaries_->nameField(), glossaries_->sourcePopUp());
+    QWidget::setTabOrder(glossaries_->sourcePopUp(), glossaries_->targetPopUp());
+    QWidget::setTabOrder(glossaries_->targetPopUp(), glossaries_->addButton());
+    QWidget::setTabOrder(glossaries_->addButton(), glossaries_->deleteButton());
+    QWidget::setTabOrder(glossaries_->deleteButton(), glossaries_->homeToOtherPopUp());
+    QWidget::setTabOrder(glossaries_->homeToOtherPopUp(), glossaries_->otherToHomePopUp());
+    QWidget::setTabOrder(glossaries_->otherToHomePopUp(), cancelButton);
     QWidget::setTabOrder(cancelButton, saveButton);
 }
 
@@ -303,6 +290,7 @@ void SettingsWindowController::showAndFocus()
 {
     takeControls();
     form_.loadForShow();
+    glossaries_->refresh();
     showForm();
 
     QRect frame = window_->frameGeometry();
@@ -316,6 +304,7 @@ void SettingsWindowController::showAndFocus()
 void SettingsWindowController::save()
 {
     takeControls();
+    glossaries_->save();
     form_.save([this](SettingsForm::SaveResult result) {
         // A key the keyring refused, or settings the disk refused, keep the
         // window open with the usage line saying so.
@@ -400,6 +389,15 @@ void SettingsWindowController::showForm()
     keepHistory_->setChecked(form_.keepHistory);
     historySize_->setValue(form_.historySize);
     historySize_->setEnabled(form_.keepHistory);
+    showGlossaryLanguages();
+}
+
+void SettingsWindowController::showGlossaryLanguages()
+{
+    const auto home = SettingsForm::codeOfTitle(selectedTitle(homePopUp_));
+    const auto other = SettingsForm::codeOfTitle(selectedTitle(otherPopUp_));
+    if (home && other)
+        glossaries_->setLanguages(*home, *other);
 }
 
 void SettingsWindowController::showKey()

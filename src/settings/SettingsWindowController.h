@@ -19,11 +19,13 @@ class QWidget;
 
 namespace parlivo {
 
+class GlossarySection;
 class ShortcutRecorder;
 
-// The one settings window: the DeepL API key, this month's usage, the two global
-// shortcuts, the two languages and the history of translations. Built once, hidden when closed, refilled from
-// the stores each time it is shown; nothing is stored until Save.
+// The one settings window: the DeepL API key, this month's usage, the two
+// global shortcuts, the two languages, the history of translations and the
+// glossaries. Built once, hidden when closed, refilled from the stores each
+// time it is shown; nothing is stored until Save.
 class SettingsWindowController final : public QObject {
 public:
     // Builds the window and its controls; the window is not shown.
@@ -66,6 +68,7 @@ public:
     QCheckBox* keepHistoryBox() const { return keepHistory_; }
     QSpinBox* historySizeBox() const { return historySize_; }
     QPushButton* clearHistoryButton() const { return clearHistory_; }
+    GlossarySection& glossaries() const { return *glossaries_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,6 +88,8 @@ private:
     void takeControls();
     void showForm();
     void showKey();
+    // The glossary choices follow the two languages selected.
+    void showGlossaryLanguages();
 
     SettingsForm form_;
     std::unique_ptr<QWidget> window_;
@@ -101,6 +106,7 @@ private:
     QCheckBox* keepHistory_ = nullptr;
     QSpinBox* historySize_ = nullptr;
     QPushButton* clearHistory_ = nullptr;
+    std::unique_ptr<GlossarySection> glossaries_;
 };
 
 } // namespace parlivo

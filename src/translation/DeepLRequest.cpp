@@ -138,6 +138,8 @@ json translateBody(json texts, const std::string& target, const std::optional<st
         body["formality"] = *controls.formality;
     if (controls.html)
         body["tag_handling"] = "html";
+    if (controls.glossaryId)
+        body["glossary_id"] = *controls.glossaryId;
     return body;
 }
 
@@ -201,7 +203,7 @@ TranslateBatchOutcome interpretTranslateReplies(const HttpResponse& response, st
     }
     TranslateOutcome single = interpretTranslateReply(response);
     // A reply with translations for some of the texts is no answer for the rest.
-    return {{}, std::nullopt, single.error ? std::move(single.error) : badResponse(response.status)};
+    return {{}, std::nullopt, single.error ? std::move(single.error) : badResponse(response.status), single.notFound};
 }
 
 namespace {
@@ -244,28 +246,40 @@ std::string transportMessage(const HttpResponse& response)
 
 } // namespace
 
+std::string deeplFailureMessage(const HttpResponse& response)
+{
+    if (response.transportError)
+        return transportMessage(response);
+    const long status = response.status;
+    if (status == 456)
+        return text(QT_TRANSLATE_NOOP("DeepL", "DeepL monthly quota used up."));
+    if (status == 403)
+        return text(QT_TRANSLATE_NOOP("DeepL", "DeepL rejected the API key."));
+    const auto reply = parseBody(response.body);
+    if (!reply || !reply->is_object())
+        return badResponse(status);
+    if (const std::string* message = stringMember(*reply, "message"))
+        return *message;
+    return withStatus(QT_TRANSLATE_NOOP("DeepL", "DeepL error (HTTP %1)"), status);
+}
+
 TranslateOutcome interpretTranslateReply(const HttpResponse& response)
 {
     if (response.transportError)
         return failure(transportMessage(response));
 
-    const long status = response.status;
     const auto reply = parseBody(response.body);
     if (!reply || !reply->is_object())
-        return failure(badResponse(status));
+        return failure(badResponse(response.status));
 
     // A usable translation wins whatever the status says.
     if (const json* translation = usableTranslation(*reply)) {
         const std::string* detected = stringMember(*translation, "detected_source_language");
         return {*stringMember(*translation, "text"), detected ? std::optional(*detected) : std::nullopt, std::nullopt};
     }
-    if (status == 456)
-        return failure(text(QT_TRANSLATE_NOOP("DeepL", "DeepL monthly quota used up.")));
-    if (status == 403)
-        return failure(text(QT_TRANSLATE_NOOP("DeepL", "DeepL rejected the API key.")));
-    if (const std::string* message = stringMember(*reply, "message"))
-        return failure(*message);
-    return failure(withStatus(QT_TRANSLATE_NOOP("DeepL", "DeepL error (HTTP %1)"), status));
+    TranslateOutcome outcome = failure(deeplFailureMessage(response));
+    outcome.notFound = response.status == 404;
+    return outcome;
 }
 
 } // namespace parlivo

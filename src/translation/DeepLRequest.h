@@ -17,6 +17,7 @@ struct TranslateOutcome {
     std::optional<std::string> translation; // as DeepL sent it, possibly empty
     std::optional<std::string> detectedSource; // DeepL's code, e.g. "DE"
     std::optional<std::string> error; // a message for the user
+    bool notFound = false; // DeepL answered 404: what the request named (its glossary) is not there
 
     bool operator==(const TranslateOutcome&) const = default;
 };
@@ -27,6 +28,7 @@ struct TranslateBatchOutcome {
     std::vector<std::string> translations;
     std::optional<std::string> detectedSource; // the first text's, as DeepL sent it
     std::optional<std::string> error; // set when `translations` is empty
+    bool notFound = false; // as in TranslateOutcome
 
     bool operator==(const TranslateBatchOutcome&) const = default;
 };
@@ -58,6 +60,7 @@ constexpr std::chrono::milliseconds translateDeadline{30000};
 struct RequestControls {
     std::optional<std::string> formality; // DeepL's value, "prefer_more"
     bool html = false; // the texts are HTML: DeepL keeps the tags and translates the text inside
+    std::optional<std::string> glossaryId = std::nullopt; // DeepL needs the source language with it
 
     bool operator==(const RequestControls&) const = default;
 };
@@ -78,6 +81,11 @@ HttpRequest buildTranslateRequest(std::string_view key, const std::vector<std::s
 // room DeepL advises for what sits between a client and its servers.
 RequestBounds translateRequestBounds(
     const std::string& target, const std::optional<std::string>& sourceLang, const RequestControls& controls = {});
+
+// The words for a DeepL exchange that failed: the transport's (see
+// interpretTranslateReply), a refused key, a quota used up, DeepL's own
+// message, or the HTTP status.
+std::string deeplFailureMessage(const HttpResponse& response);
 
 // Reads a /v2/translate reply, whatever it holds; never throws. A time-out
 // and a connection refused, a name that does not resolve or no route to the

@@ -1,5 +1,6 @@
 #include "translation/Prefs.h"
 
+#include "translation/DeepLRequest.h"
 #include "translation/DesktopLanguage.h"
 
 #include "platform/api/Log.h"
@@ -72,6 +73,39 @@ void setFormalityFor(const std::string& code, Formality formality)
         services().userDefaults->removeObject(key);
     else
         services().userDefaults->setString(key, formalityName(formality));
+}
+
+namespace {
+
+// "DE-EN": the pair's language parts in upper case.
+std::string pairKey(const std::string& source, const std::string& target)
+{
+    return deeplSourceCode(source) + "-" + deeplSourceCode(target);
+}
+
+} // namespace
+
+std::optional<ChosenGlossary> glossaryFor(const std::string& source, const std::string& target)
+{
+    const std::string pair = pairKey(source, target);
+    auto id = services().userDefaults->stringForKey("glossary/" + pair);
+    // An id is DeepL's UUID; anything longer did not come from DeepL.
+    if (!id || id->empty() || id->size() > longestCode)
+        return std::nullopt;
+    auto name = services().userDefaults->stringForKey("glossaryName/" + pair);
+    return ChosenGlossary{std::move(*id), name.value_or(std::string())};
+}
+
+void setGlossaryFor(const std::string& source, const std::string& target, const std::optional<ChosenGlossary>& glossary)
+{
+    const std::string pair = pairKey(source, target);
+    if (!glossary) {
+        services().userDefaults->removeObject("glossary/" + pair);
+        services().userDefaults->removeObject("glossaryName/" + pair);
+        return;
+    }
+    services().userDefaults->setString("glossary/" + pair, glossary->id);
+    services().userDefaults->setString("glossaryName/" + pair, glossary->name);
 }
 
 void setDesktopLanguage(const std::string& uiLanguage)

@@ -6,6 +6,7 @@
 #include "platform/api/SecretWipe.h"
 #include "platform/api/Services.h"
 #include "translation/DeepLRequest.h"
+#include "translation/DeepLSender.h"
 #include "translation/HtmlCleaning.h"
 #include "translation/HtmlPlainText.h"
 #include "translation/KeyStore.h"
@@ -24,48 +25,6 @@
 namespace parlivo {
 
 namespace {
-
-// Why the key that was read cannot be sent, or nothing when it can.
-std::optional<std::string> keyProblem(const StoredKey& stored)
-{
-    switch (stored.state) {
-    case StoredKey::State::Locked:
-        return QCoreApplication::translate(
-            "DeepL", "Your keyring is locked, so the DeepL API key cannot be read. Unlock it, then try again.")
-            .toStdString();
-    case StoredKey::State::NoAnswer:
-        return keyringSilentCard().body;
-    case StoredKey::State::Absent:
-    case StoredKey::State::Found:
-        break;
-    }
-    if (stored.key.empty())
-        return QCoreApplication::translate("DeepL", "Add your DeepL API key in Parlivo → Settings…").toStdString();
-    // Header injection: a line break in the key would start a header of its own.
-    if (!isSendableKey(stored.key))
-        return QCoreApplication::translate("DeepL", unsendableKeyMessage).toStdString();
-    return std::nullopt;
-}
-
-// What one translation needs to send a request, taken on the main thread so
-// that a second request sent from the transport's thread reads nothing shared.
-struct Sender {
-    HttpTransport& http;
-    Config config;
-    std::string key;
-    std::shared_ptr<HttpCancellation> cancellation; // carried by every request; may be none
-
-    // The key stays in memory only as long as a request may still need it.
-    ~Sender() { wipeSecret(key); }
-
-    bool cancelled() const { return cancellation && cancellation->cancelled(); }
-
-    void send(HttpRequest request, HttpTransport::Completion completion) const
-    {
-        request.cancellation = cancellation;
-        http.send(std::move(request), std::move(completion));
-    }
-};
 
 TranslateOutcome cancelledOutcome()
 {
@@ -122,7 +81,7 @@ void sendBatch(const std::shared_ptr<LongTranslation>& long_, std::size_t index,
         [long_, index, count = texts.size(), completion = std::move(completion)](const HttpResponse& response) {
             TranslateBatchOutcome reply = interpretTranslateReplies(response, count);
             if (reply.error) {
-                completion({std::nullopt, std::nullopt, std::move(reply.error)});
+                completion({std::nullopt, std::nullopt, std::move(reply.error), reply.notFound});
                 return;
             }
             if (index == 0)
@@ -164,40 +123,6 @@ void sendTranslation(const std::shared_ptr<const Sender>& sender, const std::str
     sendBatch(long_, 0, std::move(completion));
 }
 
-// Reads the key as a keyring action of its own, so that a keyring that takes
-// its time holds up this translation and not the interface. On the main
-// queue, `ready` gets a sender with the key, or `failed` why there is none.
-void withSender(std::function<void(std::shared_ptr<const Sender>)> ready,
-    std::function<void(std::string problem)> failed, std::shared_ptr<HttpCancellation> cancellation,
-    HeldKey held = nullptr)
-{
-    if (held) {
-        // Read for this press already: one fetch of the secret is enough.
-        services().mainQueue->async([ready = std::move(ready), failed = std::move(failed),
-                                        cancellation = std::move(cancellation), held = std::move(held)] {
-            if (auto problem = keyProblem(*held)) {
-                failed(std::move(*problem));
-                return;
-            }
-            ready(std::make_shared<const Sender>(
-                Sender{*services().http, services().config, held->key, std::move(cancellation)}));
-        });
-        return;
-    }
-    inKeyringAction(lookUpDeepLKey,
-        [ready = std::move(ready), failed = std::move(failed), cancellation = std::move(cancellation)](
-            StoredKey stored) mutable {
-            if (auto problem = keyProblem(stored)) {
-                failed(std::move(*problem));
-                return;
-            }
-            auto sender = std::make_shared<const Sender>(
-                Sender{*services().http, services().config, stored.key, std::move(cancellation)});
-            wipeSecret(stored.key);
-            ready(std::move(sender));
-        });
-}
-
 // Text in the home language goes to the other language, anything else, and
 // text of no known language, to the home language.
 std::string targetFor(const std::optional<std::string>& language, const std::string& home, const std::string& other)
@@ -224,6 +149,56 @@ std::optional<std::string> correctedTarget(
     return wanted;
 }
 
+// A glossary one request carries, with the source language DeepL then needs.
+struct GlossaryUse {
+    std::string id;
+    std::string name;
+    std::string sourceLang; // sent with it
+    std::string from, into; // the pair it was chosen for
+    bool stored = false; // the user's choice for the pair, not one named for this translation
+};
+
+std::string glossaryGoneNotice(const std::string& name)
+{
+    //: One line on the card under the translation; %1 is the glossary's name.
+    return QCoreApplication::translate("DeepL", "The glossary “%1” no longer exists on DeepL and was removed.")
+        .arg(QString::fromStdString(name))
+        .toStdString();
+}
+
+// One translation with its glossary, when there is one. A chosen glossary
+// DeepL no longer has is dropped from the choice, and the text is sent once
+// more without it, with a notice that says so: never a failed translation.
+void sendWithGlossary(const std::shared_ptr<const Sender>& sender, const std::string& text, const std::string& target,
+    const std::optional<std::string>& sourceLang, const RequestControls& controls,
+    const std::optional<GlossaryUse>& glossary,
+    std::function<void(TranslateOutcome, std::optional<std::string> notice)> completion)
+{
+    if (!glossary) {
+        sendTranslation(
+            sender, text, target, sourceLang, controls, [completion = std::move(completion)](TranslateOutcome outcome) {
+                completion(std::move(outcome), std::nullopt);
+            });
+        return;
+    }
+    RequestControls withGlossary = controls;
+    withGlossary.glossaryId = glossary->id;
+    sendTranslation(sender, text, target, glossary->sourceLang, withGlossary,
+        [=, completion = std::move(completion)](TranslateOutcome outcome) {
+            if (!outcome.notFound || !glossary->stored) {
+                completion(std::move(outcome), std::nullopt);
+                return;
+            }
+            sender->mainQueue.async([use = *glossary] {
+                // Unless the user chose another one meanwhile.
+                if (const auto chosen = Prefs::glossaryFor(use.from, use.into); chosen && chosen->id == use.id)
+                    Prefs::setGlossaryFor(use.from, use.into, std::nullopt);
+            });
+            sendTranslation(sender, text, target, sourceLang, controls,
+                [completion, notice = glossaryGoneNotice(glossary->name)](
+                    TranslateOutcome retried) { completion(std::move(retried), notice); });
+        });
+}
 } // namespace
 
 std::string tooLongToTranslateMessage()
@@ -265,27 +240,28 @@ void translateSmart(const std::string& given, const LanguageChoice& choice, Smar
     const std::string text = choice.html && given.size() <= maxTranslatedBytes ? cleanedHtml(given) : given;
     if (text.size() > maxTranslatedBytes) {
         services().mainQueue->async([target = choice.target.value_or(home), completion = std::move(completion)] {
-            completion(std::nullopt, "Auto", target, tooLongToTranslateMessage());
+            completion(std::nullopt, "Auto", target, tooLongToTranslateMessage(), std::nullopt);
         });
         return;
     }
+    // The text's language, where the caller or the recogniser knows it.
+    std::optional<std::string> language = choice.source;
     std::string target;
-    std::optional<std::string> sourceLang;
     if (choice.target) {
         target = *choice.target;
-    } else if (choice.source) {
-        target = targetFor(choice.source, home, other);
     } else {
-        target = targetFor(
-            services().languageRecognizer->dominantLanguage(choice.html ? plainTextOfHtml(text) : text), home, other);
+        if (!language)
+            language = services().languageRecognizer->dominantLanguage(choice.html ? plainTextOfHtml(text) : text);
+        target = targetFor(language, home, other);
     }
+    std::optional<std::string> sourceLang;
     if (choice.source)
         sourceLang = deeplSourceCode(*choice.source);
-    const bool correctable = !choice.target && !choice.source;
     // The formality goes with the target, and a corrected target (home or
     // other) takes its own: both are read here, on the main thread.
     const auto controlsOf = [&choice](const std::string& code) {
-        return RequestControls{formalityParameter(choice.formality.value_or(Prefs::formalityFor(code))), choice.html};
+        return RequestControls{
+            formalityParameter(choice.formality.value_or(Prefs::formalityFor(code))), choice.html, std::nullopt};
     };
     const RequestControls controls = controlsOf(target);
     const RequestControls homeControls = controlsOf(home);
@@ -293,29 +269,65 @@ void translateSmart(const std::string& given, const LanguageChoice& choice, Smar
     const auto controlsFor = [home, homeControls, otherControls](const std::string& corrected) {
         return corrected == home ? homeControls : otherControls;
     };
+    // The glossaries chosen for the two directions between the user's
+    // languages, read here for a corrected request as well.
+    const auto storedUse = [](const std::string& from, const std::string& into) -> std::optional<GlossaryUse> {
+        auto chosen = Prefs::glossaryFor(from, into);
+        if (!chosen)
+            return std::nullopt;
+        return GlossaryUse{std::move(chosen->id), std::move(chosen->name), deeplSourceCode(from), from, into, true};
+    };
+    const std::optional<GlossaryUse> homeToOther = storedUse(home, other);
+    const std::optional<GlossaryUse> otherToHome = storedUse(other, home);
+    const auto glossaryBetween = [home, other, homeToOther, otherToHome](
+                                     const std::optional<std::string>& from, const std::string& into) {
+        const auto same = [](const std::string& a, const std::string& b) { return languageBase(a) == languageBase(b); };
+        if (!from || same(home, other))
+            return std::optional<GlossaryUse>();
+        if (same(*from, home) && into == other)
+            return homeToOther;
+        if (same(*from, other) && into == home)
+            return otherToHome;
+        return std::optional<GlossaryUse>();
+    };
+    std::optional<GlossaryUse> glossary;
+    if (choice.glossary) {
+        // Named for this translation: DeepL needs a source, its own one where none is known.
+        const std::string from = language.value_or(choice.glossary->source);
+        glossary = GlossaryUse{choice.glossary->id, choice.glossary->name, sourceLang.value_or(deeplSourceCode(from)),
+            from, target, false};
+    } else {
+        glossary = glossaryBetween(language, target);
+        if (glossary && sourceLang)
+            glossary->sourceLang = *sourceLang;
+    }
+    // With its source named, DeepL detects nothing that could correct the target.
+    const bool correctable = !choice.target && !choice.source && !glossary;
 
-    auto failed
-        = [target, completion](const std::string& problem) { completion(std::nullopt, "Auto", target, problem); };
+    auto failed = [target, completion](
+                      const std::string& problem) { completion(std::nullopt, "Auto", target, problem, std::nullopt); };
     withSender(
         [=, completion = std::move(completion)](const std::shared_ptr<const Sender>& sender) {
-            sendTranslation(sender, text, target, sourceLang, controls, [=](TranslateOutcome first) {
-                const auto corrected = correctable ? correctedTarget(first, target, home, other) : std::nullopt;
-                if (!corrected) {
-                    completion(
-                        std::move(first.translation), sourceName(first.detectedSource), target, std::move(first.error));
-                    return;
-                }
-                // One more request at most: whatever the second reply says is the outcome.
-                sendTranslation(sender, text, *corrected, std::nullopt, controlsFor(*corrected),
-                    [corrected = *corrected, firstDetected = first.detectedSource, completion](
-                        TranslateOutcome second) {
-                        auto detected = second.translation ? second.detectedSource : std::nullopt;
-                        if (second.translation && !detected)
-                            detected = firstDetected;
-                        completion(
-                            std::move(second.translation), sourceName(detected), corrected, std::move(second.error));
-                    });
-            });
+            sendWithGlossary(sender, text, target, sourceLang, controls, glossary,
+                [=](TranslateOutcome first, std::optional<std::string> notice) {
+                    const auto corrected = correctable ? correctedTarget(first, target, home, other) : std::nullopt;
+                    if (!corrected) {
+                        completion(std::move(first.translation), sourceName(first.detectedSource), target,
+                            std::move(first.error), std::move(notice));
+                        return;
+                    }
+                    // One more request at most: whatever the second reply says is the outcome.
+                    sendWithGlossary(sender, text, *corrected, std::nullopt, controlsFor(*corrected),
+                        glossaryBetween(first.detectedSource, *corrected),
+                        [corrected = *corrected, firstDetected = first.detectedSource, firstNotice = notice,
+                            completion](TranslateOutcome second, std::optional<std::string> secondNotice) {
+                            auto detected = second.translation ? second.detectedSource : std::nullopt;
+                            if (second.translation && !detected)
+                                detected = firstDetected;
+                            completion(std::move(second.translation), sourceName(detected), corrected,
+                                std::move(second.error), secondNotice ? std::move(secondNotice) : firstNotice);
+                        });
+                });
         },
         std::move(failed), std::move(cancellation), std::move(key));
 }

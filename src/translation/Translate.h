@@ -2,6 +2,7 @@
 
 #include "platform/api/HttpTransport.h"
 #include "translation/Formality.h"
+#include "translation/GlossaryClient.h"
 #include "translation/KeyStore.h"
 
 #include <cstddef>
@@ -18,9 +19,11 @@ namespace parlivo {
 using TranslateCompletion = std::function<void(std::optional<std::string> translation,
     std::optional<std::string> detectedSource, std::optional<std::string> error)>;
 
-// (translation, source language name or "Auto", target code, error message).
+// (translation, source language name or "Auto", target code, error message,
+// notice): the notice, when there is one, is a line the user reads beside
+// the outcome (a chosen glossary that DeepL no longer has).
 using SmartTranslateCompletion = std::function<void(std::optional<std::string> translation, std::string sourceName,
-    std::string target, std::optional<std::string> error)>;
+    std::string target, std::optional<std::string> error, std::optional<std::string> notice)>;
 
 // What a caller settles itself instead of leaving it to the recogniser and
 // the preferences. With either one set, DeepL's detection corrects nothing.
@@ -44,6 +47,9 @@ struct LanguageChoice {
     // The text is HTML: it goes cleaned (cleanedHtml) with DeepL's tag
     // handling, the recogniser reads its plain text, and the translation is HTML.
     bool html = false;
+    // The glossary to translate with, instead of the one chosen for the
+    // pair; its source language goes with it where the text's is not known.
+    std::optional<GlossaryInfo> glossary;
 };
 
 // The most text one translation sends, in bytes of UTF-8. A longer text is
@@ -67,6 +73,12 @@ void deeplTranslate(const std::string& text, const std::string& target, Translat
 // other target, the text is sent once more with that target and the second
 // reply is the outcome, whatever it says. Completes once, like deeplTranslate,
 // with the target of the last request.
+//
+// A request between the user's two languages carries the glossary chosen
+// for its direction (Prefs::glossaryFor), with the text's language as its
+// source: the recognised one, and for a corrected request DeepL's detected
+// one. A chosen glossary DeepL answers 404 for is dropped from the choice
+// and the text sent again without it; the notice says so.
 void translateSmart(const std::string& text, SmartTranslateCompletion completion);
 //
 // `cancellation`, when given, ends the translation early from any thread:

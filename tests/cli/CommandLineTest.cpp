@@ -36,6 +36,12 @@ Options withFormality(Options options, parlivo::Formality formality)
     return options;
 }
 
+Options withGlossary(Options options, const std::string& name)
+{
+    options.glossary = name;
+    return options;
+}
+
 Options asHtml(Options options)
 {
     options.html = true;
@@ -78,6 +84,9 @@ TEST(CommandLine, ReadsOptionsAndJoinsTheWords)
         {{"--to", "DE", "--version"}, answer(Action::Version)},
         {{"--list-languages"}, answer(Action::ListLanguages)},
         {{"Hallo", "--list-languages"}, answer(Action::ListLanguages)},
+        {{"--list-glossaries"}, answer(Action::ListGlossaries)},
+        {{"--glossary", "My terms", "Hi"}, withGlossary(translate("Hi"), "My terms")},
+        {{"--glossary=Terms", "Hi"}, withGlossary(translate("Hi"), "Terms")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
@@ -107,6 +116,8 @@ TEST(CommandLine, RefusesWhatItCannotRun)
         {{"--formality"}, "--formality needs formal, informal or default."},
         {{"--formality", "Formal", "Hi"}, "\"Formal\" is no formality; use formal, informal or default."},
         {{"--formality="}, "\"\" is no formality; use formal, informal or default."},
+        {{"--glossary"}, "--glossary needs a glossary's name."},
+        {{"--glossary="}, "--glossary needs a glossary's name."},
         {{"--bogus", "--help"}, "unknown option \"--bogus\"."},
         {{"-bh"}, "unknown option \"-bh\"."},
         {{"--brief=yes"}, "unknown option \"--brief=yes\"."},
@@ -118,6 +129,21 @@ TEST(CommandLine, RefusesWhatItCannotRun)
         ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
         EXPECT_EQ(std::get<UsageError>(parsed).message, c.message);
     }
+}
+
+TEST(CommandLine, AGlossaryIsFoundByItsNameAndThePairGiven)
+{
+    const std::vector<parlivo::GlossaryInfo> glossaries{
+        {"a", "Terms", "en", "de", 2}, {"b", "Terms", "de", "en", 3}, {"c", "Other", "en", "fr", 1}};
+    const auto named = [&](std::vector<std::string> arguments) {
+        const auto glossary = parlivo::cli::glossaryNamed(glossaries, std::get<Options>(parseCommandLine(arguments)));
+        return glossary ? glossary->id : std::string("none");
+    };
+    EXPECT_EQ(named({"--glossary", "Terms", "Hi"}), "a");
+    EXPECT_EQ(named({"--glossary", "Terms", "--from", "DE", "--to", "EN-GB", "Hi"}), "b");
+    EXPECT_EQ(named({"--glossary", "Terms", "--from", "FR", "--to", "DE", "Hi"}), "a") << "DeepL tells the mismatch";
+    EXPECT_EQ(named({"--glossary", "terms", "Hi"}), "none");
+    EXPECT_EQ(parlivo::cli::glossaryList(glossaries), "Terms\tEN → DE\t2\nTerms\tDE → EN\t3\nOther\tEN → FR\t1\n");
 }
 
 TEST(CommandLine, TheLanguageListHoldsEveryCodeToTakes)

@@ -78,8 +78,9 @@ std::string baseCode(std::string_view code)
 
 bool isGlossaryCode(std::string_view code)
 {
-    static const std::vector<std::string_view> codes{
-        "DA", "DE", "EN", "ES", "FR", "IT", "JA", "KO", "NB", "NL", "PL", "PT", "RU", "SV", "ZH"};
+    static const std::vector<std::string_view> codes{"AR", "BG", "CS", "DA", "DE", "EL", "EN", "ES", "ET", "FI", "FR",
+        "HE", "HU", "ID", "IT", "JA", "KO", "LT", "LV", "NB", "NL", "PL", "PT", "RO", "RU", "SK", "SL", "SV", "TH",
+        "TR", "UK", "VI", "ZH"};
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
@@ -481,8 +482,13 @@ StandinServer::Answer StandinServer::usage(const std::string& key)
 
 nlohmann::json StandinServer::Glossary::info() const
 {
-    return json{{"glossary_id", id}, {"name", name}, {"ready", true}, {"source_lang", source}, {"target_lang", target},
-        {"creation_time", created}, {"entry_count", entries.size()}};
+    // DeepL names a glossary's languages in lower case ("en"), whatever case they were given in.
+    const auto lower = [](std::string code) {
+        std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::tolower(c); });
+        return code;
+    };
+    return json{{"glossary_id", id}, {"name", name}, {"ready", true}, {"source_lang", lower(source)},
+        {"target_lang", lower(target)}, {"creation_time", created}, {"entry_count", entries.size()}};
 }
 
 StandinServer::Answer StandinServer::glossaries(const httplib::Request& request, const std::string& key)

@@ -81,7 +81,7 @@ protected:
             asked = clock.nsecsElapsed();
             translateSmart(text,
                 [&](const std::optional<std::string>& translation, const std::string&, const std::string&,
-                    const std::optional<std::string>& error) {
+                    const std::optional<std::string>& error, const std::optional<std::string>&) {
                     mainQueue.async([&, translation, error] {
                         run.outcome = Outcome{translation, error};
                         run.doneSeconds = static_cast<double>(clock.nsecsElapsed() - asked) / 1e9;

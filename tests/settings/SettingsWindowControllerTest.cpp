@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -47,7 +48,7 @@ const XKey letterX{Qt::Key_X, Qt::NoModifier, 53, 0x78, 0x0, "x"};
 const XKey escapeKey{Qt::Key_Escape, Qt::NoModifier, 9, 0xff1b, 0x0, "\x1b"};
 const XKey controlW{Qt::Key_W, Qt::ControlModifier, 25, 0x77, 0x4, "\x17"};
 
-// One grid cell as text: "label:…", "field", "popup", "button:…", "recorder:…",
+// One grid cell as text: "label:…", "field", "popup", "button:…", "recorder:…", "list",
 // a nested row as "[…, …]", an empty cell as "".
 std::string describe(QLayoutItem* item)
 {
@@ -77,6 +78,8 @@ std::string describe(QLayoutItem* item)
         return "checkbox:" + box->text().toStdString();
     if (qobject_cast<QSpinBox*>(widget))
         return "spinbox";
+    if (qobject_cast<QTreeWidget*>(widget))
+        return "list";
     return "?";
 }
 
@@ -150,6 +153,13 @@ TEST_F(SettingsWindowTest, TheGridHoldsTheRowsAndLabelsInOrder)
         {"label:Formality:", "popup"},
         {"", "checkbox:Keep a history of translations"},
         {"label:Translations kept:", "[spinbox, button:Clear History]"},
+        {"label:Glossaries:", "list"},
+        {"", "label:"},
+        {"label:New glossary:", "field"},
+        {"", "[popup, label:→, popup]"},
+        {"", "[button:Add from File…, button:Delete]"},
+        {"label:Glossary English → Czech:", "popup"},
+        {"label:Glossary Czech → English:", "popup"},
         {"", "[button:Cancel, button:Save]"},
     };
     QGridLayout* grid = controller().grid();
@@ -175,13 +185,13 @@ TEST_F(SettingsWindowTest, OnSwayALineUnderTheShortcutHintSaysWhoBindsIt)
 {
     hotkey.desktopPath = parlivo::HotkeyPath::SwayBinding;
     QGridLayout* grid = controller().grid();
-    ASSERT_EQ(grid->rowCount(), 15);
+    ASSERT_EQ(grid->rowCount(), 22);
     EXPECT_EQ(describe(grid->itemAtPosition(6, 1)), "label:Click, then press the keys. Include Ctrl, Alt or Super.");
     EXPECT_EQ(describe(grid->itemAtPosition(7, 0)), "");
     EXPECT_EQ(describe(grid->itemAtPosition(7, 1)), "label:Bound in sway through its IPC while Parlivo runs.");
     EXPECT_EQ(grid->itemAtPosition(8, 1)->widget(), controller().homePopUp());
     EXPECT_EQ(grid->itemAtPosition(10, 1)->widget(), controller().otherPopUp());
-    EXPECT_EQ(describe(grid->itemAtPosition(14, 1)), "[button:Cancel, button:Save]");
+    EXPECT_EQ(describe(grid->itemAtPosition(21, 1)), "[button:Cancel, button:Save]");
     // A hint like the one above it: smaller and paler than the row labels.
     auto* line = qobject_cast<QLabel*>(grid->itemAtPosition(7, 1)->widget());
     auto* recorderHint = qobject_cast<QLabel*>(grid->itemAtPosition(6, 1)->widget());

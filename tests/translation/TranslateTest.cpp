@@ -2,6 +2,7 @@
 
 #include "Doubles.h"
 #include "TestConstants.h"
+#include "translation/Prefs.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -20,6 +21,7 @@ struct Delivered {
     std::string sourceName;
     std::string target;
     std::optional<std::string> error;
+    std::optional<std::string> notice;
     std::thread::id thread;
 };
 
@@ -42,8 +44,9 @@ protected:
     parlivo::SmartTranslateCompletion intoDelivered()
     {
         return [this](std::optional<std::string> translation, std::string sourceName, std::string target,
-                   std::optional<std::string> error) {
+                   std::optional<std::string> error, std::optional<std::string> notice) {
             ++delivered.calls;
+            delivered.notice = std::move(notice);
             delivered.translation = std::move(translation);
             delivered.sourceName = std::move(sourceName);
             delivered.target = std::move(target);
@@ -251,6 +254,7 @@ TEST_F(TranslateTest, RequestsInFlightCompleteIndependently)
     for (const char* text : {"eins", "zwei"})
         translateSmart(text,
             [&](const std::optional<std::string>& translation, const std::string&, const std::string&,
+                const std::optional<std::string>&,
                 const std::optional<std::string>&) { translations.push_back(translation.value_or("-")); });
     queue.runUntilIdle();
     ASSERT_EQ(http.pendingCount(), 2u);
@@ -567,4 +571,122 @@ TEST_F(TranslateTest, EachTargetTakesItsOwnStoredFormalityAndAChosenOneOverrules
                 EXPECT_FALSE(body.contains("formality")) << "request " << i;
         }
     }
+}
+
+TEST_F(TranslateTest, AChosenGlossaryGoesWithItsDirectionAndTheTextsLanguage)
+{
+    struct Sent {
+        const char* target;
+        std::optional<std::string> sourceLang;
+        std::optional<std::string> glossary;
+    };
+    struct Case {
+        const char* name;
+        std::optional<std::string> recognised;
+        parlivo::LanguageChoice choice;
+        std::optional<std::string> detected; // DeepL's in the first reply
+        std::vector<Sent> sent;
+    };
+    const Case cases[] = {
+        {"home-language text", "de", {}, "DE", {{"EN-US", "DE", "g-de-en"}}},
+        {"other-language text, regional", "en-GB", {}, "EN", {{"DE", "EN", "g-en-de"}}},
+        {"a third language", "fr", {}, "FR", {{"DE", std::nullopt, std::nullopt}}},
+        {"no language recognised", std::nullopt, {}, "DE", {{"EN-US", std::nullopt, std::nullopt}}},
+        {"a chosen target", "en", {"DE", std::nullopt}, "EN", {{"DE", std::nullopt, std::nullopt}}},
+        {"a chosen source", "ja", {std::nullopt, "en-US"}, "EN", {{"DE", "EN", "g-en-de"}}},
+        {"corrected into a direction with a glossary", "fr", {}, "DE",
+            {{"DE", std::nullopt, std::nullopt}, {"EN-US", "DE", "g-de-en"}}},
+        {"corrected, nothing recognised", std::nullopt, {}, "EN",
+            {{"EN-US", std::nullopt, std::nullopt}, {"DE", "EN", "g-en-de"}}},
+        {"corrected into a direction without one", std::nullopt, {}, "FR",
+            {{"EN-US", std::nullopt, std::nullopt}, {"DE", std::nullopt, std::nullopt}}},
+        // With its source sent, DeepL detects nothing: whatever it names is no correction.
+        {"a glossary's source stands", "de", {}, "FR", {{"EN-US", "DE", "g-de-en"}}},
+    };
+    defaults.setString("homeLang", "DE");
+    defaults.setString("otherLang", "EN-US");
+    parlivo::Prefs::setGlossaryFor("EN-US", "DE", parlivo::ChosenGlossary{"g-en-de", "Terms"});
+    parlivo::Prefs::setGlossaryFor("de", "EN-GB", parlivo::ChosenGlossary{"g-de-en", "Back"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        http.requests.clear();
+        delivered = {};
+        recognizer.otherwise = c.recognised;
+        translateSmart("text", c.choice, intoDelivered());
+        queue.runUntilIdle();
+        http.respond(translated("t", c.detected));
+        if (c.sent.size() > 1)
+            http.respond(translated("t", c.detected));
+        ASSERT_EQ(http.requests.size(), c.sent.size());
+        for (std::size_t i = 0; i < c.sent.size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto body = nlohmann::json::parse(http.requests[i].body);
+            EXPECT_EQ(body.at("target_lang"), c.sent[i].target);
+            EXPECT_EQ(
+                body.contains("source_lang") ? std::optional(body.at("source_lang").get<std::string>()) : std::nullopt,
+                c.sent[i].sourceLang);
+            EXPECT_EQ(
+                body.contains("glossary_id") ? std::optional(body.at("glossary_id").get<std::string>()) : std::nullopt,
+                c.sent[i].glossary);
+        }
+        EXPECT_EQ(delivered.translation, "t");
+        EXPECT_FALSE(delivered.notice);
+    }
+}
+
+TEST_F(TranslateTest, AChosenGlossaryDeepLNoLongerHasIsDroppedAndTheTextSentWithoutIt)
+{
+    defaults.setString("homeLang", "DE");
+    defaults.setString("otherLang", "EN-US");
+    parlivo::Prefs::setGlossaryFor("EN", "DE", parlivo::ChosenGlossary{"gone", "Terms"});
+    parlivo::Prefs::setGlossaryFor("DE", "EN", parlivo::ChosenGlossary{"kept", "Back"});
+    recognizer.otherwise = "en";
+    translate("Hello");
+    http.respond({std::nullopt, 404, R"({"message":"Glossary not found."})"});
+    queue.runUntilIdle(); // the choice is dropped on the main thread
+    EXPECT_EQ(delivered.calls, 0) << "nothing is told before the text is translated";
+    ASSERT_EQ(http.requests.size(), 2u);
+    const auto retried = nlohmann::json::parse(http.requests[1].body);
+    EXPECT_FALSE(retried.contains("glossary_id"));
+    EXPECT_FALSE(retried.contains("source_lang"));
+    EXPECT_EQ(retried.at("target_lang"), "DE");
+    http.respond(translated("Hallo", "EN"));
+    EXPECT_EQ(delivered.calls, 1);
+    EXPECT_EQ(delivered.translation, "Hallo");
+    EXPECT_FALSE(delivered.error);
+    EXPECT_EQ(delivered.notice, "The glossary “Terms” no longer exists on DeepL and was removed.");
+    EXPECT_FALSE(parlivo::Prefs::glossaryFor("EN", "DE"));
+    EXPECT_EQ(parlivo::Prefs::glossaryFor("DE", "EN")->id, "kept");
+
+    // The next translation of that direction sends none, and says nothing.
+    http.requests.clear();
+    delivered = {};
+    translate("Hello");
+    http.respond(translated("Hallo", "EN"));
+    ASSERT_EQ(http.requests.size(), 1u);
+    EXPECT_FALSE(nlohmann::json::parse(http.requests[0].body).contains("glossary_id"));
+    EXPECT_FALSE(delivered.notice);
+
+    // Another failure of a request with a glossary is the translation's failure, the choice kept.
+    recognizer.otherwise = "de";
+    delivered = {};
+    translate("Hallo");
+    http.respond({std::nullopt, 400, R"({"message":"Language pair of the glossary does not match the request."})"});
+    EXPECT_EQ(delivered.error, "Language pair of the glossary does not match the request.");
+    EXPECT_EQ(parlivo::Prefs::glossaryFor("DE", "EN")->id, "kept");
+}
+
+TEST_F(TranslateTest, AGlossaryNamedForOneTranslationTakesItsOwnSourceWhereNoneIsKnown)
+{
+    parlivo::LanguageChoice choice{"DE", std::nullopt};
+    choice.glossary = parlivo::GlossaryInfo{"named", "Terms", "en", "de", 2};
+    translateSmart("Hello", choice, intoDelivered());
+    queue.runUntilIdle();
+    http.respond({std::nullopt, 404, R"({"message":"Glossary not found."})"});
+    ASSERT_EQ(http.requests.size(), 1u) << "a glossary the caller named is not left out silently";
+    const auto body = nlohmann::json::parse(http.requests[0].body);
+    EXPECT_EQ(body.at("glossary_id"), "named");
+    EXPECT_EQ(body.at("source_lang"), "EN");
+    EXPECT_EQ(delivered.error, "Glossary not found.");
+    EXPECT_FALSE(delivered.notice);
 }
