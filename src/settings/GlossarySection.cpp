@@ -94,7 +94,7 @@ GlossarySection::GlossarySection(QGridLayout* grid, int row, QWidget* window)
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setFixedWidth(listWidth);
-    list_->setFixedHeight(list_->fontMetrics().height() * 7);
+    list_->setFixedHeight(list_->fontMetrics().height() * 6);
     list_->header()->setStretchLastSection(false);
     list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     list_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
@@ -128,8 +128,13 @@ GlossarySection::GlossarySection(QGridLayout* grid, int row, QWidget* window)
     connect(delete_, &QPushButton::clicked, this, &GlossarySection::deleteSelected);
     auto* pair = new QHBoxLayout;
     pair->setSpacing(6);
+    auto* arrow = new QLabel(QStringLiteral("→"));
+    // The two pop-ups and the arrow are as wide as the controls above them.
+    const int popUpWidth = (listWidth - arrow->sizeHint().width() - 2 * pair->spacing()) / 2;
+    source_->setFixedWidth(popUpWidth);
+    target_->setFixedWidth(popUpWidth);
     pair->addWidget(source_);
-    pair->addWidget(new QLabel(QStringLiteral("→")));
+    pair->addWidget(arrow);
     pair->addWidget(target_);
     pair->addStretch();
     grid->addLayout(pair, row++, 1, leading);
