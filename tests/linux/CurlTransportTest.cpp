@@ -271,16 +271,23 @@ TEST_F(CurlTransportTest, RefusesControlCharactersInHeadersWithoutSendingAnythin
     }
 }
 
-TEST_F(CurlTransportTest, RefusesMethodsOtherThanGetAndPost)
+TEST_F(CurlTransportTest, RefusesMethodsOtherThanGetPostAndDelete)
 {
     ASSERT_FALSE(exchange(usageRequest(url("/v2/usage"))).transportError);
     const json before = standin->lastRequest();
     HttpRequest request = usageRequest(url("/v2/usage"));
-    request.method = "DELETE";
+    request.method = "PUT";
     const HttpResponse reply = exchange(request);
     ASSERT_TRUE(reply.transportError);
-    EXPECT_EQ(*reply.transportError, "Unsupported request method \"DELETE\"");
+    EXPECT_EQ(*reply.transportError, "Unsupported request method \"PUT\"");
     EXPECT_EQ(standin->lastRequest(), before);
+
+    // DELETE goes as DELETE, with no body.
+    request.method = "DELETE";
+    request.url = url("/v2/glossaries/none");
+    EXPECT_EQ(exchange(request).status, 404);
+    EXPECT_EQ(standin->lastRequest()["method"], "DELETE");
+    EXPECT_EQ(standin->lastRequest()["body"], "");
 }
 
 // The clock restarts whenever a byte moves, so what fails is silence, whether

@@ -57,7 +57,7 @@ private:
 };
 
 struct HttpRequest {
-    std::string method; // "GET" or "POST"
+    std::string method; // "GET", "POST" or "DELETE"
     std::string url; // always https://
     std::vector<std::pair<std::string, std::string>> headers; // name, value
     std::string body;

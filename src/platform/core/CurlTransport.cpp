@@ -56,7 +56,7 @@ std::string cancelled()
 
 std::optional<std::string> problemWith(const HttpRequest& request)
 {
-    if (request.method != "GET" && request.method != "POST")
+    if (request.method != "GET" && request.method != "POST" && request.method != "DELETE")
         return QCoreApplication::translate("CurlTransport", "Unsupported request method \"%1\"")
             .arg(QString::fromStdString(request.method))
             .toStdString();
@@ -412,6 +412,9 @@ private:
         if (request.method == "POST") {
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+        } else if (request.method == "DELETE") {
+            // One of the three names above, never text from outside.
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "DELETE");
         }
     }
 
