@@ -103,8 +103,7 @@ CardContent translatedContent(const std::optional<std::string>& translation, con
     if (!sentHtml || !translation)
         return translatedContent(translation, sourceName, target, error, notice, original, window);
     std::string html = cleanedHtml(*translation);
-    CardContent content
-        = translatedContent(plainTextOfHtml(html), sourceName, target, error, notice, original, window);
+    CardContent content = translatedContent(plainTextOfHtml(html), sourceName, target, error, notice, original, window);
     if (content.translation)
         content.translation->html = std::move(html);
     content.originalHtml = sentHtml;

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <utility>
@@ -31,13 +32,8 @@ CoreModuleLoader::~CoreModuleLoader()
         stopping_ = true;
     }
     changed_.notify_all();
-    std::vector<std::thread> keepers;
-    {
-        std::lock_guard lock(mutex_);
-        keepers.swap(keepers_);
-    }
-    for (auto& keeper : keepers)
-        keeper.join();
+    if (keeper_.joinable())
+        keeper_.join();
     if (thread_.joinable())
         thread_.join();
     module_.reset();
@@ -49,6 +45,10 @@ void CoreModuleLoader::load()
     if (state_ != State::Idle)
         return;
     state_ = State::Loading;
+    // Both threads before the load begins: while dlopen maps a library glibc
+    // starts no thread in the process, so a thread started then to bound a
+    // task would wait for the very load it is there to bound.
+    keeper_ = std::thread([this] { keepDeadlines(); });
     thread_ = std::thread([this] { run(); });
 }
 
@@ -88,17 +88,43 @@ void CoreModuleLoader::whenLoadedBy(Deadline deadline, std::function<void(CoreMo
     std::lock_guard lock(mutex_);
     if (state_ != State::Loading || stopping_ || taken->load())
         return;
-    keepers_.emplace_back([this, taken, shared, deadline] {
-        {
-            std::unique_lock waiting(mutex_);
-            if (changed_.wait_until(waiting, deadline, [this] { return state_ != State::Loading || stopping_; }))
-                return;
+    bounded_.push_back({deadline, taken, shared});
+    changed_.notify_all();
+}
+
+void CoreModuleLoader::keepDeadlines()
+{
+    std::unique_lock lock(mutex_);
+    while (state_ == State::Loading && !stopping_) {
+        auto next = Deadline::max();
+        for (const auto& task : bounded_)
+            next = std::min(next, task.deadline);
+        if (next == Deadline::max())
+            changed_.wait(lock);
+        else
+            changed_.wait_until(lock, next);
+        if (state_ != State::Loading || stopping_)
+            break;
+        const auto now = std::chrono::steady_clock::now();
+        std::vector<Bounded> due;
+        std::erase_if(bounded_, [&](Bounded& task) {
+            if (task.deadline > now)
+                return false;
+            due.push_back(std::move(task));
+            return true;
+        });
+        lock.unlock();
+        for (const auto& task : due) {
+            if (task.taken->exchange(true))
+                continue;
+            qCWarning(lcApp) << "The core module was not loaded within" << loadBound.count()
+                             << "s: going on without it";
+            (*task.task)(nullptr);
         }
-        if (taken->exchange(true))
-            return;
-        qCWarning(lcApp) << "The core module was not loaded within" << loadBound.count() << "s: going on without it";
-        (*shared)(nullptr);
-    });
+        lock.lock();
+    }
+    // The load is over: whenLoaded() runs what is left.
+    bounded_.clear();
 }
 
 std::string CoreModuleLoader::failure() const

@@ -6,6 +6,7 @@
 #include "platform/api/SecretStore.h"
 #include "platform/api/TextRecognizer.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -57,7 +58,7 @@ public:
     static constexpr std::chrono::seconds loadBound{5};
 
     // whenLoaded(), except that a task still waiting for the load once
-    // `deadline` has passed runs then with nothing, on a thread of its own.
+    // `deadline` has passed runs then with nothing, on a thread kept for that.
     void whenLoadedBy(Deadline deadline, std::function<void(CoreModule*)> task);
 
     // Why the module could not be loaded; empty until a load failed.
@@ -68,6 +69,7 @@ private:
 
     void run();
     void open();
+    void keepDeadlines();
 
     const Config config_;
     const std::string path_;
@@ -79,8 +81,15 @@ private:
     std::unique_ptr<CoreModule> module_; // set by the loader's thread before it leaves Loading
     std::string failure_; // likewise
     std::thread thread_;
-    // The threads that run tasks whose load came too late; each ends by its deadline.
-    std::vector<std::thread> keepers_; // guarded by mutex_
+    // A task of whenLoadedBy() whose deadline may come before the module.
+    struct Bounded {
+        Deadline deadline;
+        std::shared_ptr<std::atomic<bool>> taken; // run already, by the load or at the deadline
+        std::shared_ptr<std::function<void(CoreModule*)>> task;
+    };
+    std::vector<Bounded> bounded_; // guarded by mutex_
+    // Runs the bounded tasks at their deadlines while the load lasts.
+    std::thread keeper_;
 };
 
 // The stand-ins installed in services() while the module loads, and for as
