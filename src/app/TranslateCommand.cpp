@@ -39,8 +39,9 @@ namespace {
 // is read all the same, in looks.
 constexpr auto focusLook = std::chrono::milliseconds(20);
 constexpr int focusLooks = 50;
-// Past the card's first paint: when the translation goes into the history.
-constexpr auto historyAfterCard = std::chrono::milliseconds(200);
+// Past the card's first paint: when the translation goes into the history
+// and its target among those used last.
+constexpr auto writesAfterCard = std::chrono::milliseconds(200);
 // How long an outcome may take before the card shows that it is on its way.
 constexpr auto waitingCardAfter = std::chrono::milliseconds(250);
 
@@ -163,7 +164,7 @@ TranslateCommand::TranslateCommand(
 TranslateCommand::~TranslateCommand()
 {
     // A translation shown just before the program ends is kept all the same.
-    keepInHistory();
+    keepLastOutcome();
 }
 
 void TranslateCommand::trigger()
@@ -195,37 +196,88 @@ void TranslateCommand::trigger()
     }
     ++pending_;
     QPointer<TranslateCommand> self(this);
-    // Read in the background: a keyring that does not answer must not freeze the interface.
-    inKeyringAction(lookUpDeepLKey, [self](const StoredKey& stored) {
+    // The press's number once its check passed: what its key is fetched for.
+    auto press = std::make_shared<std::uint64_t>(0);
+    // In the background: a keyring that does not answer must not freeze the
+    // interface. The secret is read while the capture runs.
+    readPressKey(
+        [self, press](StoredKey::State state) {
+            if (self)
+                *press = self->keyChecked(state);
+        },
+        [self, press](HeldKey key) {
+            if (self)
+                self->keyFetched(*press, std::move(key));
+        });
+}
+
+std::uint64_t TranslateCommand::keyChecked(StoredKey::State state)
+{
+    if (state != StoredKey::State::Found)
+        pressDone();
+    switch (state) {
+    case StoredKey::State::Locked:
+        requestDeepLKeyUnlock();
+        showCard(cardContent(keyringLockedCard()));
+        return 0;
+    case StoredKey::State::NoAnswer:
+        showCard(cardContent(keyringSilentCard()));
+        return 0;
+    case StoredKey::State::Absent:
+        settings_().showAndFocus();
+        return 0;
+    case StoredKey::State::Found:
+        break;
+    }
+    // The last press wins: an older one's outcome never replaces its card.
+    const auto press = ++presses_;
+    // A refused capture gives the press before it back what it had.
+    const auto keyPressBefore = std::exchange(keyPress_, press);
+    HeldKey keyBefore = std::exchange(pressKey_, nullptr);
+    std::optional<Captured> awaitingBefore = std::exchange(awaitingKey_, std::nullopt);
+    if (services().focusedSelection) {
+        pressDone();
+        readThroughCard(press);
+        return press;
+    }
+    QPointer<TranslateCommand> self(this);
+    const bool accepted = grabSelection([self, press](const Captured& captured) {
         if (!self)
             return;
-        if (!self->keyReady(stored)) {
-            self->pressDone();
-            return;
-        }
-        // While the keys are still down: the request finds its connection open.
-        services().http->warmUp(deeplHost(stored.key, services().config));
-        // The last press wins: an older one's outcome never replaces its card.
-        const auto press = ++self->presses_;
-        self->pressKey_ = holdKey(stored);
-        if (services().focusedSelection) {
-            self->pressDone();
-            self->readThroughCard(press);
-            return;
-        }
-        const bool accepted = grabSelection([self, press](const Captured& captured) {
-            if (!self)
-                return;
-            self->pressDone();
-            self->translateCaptured(captured, press);
-        });
-        if (!accepted) {
-            self->pressDone();
-            --self->presses_;
-            self->pressKey_.reset();
-            services().beep->beep();
-        }
+        self->pressDone();
+        self->translateCaptured(captured, press);
     });
+    if (!accepted) {
+        pressDone();
+        --presses_;
+        keyPress_ = keyPressBefore;
+        pressKey_ = std::move(keyBefore);
+        awaitingKey_ = std::move(awaitingBefore);
+        services().beep->beep();
+        return 0;
+    }
+    return press;
+}
+
+void TranslateCommand::keyFetched(std::uint64_t press, HeldKey key)
+{
+    if (press == 0 || press != presses_ || press != keyPress_)
+        return;
+    // Untrimmed on purpose: a wrong key is DeepL's to reject; an empty one is
+    // no key, and the capture's outcome has no press to go to.
+    if (key->state == StoredKey::State::Found && key->key.empty()) {
+        keyPress_ = 0;
+        awaitingKey_.reset();
+        ++presses_;
+        settings_().showAndFocus();
+        return;
+    }
+    // While the keys are still down: the request finds its connection open.
+    if (key->state == StoredKey::State::Found)
+        services().http->warmUp(deeplHost(key->key, services().config));
+    pressKey_ = std::move(key);
+    if (auto captured = std::exchange(awaitingKey_, std::nullopt))
+        translateCaptured(*captured, press);
 }
 
 bool TranslateCommand::keyReady(const StoredKey& stored)
@@ -294,16 +346,23 @@ void TranslateCommand::translateCaptured(
     if (press != presses_)
         return;
     if (captured.clipboardUnanswered) {
+        keyPress_ = 0;
         pressKey_.reset();
         showCard(cardContent(clipboardUnansweredCard()));
         return;
     }
     if (isNothingSelected(captured.text)) {
+        keyPress_ = 0;
         pressKey_.reset();
         // Somewhere to type the text instead.
         showCard(typingContent(nothingSelectedCard(), {}));
         return;
     }
+    if (!pressKey_) {
+        awaitingKey_ = captured;
+        return;
+    }
+    keyPress_ = 0;
     QPointer<TranslateCommand> self(this);
     unanswered_ = press;
     // Closing the waiting card ends the request.
@@ -380,8 +439,12 @@ void TranslateCommand::showTranslation(CardContent content, std::uint64_t press,
     unanswered_ = 0;
     if (press == abandoned_)
         return;
+    // What the last outcome left to write goes first, in its order.
+    keepLastOutcome();
     if (content.target)
-        TranslateInto::noteUsed(content.target->code);
+        unnotedTarget_ = content.target->code;
+    if (kept && history_)
+        unkept_ = std::move(*kept);
     if (press == waitingCard_) {
         waitingCard_ = 0;
         // The waiting card is on screen (closing it abandons the press).
@@ -389,21 +452,19 @@ void TranslateCommand::showTranslation(CardContent content, std::uint64_t press,
     } else {
         showCard(std::move(content));
     }
-    // Once the card is painted: the file's write waits for the disk (fsync),
-    // and right after the show it held the card's first paint back 10-60 ms.
-    if (kept && history_) {
-        keepInHistory();
-        unkept_ = std::move(*kept);
-        QPointer<TranslateCommand> self(this);
-        services().mainQueue->asyncAfter(historyAfterCard, [self] {
-            if (self)
-                self->keepInHistory();
-        });
-    }
+    // Once the card is painted: a settings or history write waits for the
+    // disk (fsync), and before the show it held the card back 10-60 ms.
+    QPointer<TranslateCommand> self(this);
+    services().mainQueue->asyncAfter(writesAfterCard, [self] {
+        if (self)
+            self->keepLastOutcome();
+    });
 }
 
-void TranslateCommand::keepInHistory()
+void TranslateCommand::keepLastOutcome()
 {
+    if (unnotedTarget_)
+        TranslateInto::noteUsed(*std::exchange(unnotedTarget_, std::nullopt));
     if (unkept_ && history_)
         history_->add(std::move(*std::exchange(unkept_, std::nullopt)));
 }
@@ -431,6 +492,7 @@ void TranslateCommand::translateForCard(const TranslationRequest& request)
         services().mainQueue->async([self, content = std::move(content), press]() mutable {
             if (!self || press != self->presses_)
                 return;
+            self->keepLastOutcome();
             if (content.target)
                 TranslateInto::noteUsed(content.target->code);
             self->card_.update(std::move(content));

@@ -5,6 +5,7 @@
 #include "card/CardController.h"
 #include "history/HistoryEntry.h"
 #include "platform/api/ScreenAreaPicker.h"
+#include "selection/GrabSelection.h"
 
 #include <QObject>
 #include <QRect>
@@ -76,6 +77,11 @@ private:
     // through it once it has the focus.
     void readThroughCard(std::uint64_t press);
     void readWhenFocused(std::uint64_t press, int looksLeft);
+    // Whether a key is stored: the press's capture starts and its number
+    // comes back, or the press ends with what a missing key asks for (0).
+    std::uint64_t keyChecked(StoredKey::State state);
+    // The key press number `press` read, beside its capture.
+    void keyFetched(std::uint64_t press, HeldKey key);
     // A press has its capture's outcome, or will have none.
     void pressDone();
     // Whether the key read for a press can be used; if not, says why on the
@@ -96,16 +102,18 @@ private:
     // into its waiting card where one is on screen, nowhere where the user
     // closed that card. A translation shown is kept.
     void showTranslation(CardContent content, std::uint64_t press, std::optional<HistoryEntry> kept);
-    // Writes the translation shown last into the history, if it is not there yet.
-    void keepInHistory();
+    // Writes what the outcome shown last changes, if it is not written yet:
+    // its translation into the history, its target among those used last.
+    void keepLastOutcome();
     // The first card on a desktop without a tray also says where the settings are.
     CardContent withNoTrayNotice(CardContent content);
 
     Onboarding& onboarding_;
     std::function<SettingsWindowController&()> settings_;
     TranslationHistory* history_;
-    // The last translation shown, until it is written to the history.
+    // The last translation shown and its target, until they are written.
     std::optional<HistoryEntry> unkept_;
+    std::optional<std::string> unnotedTarget_;
     CardController card_;
     bool noTrayNoticeTaken_ = false;
     // The captures accepted so far; only the newest one's outcome reaches the card.
@@ -120,8 +128,11 @@ private:
     static constexpr int mostPending = 2;
     int pending_ = 0;
     bool beepedWhileBusy_ = false;
-    // The key the newest press read, for its translation.
+    // The key the newest press read, for its translation; the press whose key
+    // is still wanted, and its capture while the key is on its way.
     HeldKey pressKey_;
+    std::uint64_t keyPress_ = 0;
+    std::optional<Captured> awaitingKey_;
 };
 
 } // namespace parlivo

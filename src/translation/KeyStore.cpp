@@ -1,5 +1,6 @@
 #include "translation/KeyStore.h"
 
+#include "platform/api/MainQueue.h"
 #include "platform/api/SecretStore.h"
 #include "platform/api/SecretWipe.h"
 #include "platform/api/Services.h"
@@ -99,6 +100,29 @@ StoredKey lookUpDeepLKey(SecretStore& store, SecretStore::Deadline deadline)
     if (current.status != SecretStore::Status::NotFound)
         return fromStatus(current.status);
     return migrateLegacyKey(store, deadline);
+}
+
+StoredKey::State deepLKeyPresence(SecretStore& store, SecretStore::Deadline deadline)
+{
+    SecretStore::Status status = store.contains(keychainService, keychainAccount, deadline);
+    // As in the read: only a store that has no current item may offer the legacy one.
+    if (status == SecretStore::Status::NotFound)
+        status = store.contains(legacyService, std::nullopt, deadline);
+    return status == SecretStore::Status::Success ? StoredKey::State::Found : fromStatus(status).state;
+}
+
+void readPressKey(std::function<void(StoredKey::State)> checked, std::function<void(HeldKey)> fetched)
+{
+    MainQueue* mainQueue = services().mainQueue;
+    SecretStore* store = services().secretStore;
+    store->submit([checked = std::move(checked), fetched = std::move(fetched), mainQueue, store,
+                      deadline = SecretStore::deadlineForAction()] {
+        const StoredKey::State state = deepLKeyPresence(*store, deadline);
+        mainQueue->async([checked, state] { checked(state); });
+        if (state != StoredKey::State::Found)
+            return;
+        mainQueue->async([fetched, key = holdKey(lookUpDeepLKey(*store, deadline))] { fetched(key); });
+    });
 }
 
 std::optional<std::string> readDeepLKey()

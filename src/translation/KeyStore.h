@@ -45,10 +45,21 @@ enum class KeySaveResult {
 // Every keyring call of the read shares `deadline`.
 StoredKey lookUpDeepLKey(SecretStore& store, SecretStore::Deadline deadline);
 
+// Whether a key is stored, from searches alone: no secret is read. Found
+// when the current item or the legacy one is there (the read takes the legacy
+// one over); whether the key is empty only its read can tell.
+StoredKey::State deepLKeyPresence(SecretStore& store, SecretStore::Deadline deadline);
+
 // A key read once for one press and handed on, wiped when the last holder
 // lets go of it.
 using HeldKey = std::shared_ptr<const StoredKey>;
 HeldKey holdKey(StoredKey stored);
+
+// One press's key as one keyring action: whether one is stored goes to
+// `checked` on the main queue as soon as the search has answered, and only
+// when one is, its one read follows and goes to `fetched`, so that the press
+// goes on while the secret is on its way.
+void readPressKey(std::function<void(StoredKey::State)> checked, std::function<void(HeldKey)> fetched);
 
 // The stored key, or nothing when there is none or it could not be read.
 std::optional<std::string> readDeepLKey();

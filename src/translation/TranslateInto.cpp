@@ -79,12 +79,15 @@ void noteUsed(const std::string& code)
 {
     if (!catalogued(code))
         return;
-    std::vector<std::string> codes = recent();
+    const std::vector<std::string> before = recent();
+    std::vector<std::string> codes = before;
     codes.erase(std::remove(codes.begin(), codes.end(), code), codes.end());
     codes.insert(codes.begin(), code);
     if (codes.size() > recentCount)
         codes.resize(recentCount);
-    store(codes);
+    // The same target again changes nothing: no write, which waits for the disk.
+    if (codes != before)
+        store(codes);
 }
 
 LanguageChoice choiceFor(const std::string& code)

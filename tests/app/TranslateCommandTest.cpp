@@ -55,7 +55,9 @@ TEST_F(TranslateCommand, WithoutThePermissionOnlyTheKeyPressesAlertShows)
     EXPECT_FALSE(card());
 }
 
-TEST_F(TranslateCommand, WithoutAStoredKeyTheSettingsOpenAndNothingIsCaptured)
+// Without an item the search alone ends the press: nothing is captured. An empty item is found by the search, so its
+// capture runs beside the read, and is dropped when the read brings nothing.
+TEST_F(TranslateCommand, WithoutAStoredKeyTheSettingsOpenAndNothingIsSent)
 {
     struct Case {
         const char* name;
@@ -65,10 +67,17 @@ TEST_F(TranslateCommand, WithoutAStoredKeyTheSettingsOpenAndNothingIsCaptured)
         keys.items.clear();
         if (c.key)
             keys.items[keyItem] = *c.key;
+        pasteboard.setString("the user's own");
+        const int copiesBefore = copies();
+        frontProgramHolds("Guten Morgen");
         app->command().trigger();
         captureRuns();
         EXPECT_TRUE(settingsShown()) << c.name;
-        EXPECT_EQ(copies(), 0) << c.name;
+        if (!c.key) {
+            EXPECT_EQ(copies(), copiesBefore) << "nothing is captured without a key";
+        }
+        EXPECT_TRUE(http.requests.empty()) << c.name;
+        EXPECT_EQ(pasteboard.string(), "the user's own") << c.name;
         EXPECT_FALSE(card()) << c.name;
         EXPECT_TRUE(alerts.shown.empty()) << c.name;
         app->settings().window()->close();
@@ -555,8 +564,6 @@ TEST_F(TranslateCommand, AKeyringThatCannotGiveTheKeySaysSoOnTheCard)
     }
 }
 
-// A press reads the key twice, both times as a keyring job: the check before
-// the capture, and the request's own read after it.
 // The press reads the key once, for its check and its request alike: a
 // keyring that stops answering after that read holds nothing up.
 TEST_F(TranslateCommand, AKeyringThatStopsAnsweringAfterThePressesReadIsNotAskedAgain)

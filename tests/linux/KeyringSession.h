@@ -88,6 +88,10 @@ public:
     {
         return keyring.find(service, account, SecretStore::deadlineForAction());
     }
+    SecretStore::Status contains(const std::string& service, const std::optional<std::string>& account)
+    {
+        return keyring.contains(service, account, SecretStore::deadlineForAction());
+    }
     SecretStore::Status store(const std::string& service, const std::string& account, const std::string& data)
     {
         return keyring.store(service, account, service, data, SecretStore::deadlineForAction());

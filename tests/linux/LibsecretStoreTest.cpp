@@ -61,6 +61,7 @@ std::vector<TimedCall> everyOperation(KeyringStore& store, const std::string& se
     return {
         {"find", [&store, service] { return store.find(service, "default"s).status; }},
         {"find any account", [&store, service] { return store.find(service, std::nullopt).status; }},
+        {"check", [&store, service] { return store.contains(service, "default"s); }},
         {"store", [&store, service] { return store.store(service, "default", "during"); }},
         {"remove", [&store, service] { return store.remove(service, "other"); }},
     };
@@ -100,6 +101,20 @@ TEST_F(LiveKeyring, AWarmReadIsOneSearchAndOneFetch)
     store.keyring.warmUp();
     const auto calls = methodCallsDuring([&] { EXPECT_EQ(store.find("test.messages", "default"s).data, "key"); });
     EXPECT_EQ(calls, (std::vector<std::string>{"SearchItems", "GetSecrets"}));
+}
+
+// Whether an item is there is asked with the search alone: no secret crosses the bus.
+TEST_F(LiveKeyring, ACheckIsOneSearchAndNoSecret)
+{
+    ASSERT_EQ(store.store("test.check", "default", "key"), Status::Success);
+    store.keyring.warmUp();
+    for (const auto& [account, expected] : {std::pair{"default"s, Status::Success}, {"other"s, Status::NotFound}}) {
+        SCOPED_TRACE(account);
+        Status found = Status::Failure;
+        const auto calls = methodCallsDuring([&] { found = store.contains("test.check", account); });
+        EXPECT_EQ(found, expected);
+        EXPECT_EQ(calls, std::vector<std::string>{"SearchItems"});
+    }
 }
 
 // libsecret 0.20.5 lost each GetSecrets reply it was asked for, 1.3 kB a read.
@@ -325,6 +340,7 @@ TEST_F(LockedKeyring, LockedItemsAreLockedNotAbsent)
         {
             {"find", [&] { return store.find("test.locked", "default"s).status; }, Status::Locked},
             {"find any account", [&] { return store.find("test.locked", std::nullopt).status; }, Status::Locked},
+            {"check", [&] { return store.contains("test.locked", "default"s); }, Status::Locked},
             {"store", [&] { return store.store("test.locked", "default", "new"); }, Status::Locked},
             {"store new item", [&] { return store.store("test.locked", "fresh", "new"); }, Status::Locked},
             {"remove", [&] { return store.remove("test.locked", "default"); }, Status::Locked},

@@ -3,6 +3,7 @@
 #include "FakeLanguageRecognizer.h"
 #include "KeyringSession.h"
 #include "MemoryUserDefaults.h"
+#include "Polling.h"
 #include "ScopedServices.h"
 #include "StandinProcess.h"
 #include "platform/core/CurlTransport.h"
@@ -137,6 +138,82 @@ TEST_F(TranslationKeyring, AStoppedDaemonHoldsUpTheTranslationButNeverTheMainThr
     ASSERT_TRUE(after.outcome);
     EXPECT_EQ(after.outcome->translation, "Good morning");
     EXPECT_EQ(after.outcome->error, std::nullopt);
+}
+
+// What one press's key read did: what it reported, in order, and the
+// messages it sent to the keyring.
+struct PressRead {
+    std::vector<std::string> steps; // "checked <state>", then "fetched <key>"
+    std::vector<std::string> calls;
+};
+
+std::string stateName(StoredKey::State state)
+{
+    switch (state) {
+    case StoredKey::State::Found:
+        return "found";
+    case StoredKey::State::Absent:
+        return "absent";
+    case StoredKey::State::Locked:
+        return "locked";
+    case StoredKey::State::NoAnswer:
+        return "no answer";
+    }
+    return "?";
+}
+
+// The check answers from the search alone, and the secret comes over the bus
+// once a press, only when there is one; a press without a key fetches nothing.
+TEST_F(TranslationKeyring, APressChecksWithASearchAndFetchesTheSecretOnce)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::vector<std::string> steps;
+        long fetches; // GetSecrets messages
+    };
+    const std::string legacyService = "deepl-translate";
+    const Case cases[] = {
+        {"stored key", [] {}, {"checked found", "fetched " + key}, 1},
+        {"no key",
+            [&] {
+                ASSERT_TRUE(saveDeepLKey(""));
+                secretToolClear(legacyService);
+            },
+            {"checked absent"}, 0},
+        {"only an older version's key",
+            [&] {
+                ASSERT_TRUE(saveDeepLKey(""));
+                ASSERT_TRUE(secretToolStore(legacyService, "someone", "legacy:fx"));
+            },
+            {"checked found", "fetched legacy:fx"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        store.warmUp();
+        PressRead read;
+        read.calls = methodCallsDuring([&] {
+            bool ended = false;
+            readPressKey(
+                [&](StoredKey::State state) {
+                    read.steps.push_back("checked " + stateName(state));
+                    ended = state != StoredKey::State::Found;
+                },
+                [&](const HeldKey& held) {
+                    read.steps.push_back("fetched " + held->key);
+                    ended = true;
+                });
+            ASSERT_TRUE(spinUntil([&] { return ended; }, std::chrono::seconds(5)));
+            // Anything more would come with the next message.
+            spinFor(std::chrono::milliseconds(50));
+        });
+        EXPECT_EQ(read.steps, c.steps);
+        EXPECT_EQ(std::count(read.calls.begin(), read.calls.end(), "GetSecrets"), c.fetches);
+        EXPECT_NE(std::find(read.calls.begin(), read.calls.end(), "SearchItems"), read.calls.end());
+    }
+    secretToolClear(legacyService);
+    ASSERT_TRUE(saveDeepLKey(key));
 }
 
 } // namespace

@@ -28,6 +28,18 @@ public:
         return {Status::NotFound, {}};
     }
 
+    Status contains(const std::string& service, const std::optional<std::string>& account, Deadline) override
+    {
+        ++containsCalls;
+        if (failFind || failFindFor.count(service))
+            return Status::Failure;
+        for (const auto& attributes : items) {
+            if (attributes.first.first == service && (!account || attributes.first.second == *account))
+                return locked ? Status::Locked : Status::Success;
+        }
+        return Status::NotFound;
+    }
+
     Status store(const std::string& service, const std::string& account, const std::string& label,
         const std::string& data, Deadline) override
     {
@@ -70,7 +82,8 @@ public:
     bool failStore = false;
     bool failRemove = false;
     bool locked = false; // every item is there but unreadable
-    int findCalls = 0;
+    int findCalls = 0; // reads that hand out the secret
+    int containsCalls = 0;
     int storeCalls = 0;
     int removeCalls = 0;
     int submitted = 0;

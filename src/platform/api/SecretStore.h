@@ -44,6 +44,11 @@ public:
     // items match.
     virtual Lookup find(const std::string& service, const std::optional<std::string>& account, Deadline deadline) = 0;
 
+    // Whether find() would find an item, from the search alone: no secret
+    // leaves the store. Success, NotFound, Locked or Failure as find() answers.
+    virtual Status contains(const std::string& service, const std::optional<std::string>& account, Deadline deadline)
+        = 0;
+
     // Writes the item with exactly these attributes, replacing an existing one
     // in place, so a failed write leaves the previous item as it was. Once the
     // write succeeded, every other item with these attributes is removed,

@@ -213,6 +213,17 @@ SecretStore::Lookup DeferredSecretStore::find(
     return module->secretStore().find(service, account, deadline);
 }
 
+SecretStore::Status DeferredSecretStore::contains(
+    const std::string& service, const std::optional<std::string>& account, Deadline deadline)
+{
+    CoreModule* module = module_.wait(deadline);
+    if (!module) {
+        reportMissing(module_, "a keyring search");
+        return Status::Failure;
+    }
+    return module->secretStore().contains(service, account, deadline);
+}
+
 SecretStore::Status DeferredSecretStore::store(const std::string& service, const std::string& account,
     const std::string& label, const std::string& data, Deadline deadline)
 {

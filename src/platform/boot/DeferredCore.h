@@ -103,6 +103,7 @@ public:
     explicit DeferredSecretStore(CoreModuleLoader& module);
 
     Lookup find(const std::string& service, const std::optional<std::string>& account, Deadline deadline) override;
+    Status contains(const std::string& service, const std::optional<std::string>& account, Deadline deadline) override;
     Status store(const std::string& service, const std::string& account, const std::string& label,
         const std::string& data, Deadline deadline) override;
     Status remove(const std::string& service, const std::string& account, Deadline deadline) override;

@@ -221,17 +221,24 @@ SecretValue* fetchSecret(SecretService* secrets, const char* path, GCancellable*
     return encoded ? secret_service_decode_dbus_secret(secrets, encoded) : nullptr;
 }
 
+// What one search found: Success when a readable item is among the paths.
+Status searchedFor(SecretService* secrets, GHashTable* attributes, GCancellable* cancellable, Paths& paths)
+{
+    if (!searchPaths(secrets, attributes, cancellable, paths))
+        return Status::Failure;
+    if (anyPath(paths.unlocked))
+        return Status::Success;
+    if (!anyPath(paths.locked))
+        return Status::NotFound;
+    qCWarning(lcKeyring) << "The keyring is locked";
+    return Status::Locked;
+}
+
 SecretStore::Lookup lookUp(SecretService* secrets, GHashTable* attributes, GCancellable* cancellable)
 {
     Paths paths;
-    if (!searchPaths(secrets, attributes, cancellable, paths))
-        return {Status::Failure, {}};
-    if (!anyPath(paths.unlocked)) {
-        if (!anyPath(paths.locked))
-            return {Status::NotFound, {}};
-        qCWarning(lcKeyring) << "The keyring is locked";
-        return {Status::Locked, {}};
-    }
+    if (const Status found = searchedFor(secrets, attributes, cancellable, paths); found != Status::Success)
+        return {found, {}};
 
     const char* chosen = newestPath(secrets, paths.unlocked, cancellable);
     g_autoptr(GError) error = nullptr;
@@ -428,6 +435,16 @@ SecretStore::Lookup LibsecretStore::find(
                       << std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()
                       << "ms";
     return found;
+}
+
+SecretStore::Status LibsecretStore::contains(
+    const std::string& service, const std::optional<std::string>& account, Deadline deadline)
+{
+    g_autoptr(GHashTable) attributes = attributesOf(service, account ? &*account : nullptr);
+    return withService(deadline, "search", Status::Failure, [&](SecretService* secrets, GCancellable* cancellable) {
+        Paths paths;
+        return searchedFor(secrets, attributes, cancellable, paths);
+    });
 }
 
 SecretStore::Status LibsecretStore::store(const std::string& service, const std::string& account,
