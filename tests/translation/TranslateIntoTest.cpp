@@ -73,6 +73,19 @@ TEST_F(TranslateIntoTest, TheLastFiveUsedAreKeptNewestFirstAndThePreferencesStay
     EXPECT_EQ(TranslateInto::recent(), (std::vector<std::string>{"FR", "DE"}));
 }
 
+// Each write waits for the disk: the newest target used again writes nothing.
+TEST_F(TranslateIntoTest, OnlyAChangedListIsWritten)
+{
+    TranslateInto::noteUsed("FR");
+    TranslateInto::noteUsed("DE");
+    defaults.failWrites = "the disk is full";
+    TranslateInto::noteUsed("DE");
+    EXPECT_EQ(defaults.lastWriteFailure(), std::nullopt) << "no write was tried";
+    TranslateInto::noteUsed("FR");
+    EXPECT_EQ(defaults.lastWriteFailure(), "the disk is full") << "a new order is written";
+    EXPECT_EQ(TranslateInto::recent(), (std::vector<std::string>{"DE", "FR"}));
+}
+
 TEST_F(TranslateIntoTest, AChosenTargetIsSentExactlyAndCorrectsNothing)
 {
     const auto choice = TranslateInto::choiceFor("PT-BR");
