@@ -71,4 +71,17 @@ QString RoadHome::startWaylandEditor(QProcess& editor, const QByteArray& text) c
     return editor.waitForStarted(5000) ? file : QString();
 }
 
+QString RoadHome::tessdataWith(const QStringList& names) const
+{
+    QString installed;
+    for (const QString& folder : QDir("/usr/share/tesseract-ocr").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QFile::exists("/usr/share/tesseract-ocr/" + folder + "/tessdata/eng.traineddata"))
+            installed = "/usr/share/tesseract-ocr/" + folder + "/tessdata";
+    const QString folder = filePath("tessdata-" + names.join('-'));
+    QDir().mkpath(folder);
+    for (const QString& name : names)
+        QFile::link(installed + "/" + name + ".traineddata", folder + "/" + name + ".traineddata");
+    return folder;
+}
+
 } // namespace parlivo::test

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -53,6 +54,11 @@ public:
     // restore its session) and without the accessibility bus, whose daemons
     // would outlive it. The file's path, or empty when it did not start.
     QString startWaylandEditor(QProcess& editor, const QByteArray& text) const;
+
+    // Tesseract's language data of the system's package, `names` of it only,
+    // in a folder of the home's that the program reads instead: what is
+    // installed elsewhere on this machine does not count. The folder's path.
+    QString tessdataWith(const QStringList& names) const;
 
 private:
     QTemporaryDir directory_;

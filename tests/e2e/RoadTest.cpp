@@ -1137,22 +1137,6 @@ TEST_F(Road, TheTextCommandTranslatesTheTextGivenAndTheZoomOutlivesARestart)
 
 namespace {
 
-// Tesseract's language data of the system's package, `names` of it only, in a
-// folder of the home's that the program reads instead: what is installed
-// elsewhere on this machine does not count.
-QString tessdataWith(const RoadHome& road, const QStringList& names)
-{
-    QString installed;
-    for (const QString& folder : QDir("/usr/share/tesseract-ocr").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (QFile::exists("/usr/share/tesseract-ocr/" + folder + "/tessdata/eng.traineddata"))
-            installed = "/usr/share/tesseract-ocr/" + folder + "/tessdata";
-    const QString folder = road.filePath("tessdata-" + names.join('-'));
-    QDir().mkpath(folder);
-    for (const QString& name : names)
-        QFile::link(installed + "/" + name + ".traineddata", folder + "/" + name + ".traineddata");
-    return folder;
-}
-
 // The text in a window of the test's own, large, black on white, in a font
 // file of the Debian package the test depends on, not the machine's default
 // font; placed where the test says, past the window manager.
@@ -1232,7 +1216,7 @@ TEST_F(Road, TheAreaCommandReadsTheDraggedAreaAndTranslatesIt)
     TextWindow german(roadGerman);
     ASSERT_TRUE(german.shown()) << "the German text is not on screen";
     ASSERT_TRUE(session.ownClipboardWithXclip(userClipboard));
-    startParlivo({}, {{"TESSDATA_PREFIX", tessdataWith(road, {"eng", "deu"})}});
+    startParlivo({}, {{"TESSDATA_PREFIX", road.tessdataWith({"eng", "deu"})}});
 
     EXPECT_EQ(runSecondStart({"--area"}), 0) << secondStartErrors.toStdString();
     ASSERT_TRUE(waitForOverlay()) << "the screen did not dim";
@@ -1269,7 +1253,7 @@ TEST_F(Road, TheAreaCommandNamesAMissingLanguagePack)
 {
     TextWindow german(roadGerman);
     ASSERT_TRUE(german.shown()) << "the German text is not on screen";
-    startParlivo({}, {{"TESSDATA_PREFIX", tessdataWith(road, {"eng"})}});
+    startParlivo({}, {{"TESSDATA_PREFIX", road.tessdataWith({"eng"})}});
 
     EXPECT_EQ(runSecondStart({"--area"}), 0) << secondStartErrors.toStdString();
     ASSERT_TRUE(waitForOverlay()) << "the screen did not dim";

@@ -12,16 +12,27 @@
 #include "ProgramCopy.h"
 #include "RoadHome.h"
 #include "SwaySession.h"
+#include "TextPicture.h"
+#include "VirtualPointer.h"
 #include "WaylandDesktop.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 using namespace std::chrono_literals;
 using namespace parlivo::test;
@@ -268,6 +279,121 @@ TEST_F(NativeRoad, TheHistoryWindowFindsAKeptTranslationAndReturnCopiesIt)
         << "Return closes the window";
 }
 
+// The German sentence, large and black on white, in a window of a program of
+// its own on the compositor; its one size makes sway float it.
+int showGermanText(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QLabel label(QString::fromUtf8(roadGerman));
+    const QFont font = dejaVuFont("DejaVuSans", 28);
+    label.setFont(font);
+    label.setAlignment(Qt::AlignCenter);
+    label.setStyleSheet("QLabel { background: white; color: black; }");
+    const QFontMetrics metrics(font);
+    label.setFixedSize(metrics.horizontalAdvance(label.text()) + 64, metrics.height() + 48);
+    label.show();
+    return application.exec();
+}
+
+// What sway shows at `at`, as grim takes it.
+QRgb screenPixel(QPoint at)
+{
+    const QImage shot = QImage::fromData(
+        runTool("grim", {"-s", "1", "-g", QString("%1,%2 1x1").arg(at.x()).arg(at.y()), "-t", "ppm", "-"}).out, "PPM");
+    return shot.isNull() ? 0 : shot.pixel(0, 0);
+}
+
+// The box around every output, which the virtual pointer's moves span.
+QRect swayLayout()
+{
+    QRect box;
+    for (const auto& output : QJsonDocument::fromJson(runTool("swaymsg", {"-t", "get_outputs", "-r"}).out).array()) {
+        const auto rect = output.toObject().value("rect").toObject();
+        box |= QRect(rect.value("x").toInt(), rect.value("y").toInt(), rect.value("width").toInt(),
+            rect.value("height").toInt());
+    }
+    return box;
+}
+
+// A dragged area over a window showing German: the screen dims, the text read
+// is translated on the card, and Esc on the dimmed screen brings no card.
+TEST_F(NativeRoad, TheAreaCommandReadsTheDraggedAreaAndTranslatesIt)
+{
+    if (desktop->name() != "sway")
+        GTEST_SKIP() << "dragging takes a virtual pointer, which only sway offers here";
+    VirtualPointer pointer;
+    ASSERT_TRUE(pointer.available());
+    QProcess text;
+    const auto stopText = qScopeGuard([&] {
+        text.terminate();
+        text.waitForFinished(3000);
+    });
+    text.setProcessEnvironment(road.programEnvironment());
+    text.setProcessChannelMode(QProcess::ForwardedChannels);
+    text.start(QCoreApplication::applicationFilePath(), {"--show-german-text"});
+    const auto textWindow = desktop->waitForWindow(
+        [pid = text.processId()](const Window& w) { return w.pid == pid && w.rect.width() > 400; }, 10s);
+    ASSERT_TRUE(textWindow) << "the German text is not on screen";
+    // Inside the window's frame, below its title bar, around the whole line.
+    const QRect area = textWindow->rect.adjusted(12, 30, -12, -6);
+    const QPoint white = area.topLeft() + QPoint(4, 4);
+    ASSERT_TRUE(spinUntil([&] { return screenPixel(white) == qRgb(255, 255, 255); }, 5s)) << "sway does not show it";
+    const auto dimmed = [&] { return qRed(screenPixel(white)) < 200; };
+
+    startProgram({}, QProcess::ForwardedChannels, {{"TESSDATA_PREFIX", road.tessdataWith({"eng", "deu"})}});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(desktop->closeStartupCard(program.processId())) << "Esc did not close the card";
+    const auto areaCommand = [&] {
+        QProcess second;
+        second.setProcessEnvironment(road.programEnvironment());
+        second.start(PARLIVO_PROGRAM, {"--area"});
+        return second.waitForFinished(15000) && second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
+    };
+    // The pointer waits in a corner: a headless sway draws it into the screen's picture.
+    const QRect layout = swayLayout();
+    pointer.moveTo(layout.topRight() + QPoint(-4, 3), layout);
+    ASSERT_EQ(areaCommand(), 0);
+    ASSERT_TRUE(spinUntil(dimmed, 10s)) << "the screen did not dim";
+
+    pointer.moveTo(area.topLeft(), layout);
+    pointer.leftButton(true);
+    pointer.moveTo(area.center(), layout);
+    pointer.moveTo(area.bottomRight(), layout);
+    const QString shots = qEnvironmentVariable("PARLIVO_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        // Room for the chooser to draw the area bright.
+        spinFor(300ms);
+        desktop->screenshot(shots + "/area-sway.png");
+    }
+    pointer.leftButton(false);
+    pointer.moveTo(layout.topRight() + QPoint(-4, 3), layout);
+
+    const qint64 pid = program.processId();
+    const auto card = desktop->waitForWindow(
+        [pid](const Window& w) { return w.pid == pid && w.rect.width() == cardWidth && w.title == "German → English"; },
+        20s);
+    ASSERT_TRUE(card) << "no card with the translation";
+    const auto sent
+        = QJsonDocument::fromJson(QByteArray::fromStdString(road.standin().lastRequest().value("body", "{}"))).object();
+    EXPECT_EQ(sent.value("text").toArray(), QJsonArray{QString::fromUtf8(roadGerman)})
+        << "read instead: " << road.standin().lastRequest().value("body", "");
+    if (!shots.isEmpty()) {
+        spinFor(300ms);
+        desktop->screenshot(shots + "/area-card-sway.png");
+    }
+    // What the card shows is what Copy takes.
+    desktop->press(Keys::Copy);
+    EXPECT_TRUE(spinUntil([&] { return cardGone(); }, 3s));
+    EXPECT_TRUE(spinUntil([] { return clipboardText() == roadEnglish.toUtf8(); }, 3s)) << "Copy left no translation";
+
+    ASSERT_EQ(areaCommand(), 0);
+    ASSERT_TRUE(spinUntil(dimmed, 10s)) << "the screen did not dim a second time";
+    desktop->press(Keys::Escape);
+    EXPECT_TRUE(spinUntil([&] { return !dimmed(); }, 5s)) << "Esc left the screen dimmed";
+    spinFor(1s);
+    EXPECT_TRUE(cardGone());
+}
+
 } // namespace
 
 // On the compositor the test entry names, --compositor=sway or kwin; KWin on
@@ -277,6 +403,11 @@ CompositorTests parlivo::test::compositorTests(int, char**)
     static std::unique_ptr<WaylandDesktop> started;
     return {.kwinBus = KwinSession::Bus::Inherited,
         .kwinGatedPrograms = {PARLIVO_PROGRAM},
+        .otherMode = [](int argc, char** argv) -> std::optional<int> {
+            if (argc != 2 || std::string_view(argv[1]) != "--show-german-text")
+                return std::nullopt;
+            return showGermanText(argc, argv);
+        },
         .setUp =
             [] {
                 started = WaylandDesktop::on(runningSway() ? "sway" : "kwin");
