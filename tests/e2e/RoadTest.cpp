@@ -5,8 +5,8 @@
 // editor's saved file.
 #include "AccessibleNames.h"
 #include "DesktopSession.h"
+#include "LargeText.h"
 #include "RoadHome.h"
-#include "TextPicture.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -1137,24 +1137,16 @@ TEST_F(Road, TheTextCommandTranslatesTheTextGivenAndTheZoomOutlivesARestart)
 
 namespace {
 
-// The text in a window of the test's own, large, black on white, in a font
-// file of the Debian package the test depends on, not the machine's default
-// font; placed where the test says, past the window manager.
+// The text large in a window of the test's own, placed where the test says,
+// past the window manager.
 class TextWindow {
 public:
     explicit TextWindow(const QByteArray& text)
         : label_(QString::fromUtf8(text))
     {
         label_.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
-        const QFont font = dejaVuFont("DejaVuSans", 28);
-        label_.setFont(font);
-        label_.setAlignment(Qt::AlignCenter);
-        label_.setStyleSheet("QLabel { background: white; color: black; }");
-        // Sized from the font's own metrics, with a margin around the line.
-        const QFontMetrics metrics(font);
-        label_.setFixedSize(metrics.horizontalAdvance(label_.text()) + 64, metrics.height() + 48);
         label_.move(60, 180);
-        label_.show();
+        showLargeText(label_);
     }
 
     bool shown()

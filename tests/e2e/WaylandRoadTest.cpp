@@ -9,10 +9,10 @@
 #include "WaylandRoad.h"
 #include "AccessibleNames.h"
 #include "CompositorTestMain.h"
+#include "LargeText.h"
 #include "ProgramCopy.h"
 #include "RoadHome.h"
 #include "SwaySession.h"
-#include "TextPicture.h"
 #include "VirtualPointer.h"
 #include "WaylandDesktop.h"
 
@@ -285,13 +285,7 @@ int showGermanText(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QLabel label(QString::fromUtf8(roadGerman));
-    const QFont font = dejaVuFont("DejaVuSans", 28);
-    label.setFont(font);
-    label.setAlignment(Qt::AlignCenter);
-    label.setStyleSheet("QLabel { background: white; color: black; }");
-    const QFontMetrics metrics(font);
-    label.setFixedSize(metrics.horizontalAdvance(label.text()) + 64, metrics.height() + 48);
-    label.show();
+    showLargeText(label);
     return application.exec();
 }
 
