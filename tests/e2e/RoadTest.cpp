@@ -546,10 +546,11 @@ TEST_F(Road, AFloodOfTranslateCallsIsBoundedAndCostsNothing)
         "com.tavrinor.Parlivo", "/com/tavrinor/Parlivo", "com.tavrinor.Parlivo", "Translate");
     for (int i = 0; i < 5000; ++i)
         bus.send(call);
-    const auto card = waitForFilledCard();
+    // Each capture the flood lets through closes the card before it, a
+    // waiting one too: the card to wait for is the last one's outcome.
+    const auto card = waitForWindowNamed("German → English", 15s);
     const auto longest = watch.longestMilliseconds();
-    ASSERT_TRUE(card) << "no card";
-    EXPECT_EQ(card->name, "German → English");
+    ASSERT_TRUE(card) << "no translation came";
     ASSERT_TRUE(longest) << "the program never answered a ping";
     EXPECT_LT(*longest, 250) << "the interface froze under the flood";
     spinFor(1s);
@@ -588,10 +589,11 @@ TEST_F(Road, ASlowClipboardOwnerNeitherFreezesTheInterfaceNorLosesAValue)
 
     PingWatch watch(tray, 5s);
     pressShortcut();
-    const auto card = waitForFilledCard();
+    // Each capture the flood lets through closes the card before it, a
+    // waiting one too: the card to wait for is the last one's outcome.
+    const auto card = waitForWindowNamed("German → English", 15s);
     const auto longest = watch.longestMilliseconds();
-    ASSERT_TRUE(card) << "no card";
-    EXPECT_EQ(card->name, "German → English");
+    ASSERT_TRUE(card) << "no translation came";
     ASSERT_TRUE(longest) << "the program never answered a ping";
     EXPECT_LT(*longest, 250) << "the interface froze while the clipboard was read";
     const auto dump = runTool(PARLIVO_CLIPBOARD_PEER, {"dump"}, {}, 20s);
